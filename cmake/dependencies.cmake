@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 egl freetype2 glm fmt nlohmann_json sqlite3 libcurl openssl
+                  muparser)
+
+add_library(scoop_dependencies INTERFACE)
+target_include_directories(scoop_dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(scoop_dependencies INTERFACE PkgConfig::LIBRARIES SQLiteCpp Threads::Threads ${CMAKE_DL_LIBS})

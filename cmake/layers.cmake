@@ -1,0 +1,55 @@
+# A flavour is a set of compiler options with the precompiled header built for them.
+function(scoop_flavour name optimisation)
+    add_library(scoop_options_${name} INTERFACE)
+    target_compile_options(scoop_options_${name} INTERFACE ${optimisation})
+    target_link_libraries(scoop_options_${name} INTERFACE scoop_dependencies)
+    add_library(scoop_pch_${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_link_libraries(scoop_pch_${name} PRIVATE scoop_options_${name})
+    target_precompile_headers(scoop_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.hpp ${ARGN})
+endfunction()
+
+# The frame's time is spent in the engine, the build's in the game.
+scoop_flavour(engine -O2)
+if(SCOOP_TESTS)
+    scoop_flavour(game -O0)
+else()
+    scoop_flavour(game -O1)
+endif()
+
+# Object libraries rather than archives: views register themselves, so nothing refers to their files.
+function(scoop_objects target flavour)
+    set(sources ${ARGN})
+    if(NOT sources)
+        set(sources ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    endif()
+    add_library(${target} OBJECT ${sources})
+    target_link_libraries(${target} PRIVATE scoop_options_${flavour})
+    target_precompile_headers(${target} REUSE_FROM scoop_pch_${flavour})
+endfunction()
+
+# Folders of src/ that link as one. SCOOP_LINKS_<folder> names them and every folder below them.
+macro(scoop_layer_group)
+    list(APPEND SCOOP_LAYERS ${ARGN})
+    foreach(folder ${ARGN})
+        set(SCOOP_LINKS_${folder} ${SCOOP_LAYERS})
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/src/app/main\\.cpp$")
+        if("${folder}" STREQUAL "engine")
+            scoop_objects(scoop_${folder} engine ${sources})
+        else()
+            scoop_objects(scoop_${folder} game ${sources})
+        endif()
+    endforeach()
+endmacro()
+
+macro(scoop_layer folder)
+    scoop_layer_group(${folder})
+endmacro()
+
+# A program made of the given libraries, the folder `top` and everything that it links.
+function(scoop_executable name top)
+    list(TRANSFORM SCOOP_LINKS_${top} PREPEND scoop_ OUTPUT_VARIABLE layers)
+    add_executable(${name})
+    target_link_libraries(${name} PRIVATE ${ARGN} ${layers} scoop_dependencies)
+    add_dependencies(${name} assets)
+endfunction()

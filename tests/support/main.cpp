@@ -1,0 +1,199 @@
+// The game keeps its state in statics, so every test runs in a process of its own.
+//
+//     <folder>_tests [--gtest_filter=PATTERNS] [-j JOBS] [--timeout SECONDS] [-v] [--in-process]
+//
+// -v also prints the output of tests that pass; --in-process is for running one test in a debugger.
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <fnmatch.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "support/test_folder.hpp"
+
+namespace scoop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_TestFolder;
+
+struct Options {
+    size_t jobs = 2;
+    unsigned timeout = 300;
+    bool verbose = false;
+    bool inProcess = false;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (option == "-v") {
+            options.verbose = true;
+        } else if (option == "--in-process") {
+            options.inProcess = true;
+        } else if (option == "--timeout" && hasValue) {
+            options.timeout = std::stoi(argv[++i]);
+        } else if (option.starts_with("-j") && (option.size() > 2 || hasValue)) {
+            options.jobs = std::max(1, std::stoi(option.size() > 2 ? option.substr(2) : argv[++i]));
+        } else {
+            throw std::invalid_argument("unknown option " + option);
+        }
+    }
+    return options;
+}
+
+bool MatchesAny(const std::string& name, const std::string& patterns) {
+    std::istringstream list(patterns);
+    for (std::string pattern; std::getline(list, pattern, ':');) {
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> SelectedTests() {
+    const std::string filter = GTEST_FLAG_GET(filter);
+    const size_t dash = filter.find('-');
+    const std::string wanted = dash == 0 ? "*" : filter.substr(0, dash);
+    const std::string unwanted = dash == std::string::npos ? "" : filter.substr(dash + 1);
+
+    std::vector<std::string> names;
+    const auto& all = *testing::UnitTest::GetInstance();
+    for (int s = 0; s < all.total_test_suite_count(); ++s) {
+        const auto& suite = *all.GetTestSuite(s);
+        for (int t = 0; t < suite.total_test_count(); ++t) {
+            const std::string name = fmt::format("{}.{}", suite.name(), suite.GetTestInfo(t)->name());
+            if (MatchesAny(name, wanted) && !MatchesAny(name, unwanted)) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+fs::path MakeScratchFolder() {
+    std::string path = fs::temp_directory_path() / "scoop-test-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
+    fs::create_directory(fs::path(path) / "data");
+    return path;
+}
+
+int RunHere(const fs::path& scratch) {
+    g_TestFolder = scratch / "data";
+    setenv("XDG_DATA_HOME", (scratch / "home").c_str(), 1);  // No test may reach the developer's own save.
+    return RUN_ALL_TESTS();
+}
+
+/// Runs tests side by side and reports each as it ends.
+class Runner {
+public:
+    explicit Runner(Options options) : m_Options(options) {}
+
+    int Run(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (m_Running.size() == m_Options.jobs) FinishOne();
+            Start(name);
+        }
+        while (!m_Running.empty()) FinishOne();
+        for (const std::string& name : m_Failed) fmt::print("FAILED {}\n", name);
+        fmt::print("{} passed, {} failed\n", names.size() - m_Failed.size(), m_Failed.size());
+        return m_Failed.empty() && !names.empty() ? 0 : 1;
+    }
+
+private:
+    struct Job {
+        std::string name;
+        fs::path scratch;
+    };
+
+    void Start(const std::string& name) {
+        const Job job{name, MakeScratchFolder()};
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot start a process");
+        if (child == 0) RunInChild(job);
+        m_Running[child] = job;
+    }
+
+    [[noreturn]] void RunInChild(const Job& job) const {
+        setpgid(0, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        alarm(m_Options.timeout);
+        const int output = open((job.scratch / "output").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        GTEST_FLAG_SET(filter, job.name);
+        std::exit(RunHere(job.scratch));
+    }
+
+    void FinishOne() {
+        int status = 0;
+        const pid_t child = wait(&status);
+        const auto entry = m_Running.extract(child);
+        if (entry.empty()) return;
+        kill(-child, SIGKILL);  // Whatever the test started and left behind.
+
+        const Job& job = entry.mapped();
+        if (status != 0) m_Failed.push_back(job.name);
+        if (status != 0 || m_Options.verbose) PrintOutput(job, status);
+        std::error_code ignored;
+        fs::remove_all(job.scratch, ignored);
+    }
+
+    void PrintOutput(const Job& job, int status) const {
+        fmt::print("---- {}\n", job.name);
+        std::ifstream output(job.scratch / "output");
+        for (std::string line; std::getline(output, line);) {
+            if (!IsBoilerplate(line)) fmt::print("{}\n", line);
+        }
+        if (!WIFSIGNALED(status)) return;
+        if (WTERMSIG(status) == SIGALRM) {
+            fmt::print("Timed out after {} s\n", m_Options.timeout);
+        } else {
+            fmt::print("Ended by signal: {}\n", strsignal(WTERMSIG(status)));
+        }
+    }
+
+    static bool IsBoilerplate(const std::string& line) {
+        return line.empty() || MatchesAny(line,
+                                          "Note? Google Test*:\\[=====*:\\[-----*:\\[ RUN *:\\[  PASSED *:"
+                                          "\\[  FAILED *: 1 FAILED TEST");
+    }
+
+    Options m_Options;
+    std::map<pid_t, Job> m_Running;
+    std::vector<std::string> m_Failed;
+};
+
+}  // namespace
+
+const std::filesystem::path& TestFolder() { return g_TestFolder; }
+
+}  // namespace scoop
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+int main(int argc, char** argv) try {
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    const scoop::Options options = scoop::ParseOptions(argc, argv);
+    if (!options.inProcess) return scoop::Runner(options).Run(scoop::SelectedTests());
+
+    const auto scratch = scoop::MakeScratchFolder();
+    const int result = scoop::RunHere(scratch);
+    std::filesystem::remove_all(scratch);
+    return result;
+} catch (const std::exception& error) {
+    std::cerr << argv[0] << ": " << error.what() << '\n';
+    return 2;
+}
