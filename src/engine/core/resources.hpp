@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scoop {
+
+using Json = nlohmann::ordered_json;
+
+// A file or a text that is not what it should be. The message names the place.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The baked assets, by path relative to their folder. A path that would leave that folder finds nothing.
+class Resources {
+public:
+    static void SetFolder(std::filesystem::path folder);
+    static std::optional<std::filesystem::path> FindFile(std::string_view path);
+    static std::optional<std::string> ReadText(std::string_view path);
+    // Throws DataError, naming the file and the place, if it is missing or malformed.
+    static Json ReadJson(std::string_view path);
+    // The paths of the files in and below a folder, sorted.
+    static std::vector<std::string> List(std::string_view folder);
+};
+
+}  // namespace scoop
