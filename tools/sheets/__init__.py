@@ -1,0 +1,1 @@
+"""Contact sheets: baked pictures and rigs drawn without the game."""
