@@ -35,6 +35,8 @@ public:
     RoutineHandle After(Delay delay, Action action);
     void StopAllRoutines();
 
+    // Right after Add, active or not, while a view may still be binding fields. For the engine's own components.
+    virtual void OnAttached() {}
     // The creation step: once, at the node's first activation, even if the component is disabled.
     virtual void Awake() {}
     virtual void OnEnable() {}

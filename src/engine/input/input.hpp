@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.hpp"
+
+namespace scoop {
+
+class Node;
+
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
+
+// The pointer and the keys as they are in this frame. The host and the tests feed it; the start of the next frame
+// turns what they fed into events.
+class Input {
+public:
+    static Vec2 PointerPosition();
+    static bool PointerHeld();
+    static bool PointerWentDown();
+    static bool PointerWentUp();
+    static bool KeyWentDown(Key key);
+    static const std::string& TypedText();
+
+    // The topmost node that takes the pointer at a screen position, or null.
+    static Node* HitTest(Vec2 position);
+
+    static void FeedPointerMove(Vec2 position);
+    static void FeedPointerButton(bool down);
+    static void FeedWheel(float notches);
+    static void FeedKey(Key key);
+    static void FeedText(const std::string& text);
+};
+
+}  // namespace scoop

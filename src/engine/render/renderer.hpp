@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/bitmap.hpp"
+
+namespace scoop {
+
+// Draws the world and the canvases with OpenGL ES 3. Nothing else in the engine needs a context.
+class Renderer {
+public:
+    // The host's way to make a context current, with a stencil buffer. It is called before the first drawing, so that a
+    // run that never draws never makes one.
+    static void SetContextProvider(std::function<void()> provider);
+    // Draws everything as it is now into the context's own framebuffer.
+    static void DrawFrame();
+    // Draws everything as it is now and reads it back; the area is clamped to the screen.
+    static Bitmap ReadScreen();
+    static Bitmap ReadScreen(const Rect& area);
+    // Of the last drawing.
+    static int DrawCalls();
+    // Frees what lives in the context; the host calls it before destroying that.
+    static void Release();
+};
+
+}  // namespace scoop

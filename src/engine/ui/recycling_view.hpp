@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/template.hpp"
+#include "engine/ui/scroll_view.hpp"
+
+namespace scoop {
+
+// A list, or with several lanes a grid, of which only the visible cells exist. It makes its own content node. A
+// subclass says how many items there are and binds a cell whenever that comes to show another item.
+class RecyclingView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    Template cellTemplate;
+    Vec2 cellSize{100};
+    Vec2 spacing{0};
+    Insets padding;
+    // Columns of a vertical view, rows of a horizontal one; 0 for as many as fit.
+    int lanes = 1;
+
+    // Binds every visible cell again, keeping the scroll position and speed. It works before the first activation.
+    void SetItemCount(int count);
+    int ItemCount() const;
+    // Null for an item that is out of view.
+    Node* CellAt(int index) const;
+    void ScrollTo(int index);
+
+protected:
+    virtual void BindCell(Node& cell, int index) = 0;
+};
+
+}  // namespace scoop

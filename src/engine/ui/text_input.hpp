@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.hpp"
+
+namespace scoop {
+
+class Text;
+
+// A line of UTF-8 text that the player edits. A tap gives it the keyboard; Enter or a press elsewhere ends the edit.
+class TextInput : public Control, public ClickHandler {
+public:
+    Ref<Text> label;
+    Ref<Node> placeholder;
+    int characterLimit = 0;  // 0 for none.
+    bool digitsOnly = false;
+    bool secret = false;
+    Event<const std::string&> onValueChanged, onEndEdit, onSubmit;
+
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text, bool notify = true);
+    void Focus();
+    void Unfocus();
+    bool IsFocused() const;
+
+    void OnPointerClick(const PointerEvent& event) override;
+
+private:
+    std::string m_Text;
+};
+
+}  // namespace scoop
