@@ -91,10 +91,13 @@ fs::path MakeScratchFolder() {
 int RunHere(const fs::path& scratch) {
     g_TestFolder = scratch / "data";
     setenv("XDG_DATA_HOME", (scratch / "home").c_str(), 1);  // No test may reach the developer's own save.
+    setenv("XDG_CONFIG_HOME", (scratch / "home").c_str(), 1);
+    setenv("TZ", "UTC", 1);
+    tzset();
     return RUN_ALL_TESTS();
 }
 
-/// Runs tests side by side and reports each as it ends.
+// Runs tests side by side and reports each as it ends.
 class Runner {
 public:
     explicit Runner(Options options) : m_Options(options) {}

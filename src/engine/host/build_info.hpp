@@ -5,11 +5,11 @@
 
 namespace scoop {
 
-/// What the build system knows about this program.
+// What the build system knows about this program.
 struct BuildInfo {
-    /// "major.minor.patch".
+    // "major.minor.patch".
     static std::string_view Version();
-    /// When the build was configured.
+    // When the build was configured.
     static std::chrono::sys_seconds Time();
 };
 
