@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace scoop {
+
+class Text;
+
+// One short message over everything, which then removes itself. A new one replaces it at once; it takes no input and
+// runs while the game is paused.
+class Toast : public Component {
+public:
+    static Toast& getInstance();
+    // The new toast becomes the shared one if there is none, and otherwise destroys itself.
+    static Toast& newInstance();
+
+    static void ShowComingSoon();
+    static void ShowNoInternet(const std::string& name_code);
+    static void ShowNoAdAvailable(const std::string& name_code);
+
+    Ref<Node> mainTextHolder;
+    Ref<Text> txt;
+
+    void showToast(const std::string& text, float duration = 2);
+    void forceHideToast();
+
+    void Awake() override;
+
+private:
+    Tween m_AnimSequence;
+};
+
+}  // namespace scoop
