@@ -98,7 +98,7 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (Nullable<T>) {
         using Item = std::remove_cvref_t<decltype(*value)>;
         if (json.is_null()) return value.reset();
-        Item item{};
+        Item item = Item();
         FromJson(json, item);
         if constexpr (requires { value.emplace(); })
             value = std::move(item);
