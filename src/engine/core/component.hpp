@@ -63,6 +63,7 @@ private:
     friend class Node;
     friend class Stage;
 
+    void AwakeIfDue();
     // Brings the component in line with its node's activity and its own switch.
     void Refresh();
 

@@ -187,6 +187,7 @@ private:
     float m_Rotation = 0;
     bool m_ActiveSelf = true;
     bool m_Active = false;
+    bool m_Held = false;  // Kept inactive until its scene is built, or for its destruction.
     bool m_Building = false;
     bool m_DestroyPending = false;
     bool m_Kept = false;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -54,6 +56,7 @@ public:
     using std::logic_error::logic_error;
 };
 
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowNullHandle(const std::type_info& handleType);
 
 // A weak handle. It reads as null once its target is destroyed, and using a null handle throws NullHandleError.
@@ -87,8 +90,9 @@ private:
     Lifetime m_Lifetime;
 };
 
+void LogCurrentException(std::string_view where);
+
 // Runs a callback; an exception that leaves it is logged as an error and goes no further.
-void LogCurrentException(const char* where);
 template <class Function>
 void RunCallback(const char* where, Function&& function) {
     try {

@@ -9,11 +9,14 @@ namespace scoop {
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
+    // Two moments closer than this are the same, whatever rounding has done to them.
+    static constexpr float kTolerance = 1e-4f;
     // A longer frame counts as this long on the game clock, so that a stall does not skip play.
     static constexpr float kLongestFrame = 1.0f / 3;
 
     // Game time: seconds from start-up to the start of this frame, scaled by the time scale.
     static float Now();
+    static double PreciseNow();
     // The length of this frame in game time; kFixedStep during a fixed step.
     static float Delta();
     static float Unscaled();
