@@ -27,7 +27,8 @@ std::string EnumTable::NameOf(int value) const {
 
 std::optional<int> EnumTable::ValueOf(std::string_view memberName, bool ignoreCase) const {
     for (const Member& member : members)
-        if (ignoreCase ? std::ranges::equal(member.name, memberName, {}, Lower, Lower) : member.name == memberName) return member.value;
+        if (ignoreCase ? std::ranges::equal(member.name, memberName, {}, Lower, Lower) : member.name == memberName)
+            return member.value;
     return std::nullopt;
 }
 

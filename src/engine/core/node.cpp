@@ -58,8 +58,10 @@ void Node::Destroy() {
 }
 
 void Node::KeepAcrossScenes() {
-    if (m_Parent) m_Parent->KeepAcrossScenes();
-    else m_Kept = true;
+    if (m_Parent)
+        m_Parent->KeepAcrossScenes();
+    else
+        m_Kept = true;
 }
 
 std::string Node::Path() const { return m_Parent ? m_Parent->Path() + "/" + m_Name : m_Name; }
@@ -118,12 +120,15 @@ Node* Node::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (const auto& child : m_Children) {
         if (child->m_Name != path.substr(0, slash)) continue;
-        if (Node* found = slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1))) return found;
+        if (Node* found = slash == std::string_view::npos ? child.get() : child->Find(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (m_Parent && m_Parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
+}
 
 int Node::SiblingIndex() const {
     return static_cast<int>(std::ranges::find(Siblings(), this, &std::unique_ptr<Node>::get) - Siblings().begin());
@@ -133,8 +138,10 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (to < from) std::rotate(to, from, from + 1);
-    else std::rotate(from, from + 1, to + 1);
+    if (to < from)
+        std::rotate(to, from, from + 1);
+    else
+        std::rotate(from, from + 1, to + 1);
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
@@ -154,7 +161,9 @@ void Node::VisitComponents(bool includeInactive, const std::function<void(Compon
         if (includeInactive || child->m_ActiveSelf) child->VisitComponents(includeInactive, visit);
 }
 
-void Node::ThrowMissing(const std::type_info& type) const { throw std::logic_error(Path() + " has no " + TypeName(type)); }
+void Node::ThrowMissing(const std::type_info& type) const {
+    throw std::logic_error(Path() + " has no " + TypeName(type));
+}
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     m_Placement.anchorMin = min;
@@ -197,7 +206,9 @@ void Node::SetPosition(Vec2 worldPosition) {
 
 Vec2 Node::WorldScale() const { return m_Parent ? m_Parent->WorldScale() * m_Scale : m_Scale; }
 
-Affine Node::WorldTransform() const { return m_Parent ? m_Parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+Affine Node::WorldTransform() const {
+    return m_Parent ? m_Parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
 
 Vec2 Node::ToLocal(Vec2 worldPoint) const {
     const std::optional<Affine> fromWorld = WorldTransform().Inverse();

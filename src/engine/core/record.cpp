@@ -39,7 +39,8 @@ public:
 
 void Mismatch(const Json& json, std::string_view expected) {
     constexpr std::size_t kLongestQuote = 40;
-    const std::string found = json.is_structured() ? json.type_name() : json.dump(-1, ' ', true, Json::error_handler_t::replace);
+    const std::string found =
+        json.is_structured() ? json.type_name() : json.dump(-1, ' ', true, Json::error_handler_t::replace);
     throw DataError(fmt::format("expected {}, found {}", expected, found.substr(0, kLongestQuote)));
 }
 
@@ -55,7 +56,7 @@ void RethrowWithin(std::string_view step) {
 
 long long ReadInteger(const Json& json, long long min, long long max) {
     if (!json.is_number()) Mismatch(json, "a whole number");
-    const long double value = json.is_number_float() ? json.get<long double>()
+    const long double value = json.is_number_float()      ? json.get<long double>()
                               : json.is_number_unsigned() ? static_cast<long double>(json.get<unsigned long long>())
                                                           : static_cast<long double>(json.get<long long>());
     if (value != std::floor(value)) Mismatch(json, "a whole number");
@@ -64,7 +65,8 @@ long long ReadInteger(const Json& json, long long min, long long max) {
 }
 
 int ReadEnum(const Json& json, const EnumTable& table) {
-    if (json.is_number()) return static_cast<int>(ReadInteger(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    if (json.is_number())
+        return static_cast<int>(ReadInteger(json, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const std::optional<int> value = json.is_string() ? table.ValueOf(json.get<std::string>(), false) : std::nullopt;
     if (!value) Mismatch(json, "a member of " + table.name);
     return *value;

@@ -52,7 +52,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     if (!start) return paths;
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(*start, ignored))
-        if (entry.is_regular_file(ignored)) paths.push_back(entry.path().lexically_relative(resourceFolder).generic_string());
+        if (entry.is_regular_file(ignored))
+            paths.push_back(entry.path().lexically_relative(resourceFolder).generic_string());
     std::ranges::sort(paths);
     return paths;
 }

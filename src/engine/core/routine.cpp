@@ -39,8 +39,10 @@ std::coroutine_handle<> Routine::promise_type::Finish::await_suspend(Handle rout
 }
 
 void Routine::promise_type::unhandled_exception() {
-    if (caller && fiber->IsRunning()) error = std::current_exception();
-    else LogCurrentException("routine");
+    if (caller && fiber->IsRunning())
+        error = std::current_exception();
+    else
+        LogCurrentException("routine");
 }
 
 Routine::~Routine() {

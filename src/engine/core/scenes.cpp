@@ -53,6 +53,8 @@ void Scenes::Reset() {
     activeName.clear();
 }
 
-RegisterScene::RegisterScene(std::string name, std::function<void()> build) { Builders()[std::move(name)] = std::move(build); }
+RegisterScene::RegisterScene(std::string name, std::function<void()> build) {
+    Builders()[std::move(name)] = std::move(build);
+}
 
 }  // namespace scoop

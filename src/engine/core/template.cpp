@@ -25,7 +25,8 @@ Template Template::Find(std::string_view path) {
     const std::string name(path.substr(slash + 1));
     const auto& [views, folders] = Registered();
     if (const auto view = views.find(path); view != views.end()) return {name, view->second};
-    if (const auto folder = folders.find(path.substr(0, slash)); folder != folders.end()) return {name, folder->second(name)};
+    if (const auto folder = folders.find(path.substr(0, slash)); folder != folders.end())
+        return {name, folder->second(name)};
     return {};
 }
 
@@ -41,10 +42,12 @@ Node& Template::Instantiate(Node* parent) const {
 }
 
 RegisterTemplate::RegisterTemplate(std::string path, Template::View view) {
-    if (!Registered().views.emplace(path, std::move(view)).second) Log::Error("Two templates are registered as \"{}\"", path);
+    if (!Registered().views.emplace(path, std::move(view)).second)
+        Log::Error("Two templates are registered as \"{}\"", path);
 }
 
-RegisterTemplateFolder::RegisterTemplateFolder(std::string folder, std::function<Template::View(const std::string&)> find) {
+RegisterTemplateFolder::RegisterTemplateFolder(std::string folder,
+                                               std::function<Template::View(const std::string&)> find) {
     Registered().folders[std::move(folder)] = std::move(find);
 }
 
