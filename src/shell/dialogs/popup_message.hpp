@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/single_instance.hpp"
 #include "shell/popup/popup.hpp"
 
 namespace scoop {
@@ -11,7 +12,7 @@ class Text;
 
 // The one message box, with one or two buttons. Showing it while it is open rewrites it. With disableHide it has no
 // close button and stays open after every press, until HidePopup.
-class PopupMessage : public Popup {
+class PopupMessage : public SingleInstance<PopupMessage, Popup> {
 public:
     enum class ButtonPosition { None, Left, Right, Middle };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
+#include "foundation/single_instance.hpp"
 
 namespace scoop {
 
@@ -10,7 +10,7 @@ class CanvasGroup;
 class Text;
 
 // Blocks input while something is awaited. The spinner and the message show only after half a second.
-class PopupLoading : public Component {
+class PopupLoading : public SingleInstance<PopupLoading> {
 public:
     static PopupLoading& getInstance();
 
@@ -30,8 +30,6 @@ public:
     void ShowWithMsg(const std::string& msg);
     void SetMsg(const std::string& msg);
     void HidePopup();
-
-    void Awake() override;
 
 private:
     RoutineHandle showLoadingFXTask, hideTask;

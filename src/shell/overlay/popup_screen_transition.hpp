@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
+#include "foundation/single_instance.hpp"
 
 namespace scoop {
 
@@ -11,7 +11,7 @@ class Rig;
 class Text;
 
 // The ice-cream van that covers the screen while what lies beneath is swapped. All its delays are in real time.
-class PopupScreenTransition : public Component {
+class PopupScreenTransition : public SingleInstance<PopupScreenTransition> {
 public:
     static constexpr float kAppearSeconds = 2.5f;
 
@@ -32,8 +32,6 @@ public:
     void Show(float timeWait, Action onAppearFinish, Action onHide = {}, bool autoHide = true);
     void HidePopup(float delay);
     void SetMsg(const std::string& msg);
-
-    void Awake() override;
 
 private:
     void OnAppearFinish();

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/component.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/single_instance.hpp"
 
 namespace scoop {
 
@@ -11,7 +11,7 @@ class Text;
 
 // One short message over everything, which then removes itself. A new one replaces it at once; it takes no input and
 // runs while the game is paused.
-class Toast : public Component {
+class Toast : public SingleInstance<Toast> {
 public:
     static Toast& getInstance();
     // The new toast becomes the shared one if there is none, and otherwise destroys itself.
@@ -26,8 +26,6 @@ public:
 
     void showToast(const std::string& text, float duration = 2);
     void forceHideToast();
-
-    void Awake() override;
 
 private:
     Tween m_AnimSequence;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
+#include "foundation/single_instance.hpp"
 
 namespace scoop {
 
@@ -21,7 +21,7 @@ struct HeaderTitleModel {
 
 // The bar at the top of every screen: the player's gold, where flying coins land, and the settings button. It holds no
 // data of its own; call UpdateUI after changing the gold.
-class UIHeader : public Component {
+class UIHeader : public SingleInstance<UIHeader> {
 public:
     static UIHeader& getInstance();
     // Nothing before the header exists.
@@ -69,7 +69,6 @@ public:
     void ClickSettings() {}
     void ClickMail() {}
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

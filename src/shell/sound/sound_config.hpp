@@ -4,18 +4,20 @@
 #include <vector>
 
 #include "engine/audio/audio.hpp"
+#include "foundation/single_instance.hpp"
 #include "shell/sound/food_sound.hpp"
 
 namespace scoop {
 
 // The catalogue of sounds: one operation for each thing that happens in the game. It knows which music is current and
 // leaves the playing, and the player's switches, to SoundManager. A clip is "Sound/<name>"; a missing one is silent.
-class SoundConfig : public Component {
+class SoundConfig : public SingleInstance<SoundConfig> {
 public:
     static SoundConfig& getInstance();
 
     // Every clip whose name begins with the list's own, such as "sfx_bgm_home_2".
     std::vector<AudioClip> sfx_bgm_home, sfx_bgm_live, sfx_bgm_playlst_ingame, sfx_bgm_xmas;
+    AudioClip sfx_happy, sfx_spicy;
     AudioClip currentMusic;
 
     // These two pick a track at random, and leave it playing if it is the current one.
@@ -113,8 +115,6 @@ public:
     void PlaySoundBossIntroAppear() {}
     void PlaySoundOpenShopChest() {}
     void PlaySoundOpenShopChestLoop() {}
-
-    void Awake() override;
 
 private:
     static AudioClip Clip(std::string_view name);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/single_instance.hpp"
+
+namespace scoop {
+
+// The book of open popups. It knows which is on top and which layer the back key belongs to, and makes them all
+// transparent for a screenshot. Every show makes a record; a hide closes all records of that name.
+class PopupManager : public SingleInstance<PopupManager> {
+public:
+    struct PopupInfo {
+        Ref<Node> PopupObject;
+        int SortingOrder = 0;
+        std::string PopupId;
+        bool IsVisible = true;
+        bool hasCanvasGroup = false;
+    };
+
+    static PopupManager& Instance() { return FindOrCreate("PopupManager"); }
+
+    void OnShowPopup(Node& popup);
+    void OnHidePopup(Node& popup);
+    // The same, followed by "OnPopupShow" or "OnPopupHide" on the in-game hub.
+    void AnnounceShow(Node& popup);
+    void AnnounceHide(Node& popup);
+
+    std::vector<PopupInfo> FindVisiblePopupById(const std::string& popupId) const;
+    std::vector<PopupInfo> GetVisiblePopups() const;
+    int GetVisiblePopupCount() const { return static_cast<int>(GetVisiblePopups().size()); }
+    std::optional<PopupInfo> GetTopVisiblePopup() const;
+    // The highest order among the open popups; 0 when there is none.
+    int GetLastSortingOrder() const;
+
+    void HideAllPopups();
+    void ResetPopupCount();
+    // Between these two, every popup with a canvas group on its root is transparent, also one that opens meanwhile.
+    void GetAllPopupInvisible() { SetHidingPopups(true); }
+    void GetAllPopupVisible() { SetHidingPopups(false); }
+    // Forgets the popups that the last scene took with it.
+    void FlushWhenNewScene();
+
+private:
+    struct PopupStackItem {
+        Ref<Node> PopupObject;
+        int SortingOrder = 0;
+    };
+
+    void SetHidingPopups(bool hiding);
+
+    std::vector<PopupStackItem> m_StackPopupOrder;
+    std::vector<PopupInfo> m_PopupHistory;
+    bool IS_HIDING_POPUPS = false;
+};
+
+}  // namespace scoop

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/pointer.hpp"
+
+namespace scoop {
+
+// Keeps its node on another one.
+class TransformFollower : public Component {
+public:
+    Ref<Node> m_Target;
+    bool isFollow = false;
+
+    // Null stops following.
+    void SetFollow(Ref<Node> target);
+
+    void Update() override;
+};
+
+// Offers the triggers of its node's collider to another object.
+class Collider2DController : public Component {
+public:
+    Event<Collider2D&> m_OnTriggerEnter, m_OnTriggerExit;
+
+    void OnTriggerEnter2D(Collider2D& other) override { m_OnTriggerEnter(other); }
+    void OnTriggerExit2D(Collider2D& other) override { m_OnTriggerExit(other); }
+};
+
+// Offers presses on its node to another object.
+class InteractController : public Component, public PressHandler {
+public:
+    Event<const PointerEvent&> m_OnPointerDown, m_OnPointerUp;
+
+    void OnPointerDown(const PointerEvent& event) override { m_OnPointerDown(event); }
+    void OnPointerUp(const PointerEvent& event) override { m_OnPointerUp(event); }
+};
+
+// Notes the end of an animation in the debug log.
+class AnimObserver : public Component {
+public:
+    void AlertObservers(const std::string& message) const;
+};
+
+// Leaves its node active only in test mode.
+class UITest : public Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace scoop
