@@ -44,6 +44,7 @@ public:
 private:
     friend class Rig;
     std::string m_Name;
+    RigData m_Data;                             // Keeps the animation alive.
     const RigAnimation* m_Animation = nullptr;  // Null for an empty animation.
     int m_Track = 0;
     float m_MixTime = 0;

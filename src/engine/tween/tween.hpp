@@ -63,6 +63,9 @@ public:
     Delay operator co_await() const;
 
 private:
+    template <class Change>
+    Tween With(Change change) const;
+
     std::weak_ptr<TweenState> m_State;
 };
 
