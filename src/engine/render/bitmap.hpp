@@ -12,6 +12,9 @@ namespace scoop {
 
 // Pixels in memory: RGBA with straight alpha, the top row first.
 struct Bitmap {
+    // Larger pictures are not decoded.
+    static constexpr int kLongestSide = 8192;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;

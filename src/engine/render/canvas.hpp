@@ -8,6 +8,7 @@ namespace scoop {
 // Makes its subtree interface. A canvas with none above it is a root: from the moment it is added, active or not, it
 // sizes and scales its node to the screen, so that world positions below it are screen pixels. Canvases are drawn by
 // sorting order, then in hierarchy order, over the world; those with a negative order are drawn behind the world.
+// A disabled canvas hides its subtree.
 class Canvas : public Component {
 public:
     explicit Canvas(int order = 0) : sortingOrder(order) {}
@@ -30,6 +31,14 @@ public:
     void OnAttached() override;
     void OnEnable() override;
     void OnScreenResize() override;
+    void LateUpdate() override;
+
+private:
+    void Fit();
+
+    Vec2 m_ReferenceSize = kDesignSize;
+    std::optional<float> m_Match;
+    bool m_FittedAsRoot = false;
 };
 
 // Fades a subtree and switches its input.

@@ -5,6 +5,9 @@
 
 namespace scoop {
 
+class Polygon;
+struct Brush;
+
 // What a Graphic draws through, in its node's own units. The context applies the node's transform, the groups' alpha,
 // the graphic's grey-out and the masks around it, and batches what it is given.
 class DrawContext {
@@ -18,6 +21,11 @@ public:
     virtual void PopMask() = 0;
     // The size of a design unit in the node's units: 1 below a canvas, 1 / kUnitsPerWorldUnit in the world.
     virtual float ArtScale() const = 0;
+
+    // For shapes that are no rectangle; see gl/polygon.hpp and gl/brush.hpp.
+    virtual void DrawPolygon(const Polygon& polygon, const Brush& brush) = 0;
+    // The size of one of the node's units on the screen.
+    virtual float PixelsPerUnit() const = 0;
 
 protected:
     ~DrawContext() = default;

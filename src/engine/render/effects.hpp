@@ -32,7 +32,7 @@ public:
     void Draw(DrawContext& context) override;
 };
 
-// A bright band that sweeps over the Image on the same node, in unscaled time.
+// A bright band that sweeps over the Image on the same node, in unscaled time, from Play on.
 class Shine : public Component {
 public:
     float duration = 0.7f;
@@ -42,6 +42,11 @@ public:
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // How far the band has come, from 0 to 1; none between sweeps and while disabled.
+    std::optional<float> Sweep() const;
+
+private:
+    std::optional<float> m_StartedAt;
 };
 
 }  // namespace scoop

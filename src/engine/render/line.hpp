@@ -13,6 +13,7 @@ public:
     std::vector<Vec2> points;
     // Whether the points are world positions rather than the node's own.
     bool worldSpace = false;
+    // In design units, in both spaces.
     float width = 4;
     Picture picture;
     Vec2 textureOffset{0};

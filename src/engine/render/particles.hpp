@@ -20,6 +20,8 @@ struct Spread {
 struct ParticleSettings {
     std::vector<Picture> pictures;
     std::vector<Color> colors;
+    std::optional<Color> endColor;  // What each colour turns into over the life.
+    int limit = 1000;  // Living particles.
     float rate = 0;  // Particles a second while playing.
     int burst = 0;   // Particles at once when play begins.
     float duration = 1;
@@ -53,10 +55,37 @@ public:
     void Stop();
     void Clear();
     void Emit(int count);
+    // Whether it is emitting.
     bool IsPlaying() const;
     int Count() const;
 
     void Draw(DrawContext& context) override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    // Its place and motion are in design units from `origin`, a world position, or from the node that it follows.
+    struct Particle {
+        Vec2 origin;
+        Vec2 position;
+        Vec2 velocity;
+        float age;
+        float life;
+        float size;
+        float rotation;
+        float spin;
+        Color color;
+        Picture picture;
+    };
+
+    void EmitOverTime(float deltaTime);
+    Color ColorOf(const Particle& particle) const;
+
+    std::vector<Particle> m_Particles;
+    bool m_Playing = false;
+    float m_PlayTime = 0;
+    float m_Owed = 0;
 };
 
 }  // namespace scoop

@@ -42,6 +42,8 @@ public:
     const PictureData* Data() const { return m_Data.get(); }
 
 private:
+    explicit Picture(std::shared_ptr<const PictureData> data) : m_Data(std::move(data)) {}
+
     std::shared_ptr<const PictureData> m_Data;
 };
 

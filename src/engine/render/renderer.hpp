@@ -9,7 +9,7 @@ namespace scoop {
 // Draws the world and the canvases with OpenGL ES 3. Nothing else in the engine needs a context.
 class Renderer {
 public:
-    // The host's way to make a context current, with a stencil buffer. It is called before the first drawing, so that a
+    // The host's way to make a context current. It is called before the first drawing, so that a
     // run that never draws never makes one.
     static void SetContextProvider(std::function<void()> provider);
     // Draws everything as it is now into the context's own framebuffer.

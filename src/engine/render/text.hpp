@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/graphic.hpp"
 
 namespace scoop {
+
+class TextLayout;
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
@@ -59,7 +62,13 @@ public:
     Vec2 PreferredSize(float width) const override;
 
 private:
+    const TextLayout& LayoutIn(Vec2 size, std::unique_ptr<TextLayout>& kept) const;
+
     std::string m_Text;
+    // Drawing and layout ask in every frame, each for a box of its own.
+    mutable std::unique_ptr<TextLayout> m_Layout;
+    mutable std::unique_ptr<TextLayout> m_Measured;
+    mutable std::unique_ptr<TextLayout> m_MeasuredUnlimited;
 };
 
 }  // namespace scoop

@@ -20,6 +20,8 @@ public:
     Affine WorldToScreenTransform() const;
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
+
+    void OnEnable() override;
 };
 
 }  // namespace scoop

@@ -1,0 +1,113 @@
+#include "engine/render/font/font.hpp"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "engine/core/resources.hpp"
+#include "engine/render/gl/texture.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr int kFieldEm = 56;
+constexpr int kOversampling = 2;
+constexpr int kRasterEm = kFieldEm * kOversampling;
+constexpr int kMargin = static_cast<int>(Font::kReach * kRasterEm);
+constexpr int kPageSide = 1024;
+
+// Joiners and variation selectors, which come with emoji and have no shape.
+bool IsInvisible(char32_t c) { return c < ' ' || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff; }
+
+GreyImage WithMargin(const FT_Bitmap& bitmap) {
+    const auto padded = [](unsigned side) {
+        return (static_cast<int>(side) + 2 * kMargin + kOversampling - 1) / kOversampling * kOversampling;
+    };
+    GreyImage image{padded(bitmap.width), padded(bitmap.rows)};
+    image.pixels.resize(image.width * image.height);
+    for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width, &image.pixels[(y + kMargin) * image.width + kMargin]);
+    return image;
+}
+
+}  // namespace
+
+Font& Font::Get() {
+    static Font font;
+    return font;
+}
+
+Font::Font() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) throw std::runtime_error("cannot start FreeType");
+    m_Library.reset(library, FT_Done_FreeType);
+    m_Faces = {OpenFace("fonts/main.otf"), OpenFace("fonts/fallback.ttf")};
+    FT_Load_Char(m_Faces[0], 'H', FT_LOAD_NO_SCALE);
+    m_CapitalHeight = static_cast<float>(m_Faces[0]->glyph->metrics.horiBearingY) / m_Faces[0]->units_per_EM;
+}
+
+Font::~Font() = default;
+
+FT_Face Font::OpenFace(const char* path) {
+    const auto file = Resources::FindFile(path);
+    FT_Face face = nullptr;
+    if (!file || FT_New_Face(m_Library.get(), file->c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kRasterEm))
+        throw DataError(std::string(path) + ": missing or not a font");
+    return face;
+}
+
+Font::Glyph& Font::Find(char32_t character) {
+    const auto [entry, isNew] = m_Glyphs.try_emplace(character);
+    Glyph& glyph = entry->second;
+    if (!isNew || IsInvisible(character)) return glyph;
+
+    const auto face = std::ranges::find_if(m_Faces, [&](FT_Face each) { return FT_Get_Char_Index(each, character); });
+    glyph.face = face == m_Faces.end() ? m_Faces.back() : *face;
+    glyph.index = FT_Get_Char_Index(glyph.face, character);
+    if (!FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_NO_SCALE))
+        glyph.advance = static_cast<float>(glyph.face->glyph->metrics.horiAdvance) / glyph.face->units_per_EM;
+    return glyph;
+}
+
+const Font::GlyphImage& Font::ImageOf(char32_t character) {
+    Glyph& glyph = Find(character);
+    if (!glyph.image) glyph.image = Render(glyph);
+    return *glyph.image;
+}
+
+Font::GlyphImage Font::Render(const Glyph& glyph) {
+    if (!glyph.face || FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return {};
+    const FT_GlyphSlotRec& slot = *glyph.face->glyph;
+    if (slot.bitmap.width == 0) return {};
+
+    const GreyImage field = MakeDistanceField(WithMargin(slot.bitmap), kOversampling, kReach * kFieldEm);
+    Page& page = PageWithRoom(field.width, field.height);
+    for (int y = 0; y < field.height; ++y)
+        std::copy_n(&field.pixels[y * field.width], field.width, &page.field.pixels[(page.y + y) * kPageSide + page.x]);
+    page.texture->Invalidate();
+    const Rect uv{Vec2(page.x, page.y + field.height) / Vec2(kPageSide), Vec2(page.x + field.width, page.y) / Vec2(kPageSide)};
+    page.x += field.width;
+    page.rowHeight = std::max(page.rowHeight, field.height);
+
+    const Vec2 size = Vec2(field.width, field.height) / Vec2(kFieldEm);
+    const Vec2 topLeft = Vec2(slot.bitmap_left - kMargin, slot.bitmap_top + kMargin) / Vec2(kRasterEm);
+    return {page.texture.get(), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}, uv};
+}
+
+Font::Page& Font::PageWithRoom(int width, int height) {
+    if (!m_Pages.empty()) {
+        Page& page = *m_Pages.back();
+        if (page.x + width > kPageSide) {
+            page.x = 0;
+            page.y += std::exchange(page.rowHeight, 0);
+        }
+        if (page.y + height <= kPageSide) return page;
+    }
+    Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
+    page.field = {kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide)};
+    page.texture = std::make_shared<Texture>(kPageSide, kPageSide, Texture::Format::Grey, false,
+                                             [&page] { return page.field.pixels; });
+    return page;
+}
+
+}  // namespace scoop

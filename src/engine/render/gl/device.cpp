@@ -1,0 +1,194 @@
+#include "engine/render/gl/device.hpp"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <glm/common.hpp>
+
+#include "engine/render/gl/texture.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aEffect;
+layout(location = 3) in vec2 aMaskPosition;
+layout(location = 4) in vec4 aColor;
+uniform vec2 targetSize;
+out vec2 uv, effect, maskPosition;
+flat out vec4 color;
+void main() {
+    uv = aUv;
+    effect = aEffect;
+    maskPosition = aMaskPosition;
+    color = aColor;
+    gl_Position = vec4(aPosition / targetSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The bias keeps a picture on the larger of two copies for longer, which is sharper.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture, mask;
+in vec2 uv, effect, maskPosition;
+flat in vec4 color;
+out vec4 result;
+void main() {{
+    vec4 texel = texture(picture, uv, -0.75);
+    result = ({}){};
+}})";
+
+constexpr std::array<const char*, kShaderCount> kShading = {
+    "color",
+    "texel * color",
+    "vec4(vec3(dot((texel * color).rgb, vec3(0.3, 0.59, 0.11))), texel.a * color.a)",
+    "mix(texel * color, vec4(texel.a * color.a), effect.y * smoothstep(0.0, 0.5, 1.0 - abs(effect.x)))",
+    "clamp(texel.r * effect.x + effect.y, 0.0, 1.0) * color",
+};
+constexpr const char* kMasking = " * texelFetch(mask, ivec2(maskPosition), 0).a";
+
+// Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
+constexpr float kTargetStep = 256;
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint Link(Shader shader, bool masked) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, kVertexShader);
+    Attach(program, GL_FRAGMENT_SHADER,
+           fmt::format(kFragmentShader, kShading[static_cast<int>(shader)], masked ? kMasking : "").c_str());
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("cannot build a shader: {}", log.data()));
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "mask"), 1);
+    return program;
+}
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
+}
+
+}  // namespace
+
+Device::Device() {
+    GLuint layout = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, corner.position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, corner.uv));
+    DeclareAttribute(2, 2, GL_FLOAT, offsetof(Vertex, corner.effect));
+    DeclareAttribute(3, 2, GL_FLOAT, offsetof(Vertex, maskPosition));
+    DeclareAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+}
+
+int Device::Draw(const Frame& frame, Color background) {
+    const auto masks = frame.MaskLayers();
+    GLint screenFramebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer);
+    int calls = 0;
+    for (std::size_t layer = 0; layer < masks.size(); ++layer) {
+        if (masks[layer].usedSize == Vec2(0)) continue;
+        if (layer >= m_Targets.size()) m_Targets.resize(layer + 1);
+        Bind(m_Targets[layer], masks[layer].usedSize);
+        calls += DrawBatches(masks[layer].list, m_Targets[layer].size, kClear);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+    return calls + DrawBatches(frame.ScreenList(), frame.Size(), background);
+}
+
+Bitmap Device::Capture(int width, int height, const std::function<void()>& draw) {
+    Target target;
+    Bind(target, Vec2(width, height));
+    draw();
+    Bitmap bitmap = Bitmap::Filled(width, height, kClear);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{4} * width * y; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    return bitmap;
+}
+
+void Device::Bind(Target& target, Vec2 neededSize) {
+    if (!target.framebuffer) {
+        glGenFramebuffers(1, &target.framebuffer);
+        glGenTextures(1, &target.texture);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    const Vec2 size = glm::ceil(neededSize / kTargetStep) * kTargetStep;
+    const bool tooSmall = size.x > target.size.x || size.y > target.size.y;
+    const bool wasteful = size.x * size.y * 4 <= target.size.x * target.size.y;
+    if (!tooSmall && !wasteful) return;
+
+    target.size = size;
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+}
+
+int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background) {
+    glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    m_Indices.clear();
+    for (const auto& batch : list.Batches()) m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_Indices).size_bytes()), m_Indices.data(), GL_STREAM_DRAW);
+
+    std::size_t offset = 0;
+    for (const auto& batch : list.Batches()) {
+        Use(batch, targetSize);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, BufferOffset(offset));
+        offset += std::span(batch.indices).size_bytes();
+    }
+    return static_cast<int>(list.Batches().size());
+}
+
+void Device::Use(const DrawList::Batch& batch, Vec2 targetSize) {
+    const Material& material = batch.material;
+    const bool masked = material.maskLayer >= 0;
+    Program& program = m_Programs[static_cast<int>(material.shader)][masked];
+    if (!program.id) {
+        program.id = Link(material.shader, masked);
+        program.targetSize = glGetUniformLocation(program.id, "targetSize");
+    }
+    glUseProgram(program.id);
+    glUniform2f(program.targetSize, targetSize.x, targetSize.y);
+    (material.blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(material.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (masked) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, m_Targets[material.maskLayer].texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (material.texture) material.texture->Bind(batch.reduced);
+}
+
+}  // namespace scoop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/render/bitmap.hpp"
+#include "engine/render/gl/frame.hpp"
+
+namespace scoop {
+
+// Draws frames with OpenGL ES 3. Its objects belong to the context that is current and end with that context.
+class Device {
+public:
+    Device();
+
+    // Fills each mask layer in turn and then the framebuffer that is bound. Returns the number of draw calls.
+    int Draw(const Frame& frame, Color background);
+    // Runs `draw` on a framebuffer of its own, which no window's size or state can spoil, and reads that back.
+    static Bitmap Capture(int width, int height, const std::function<void()>& draw);
+
+private:
+    struct Program {
+        unsigned id = 0;
+        int targetSize = -1;
+    };
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned texture = 0;
+        Vec2 size{0};
+    };
+
+    static void Bind(Target& target, Vec2 neededSize);
+    int DrawBatches(const DrawList& list, Vec2 targetSize, Color background);
+    void Use(const DrawList::Batch& batch, Vec2 targetSize);
+
+    // For each shader, without and with a mask; compiled when first needed.
+    std::array<std::array<Program, 2>, kShaderCount> m_Programs;
+    std::vector<Target> m_Targets;
+    std::vector<std::uint32_t> m_Indices;
+};
+
+}  // namespace scoop

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl/brush.hpp"
+#include "engine/render/gl/polygon.hpp"
+
+namespace scoop {
+
+enum class Blend : std::uint8_t { Over, Replace, Erase };
+
+// What polygons must share to go into one draw call.
+struct Material {
+    Shader shader = Shader::Flat;
+    Texture* texture = nullptr;
+    // The mask layer to multiply by; none if negative.
+    int maskLayer = -1;
+    Blend blend = Blend::Over;
+
+    bool operator==(const Material&) const = default;
+};
+
+// Premultiplied.
+using PackedColor = std::array<std::uint8_t, 4>;
+PackedColor Premultiply(const Color& color);
+
+struct Vertex {
+    Corner corner;
+    // The pixel of the mask layer that lies under this vertex.
+    Vec2 maskPosition;
+    PackedColor color;
+};
+
+// The polygons of one target, sorted into as few batches as gives the same picture: a polygon joins the earliest
+// batch of its material that is not drawn before anything it overlaps.
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        // Some polygon shows its texture so small that it needs the reduced copies.
+        bool reduced = false;
+        std::vector<std::uint32_t> indices;
+    };
+
+    // Empties the list for a target of about this size; what lies beyond is still drawn, but merges less well.
+    void Reset(Vec2 size);
+    void Add(const Polygon& polygon, const Material& material, PackedColor color, Vec2 maskOffset, bool reduced);
+
+    std::span<const Vertex> Vertices() const { return m_Vertices; }
+    std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
+
+private:
+    static constexpr int kGridSide = 96;
+
+    Batch& BatchFor(const Material& material, const Rect& bounds);
+
+    std::vector<Vertex> m_Vertices;
+    // Longer than m_BatchCount, to keep the memory of earlier frames.
+    std::vector<Batch> m_Batches;
+    std::size_t m_BatchCount = 0;
+    // For each cell of a coarse grid, the last batch that draws in it.
+    std::array<std::uint16_t, kGridSide * kGridSide> m_LastBatch{};
+    Vec2 m_CellsPerPixel{0};
+};
+
+}  // namespace scoop

@@ -1,0 +1,105 @@
+#include "engine/render/gl/frame.hpp"
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/texture.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr float kLayerWidth = 1024;
+// Below this many pixels, sharing a batch saves more than not blending does.
+constexpr float kLargeArea = 40'000;
+// From this many texels a pixel on, the shader would take a reduced copy.
+constexpr float kReducedFrom = 2.3f;
+
+bool IsReduced(const Polygon& polygon, const Brush& brush) {
+    if (!brush.texture || brush.shader == Shader::Glyph) return false;
+    const Vec2 texels(brush.texture->Width(), brush.texture->Height());
+    const auto shrinks = [&](const Corner& a, const Corner& b) {
+        return glm::length((a.uv - b.uv) * texels) > kReducedFrom * glm::length(a.position - b.position) + 0.01f;
+    };
+    const auto corners = polygon.Corners();
+    return shrinks(corners[0], corners[1]) || shrinks(corners[1], corners[2]);
+}
+
+}  // namespace
+
+void Frame::Begin(Vec2 screenSize) {
+    m_Screen.Reset(screenSize);
+    for (MaskLayer& layer : m_Layers) layer.usedSize = layer.cursor = Vec2(0);
+    m_Clips.assign(1, Clip{.bounds = {Vec2(0), screenSize}});
+}
+
+Frame::ClipId Frame::Keep(const Clip& clip) {
+    m_Clips.push_back(clip);
+    return static_cast<ClipId>(m_Clips.size()) - 1;
+}
+
+Frame::ClipId Frame::ClipToRect(ClipId outer, const Rect& rect) {
+    Clip clip = m_Clips[outer];
+    clip.bounds = Intersection(clip.bounds, rect);
+    return Keep(clip);
+}
+
+Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, bool inverted) {
+    Rect extent = shapes.empty() ? Rect{} : shapes[0].polygon.Bounds();
+    for (const Shape& shape : shapes) extent = Union(extent, shape.polygon.Bounds());
+    const Rect outerBounds = m_Clips[outer].bounds;
+    const Rect seen = Intersection(extent, outerBounds);
+    if (!(seen.Width() > 0 && seen.Height() > 0)) return inverted ? outer : ClipToRect(outer, {});
+
+    const Rect area{glm::floor(seen.min), glm::ceil(seen.max)};
+    const Patch patch = Reserve(m_Clips[outer].patch.layer + 1, area);
+    DrawList& list = m_Layers[patch.layer].list;
+    if (inverted) Emit(Polygon(area), Brush{}, outer, {list, patch.offset, Blend::Over});
+    for (const Shape& shape : shapes) {
+        Polygon polygon = shape.polygon;
+        polygon.Cut(area);
+        Emit(polygon, shape.brush, inverted ? kWholeScreen : outer, {list, patch.offset, inverted ? Blend::Erase : Blend::Over});
+    }
+    return Keep(inverted ? Clip{outerBounds, area, patch, outer} : Clip{seen, area, patch});
+}
+
+Frame::Patch Frame::Reserve(int layerIndex, const Rect& area) {
+    if (layerIndex >= std::ssize(m_Layers)) m_Layers.resize(layerIndex + 1);
+    MaskLayer& layer = m_Layers[layerIndex];
+    if (layer.usedSize == Vec2(0)) layer.list.Reset(Vec2(kLayerWidth));
+    if (layer.cursor.x > 0 && layer.cursor.x + area.Width() > kLayerWidth) layer.cursor = {0, layer.usedSize.y};
+    const Patch patch{layerIndex, layer.cursor - area.min};
+    layer.usedSize = glm::max(layer.usedSize, layer.cursor + area.Size());
+    layer.cursor.x += area.Width();
+    return patch;
+}
+
+void Frame::Add(const Polygon& polygon, const Brush& brush, ClipId clip) {
+    Blend blend = Blend::Over;
+    if (brush.opaque && brush.color.a >= 1 && m_Clips[clip].patch.layer < 0) {
+        Polygon seen = polygon;
+        seen.Cut(m_Clips[clip].bounds);
+        const float area = seen.Area();
+        if (area >= kLargeArea) blend = Blend::Replace;
+        if (area >= Size().x * Size().y - 1) m_Screen.Reset(Size());  // It hides all that came before.
+    }
+    Emit(polygon, brush, clip, {m_Screen, Vec2(0), blend});
+}
+
+void Frame::Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass& pass) {
+    const Clip& clip = m_Clips[clipId];
+    polygon.Cut(clip.bounds);
+    if (clip.beyond && !polygon.IsEmpty()) {
+        if (!polygon.Bounds().Overlaps(clip.area)) return Emit(polygon, brush, *clip.beyond, pass);
+        for (const Rect& side : Surroundings(clip.area, clip.bounds)) {
+            Polygon part = polygon;
+            part.Cut(side);
+            Emit(part, brush, *clip.beyond, pass);
+        }
+        polygon.Cut(clip.area);
+    }
+    if (polygon.IsEmpty()) return;
+    if (pass.offset != Vec2(0)) polygon.Transform({.origin = pass.offset});
+    pass.list.Add(polygon, {brush.shader, brush.texture, clip.patch.layer, pass.blend}, Premultiply(brush.color),
+                  clip.patch.offset - pass.offset, IsReduced(polygon, brush));
+}
+
+}  // namespace scoop

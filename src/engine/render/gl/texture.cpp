@@ -1,0 +1,104 @@
+#include "engine/render/gl/texture.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+#include "engine/core/object.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr std::size_t kBudget = 80 << 20;
+constexpr int kIdleFrames = 300;
+// Atlases leave room between their pictures for no more than this.
+constexpr int kReductions = 2;
+
+struct Residents {
+    std::vector<Texture*> loaded;
+    // Textures die at any moment, but GL may only be called while drawing.
+    std::vector<GLuint> abandoned;
+    std::int64_t frame = 0;
+};
+
+// Never destroyed, as textures held in statics may die after it would be.
+Residents& TheResidents() {
+    static auto* residents = new Residents;
+    return *residents;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Format format, bool repeats, Source source)
+    : m_Width(width), m_Height(height), m_Format(format), m_Repeats(repeats), m_Source(std::move(source)) {}
+
+Texture::~Texture() { Unload(); }
+
+void Texture::Bind(bool reduced) {
+    if (!m_Id) {
+        glGenTextures(1, &m_Id);
+        TheResidents().loaded.push_back(this);
+        m_Stale = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, m_Id);
+    if (m_Stale) Upload();
+    if (reduced && !m_HasReductions) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        m_HasReductions = true;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    m_LastDrawn = TheResidents().frame;
+}
+
+void Texture::Upload() {
+    std::vector<std::uint8_t> pixels;
+    RunCallback("loading a texture", [&] { pixels = m_Source(); });
+    pixels.resize(Bytes());
+    const bool grey = m_Format == Format::Grey;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_R8 : GL_RGBA8, m_Width, m_Height, 0, grey ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, m_Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    m_Stale = false;
+    m_HasReductions = false;
+}
+
+void Texture::Unload() {
+    if (!m_Id) return;
+    TheResidents().abandoned.push_back(std::exchange(m_Id, 0));
+    std::erase(TheResidents().loaded, this);
+}
+
+std::size_t Texture::Bytes() const {
+    return static_cast<std::size_t>(m_Width) * m_Height * (m_Format == Format::Grey ? 1 : 4);
+}
+
+std::size_t Texture::LoadedBytes() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : TheResidents().loaded)
+        bytes += texture->m_HasReductions ? texture->Bytes() * 4 / 3 : texture->Bytes();
+    return bytes;
+}
+
+void Texture::ReleaseIdle() {
+    Residents& residents = TheResidents();
+    std::vector<Texture*> oldestFirst = residents.loaded;
+    std::ranges::sort(oldestFirst, {}, &Texture::m_LastDrawn);
+    for (Texture* texture : oldestFirst) {
+        const std::int64_t idle = residents.frame - texture->m_LastDrawn;
+        const bool unused = idle > kIdleFrames && texture->weak_from_this().use_count() <= 1;
+        if (unused || (idle > 0 && LoadedBytes() > kBudget)) texture->Unload();
+    }
+    glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
+    residents.abandoned.clear();
+    ++residents.frame;
+}
+
+void Texture::ForgetAll() {
+    for (Texture* texture : TheResidents().loaded) texture->m_Id = 0;
+    TheResidents() = {};
+}
+
+}  // namespace scoop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace scoop {
+
+// Pixels that the GPU can draw from. They are fetched and sent only when first drawn, so a texture can be made and
+// measured with no GL context, and its GPU copy can be dropped at any time between frames.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    enum class Format { Premultiplied, Grey };
+    // Gives all pixels, the top row first. If it throws, the error is logged and the texture stays clear.
+    using Source = std::function<std::vector<std::uint8_t>()>;
+
+    Texture(int width, int height, Format format, bool repeats, Source source);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool Repeats() const { return m_Repeats; }
+    // The source has other pixels now.
+    void Invalidate() { m_Stale = true; }
+
+    // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
+    void Bind(bool reduced);
+
+    // Ends a frame: drops the GPU copies that have long been idle with only their owner left, and then the least
+    // recently drawn ones while memory is over budget.
+    static void ReleaseIdle();
+    // For the end of the GL context, which takes every GPU copy with it.
+    static void ForgetAll();
+    static std::size_t LoadedBytes();
+
+private:
+    std::size_t Bytes() const;
+    void Upload();
+    void Unload();
+
+    int m_Width;
+    int m_Height;
+    Format m_Format;
+    bool m_Repeats;
+    Source m_Source;
+    unsigned m_Id = 0;
+    bool m_Stale = true;
+    bool m_HasReductions = false;
+    std::int64_t m_LastDrawn = 0;
+};
+
+}  // namespace scoop

@@ -1,0 +1,188 @@
+#include "engine/render/picture.hpp"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/gl/texture.hpp"
+#include "engine/render/picture_data.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr const char* kIndexFile = "pictures.json";
+
+std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
+    return pixels;
+}
+
+std::shared_ptr<Texture> MakeTexture(const std::string& file, const Json& entry) {
+    const auto [width, height] = entry.at("size").get<std::array<int, 2>>();
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kLongestSide) throw DataError("impossible size");
+    auto read = [file, width = width, height = height] {
+        std::optional<Bitmap> bitmap = Bitmap::Decode(Resources::ReadText(file).value_or(""));
+        if (!bitmap) throw DataError(file + ": missing or not a picture");
+        if (bitmap->width != width || bitmap->height != height)
+            throw DataError(fmt::format("{}: is not {} x {} pixels, as {} says", file, width, height, kIndexFile));
+        return Premultiplied(std::move(bitmap->pixels));
+    };
+    return std::make_shared<Texture>(width, height, Texture::Format::Premultiplied, entry.value("tile", false), read);
+}
+
+// Baked measures count downward from the top left, as the drawings do.
+PictureData Describe(const std::string& path, const Json& entry, std::shared_ptr<Texture> texture) {
+    using Four = std::array<float, 4>;
+    const auto [x, y, columns, rows] = entry.at("pixels").get<Four>();
+    const auto [left, top, width, height] = entry.at("box").get<Four>();
+    const Four slice = entry.value("slice", Four{});
+    if (width <= 0 || height <= 0) throw DataError("empty box");
+    const Vec2 size(texture->Width(), texture->Height());
+    return {.path = path,
+            .texture = std::move(texture),
+            .uv = {Vec2(x, y + rows) / size, Vec2(x + columns, y) / size},
+            .bounds = {{left, -top - height}, {left + width, -top}},
+            .borders = {slice[0], slice[1], slice[2], slice[3]},
+            .opaque = entry.value("opaque", false)};
+}
+
+// The baked pictures. It shares a picture's data only while some handle holds it, so that a texture can tell by its
+// own count whether anything still uses it.
+class Library {
+public:
+    static Library& Get() {
+        static Library library;
+        if (std::exchange(s_FolderMayHaveChanged, false)) library.Refresh();
+        return library;
+    }
+
+    static void OnShutdown() { s_FolderMayHaveChanged = true; }
+
+    std::shared_ptr<const PictureData> Find(std::string_view path) {
+        const auto found = m_Entries.find(path);
+        if (found == m_Entries.end()) return nullptr;
+        Entry& entry = found->second;
+        std::shared_ptr<const PictureData> data = entry.data.lock();
+        if (data) return data;
+        try {
+            data = std::make_shared<PictureData>(Describe(found->first, *entry.json, m_Textures[entry.texture]));
+        } catch (const std::exception& error) {
+            Log::Error("{}: {}: {}", kIndexFile, path, error.what());
+        }
+        entry.data = data;
+        return data;
+    }
+
+    std::vector<std::string_view> PathsStartingWith(const std::string& prefix) const {
+        std::vector<std::string_view> paths;
+        for (auto at = m_Entries.lower_bound(prefix); at != m_Entries.end() && at->first.starts_with(prefix); ++at)
+            paths.emplace_back(at->first);
+        return paths;
+    }
+
+private:
+    struct Entry {
+        const Json* json;
+        std::size_t texture;
+        std::weak_ptr<const PictureData> data;
+    };
+
+    void Refresh() {
+        const auto file = Resources::FindFile(kIndexFile);
+        if (file && file == m_File) return;
+        *this = {};
+        m_File = file;
+        RunCallback("reading the pictures", [&] { m_Index = Resources::ReadJson(kIndexFile); });
+        for (const auto& item : m_Index.items()) {
+            try {
+                AddTexture(item.key(), item.value());
+            } catch (const std::exception& error) {
+                Log::Error("{}: {}: {}", kIndexFile, item.key(), error.what());
+            }
+        }
+    }
+
+    void AddTexture(const std::string& file, const Json& texture) {
+        m_Textures.push_back(MakeTexture(file, texture));
+        for (const auto& item : texture.at("pictures").items()) m_Entries[item.key()] = {&item.value(), m_Textures.size() - 1};
+    }
+
+    static inline bool s_FolderMayHaveChanged = true;
+    std::optional<std::filesystem::path> m_File;
+    Json m_Index;
+    std::vector<std::shared_ptr<Texture>> m_Textures;
+    std::map<std::string, Entry, std::less<>> m_Entries;
+};
+
+const RegisterSystem kShutdown(Phase::Shutdown, Library::OnShutdown);
+
+bool IsOpaque(const Bitmap& bitmap) {
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4)
+        if (bitmap.pixels[i] != 255) return false;
+    return true;
+}
+
+const PictureData& DataOf(const Picture& picture) {
+    static const PictureData empty;
+    return picture ? *picture.Data() : empty;
+}
+
+}  // namespace
+
+Picture Picture::Load(std::string_view path) {
+    Picture picture = Find(path);
+    if (!picture) Log::Error("There is no picture \"{}\"", path);
+    return picture;
+}
+
+Picture Picture::Find(std::string_view path) { return Picture(Library::Get().Find(path)); }
+
+std::vector<Picture> Picture::LoadAll(std::string_view folder) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::vector<Picture> pictures;
+    for (std::string_view path : Library::Get().PathsStartingWith(prefix)) {
+        if (Picture picture = Find(path)) pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+Picture Picture::FromBitmap(Bitmap bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return {};
+    auto shared = std::make_shared<const Bitmap>(std::move(bitmap));
+    auto texture = std::make_shared<Texture>(shared->width, shared->height, Texture::Format::Premultiplied, false,
+                                             [shared] { return Premultiplied(shared->pixels); });
+    return Picture(std::make_shared<PictureData>(PictureData{.texture = std::move(texture),
+                                                             .uv = {{0, 1}, {1, 0}},
+                                                             .bounds = Rect::Around(Vec2(0), Vec2(shared->width, shared->height)),
+                                                             .opaque = IsOpaque(*shared),
+                                                             .bitmap = shared}));
+}
+
+const std::string& Picture::Path() const { return DataOf(*this).path; }
+
+std::string Picture::Name() const { return Path().substr(Path().rfind('/') + 1); }
+
+Vec2 Picture::Size() const { return Bounds().Size(); }
+
+Rect Picture::Bounds() const { return DataOf(*this).bounds; }
+
+Insets Picture::Borders() const { return DataOf(*this).borders; }
+
+const Bitmap* Picture::Pixels() const { return DataOf(*this).bitmap.get(); }
+
+Brush BrushOf(const Picture& picture, Color color) {
+    if (!picture) return {color};
+    return {color, Shader::Picture, picture.Data()->texture.get(), picture.Data()->opaque};
+}
+
+Rect UvOf(const Picture& picture) { return DataOf(picture).uv; }
+
+}  // namespace scoop

@@ -1,0 +1,81 @@
+#include "engine/render/text.hpp"
+
+#include <glm/glm.hpp>
+
+#include "engine/core/node.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/draw_context.hpp"
+#include "engine/render/font/font.hpp"
+#include "engine/render/font/text_layout.hpp"
+#include "engine/render/gl/brush.hpp"
+#include "engine/render/gl/polygon.hpp"
+
+namespace scoop {
+namespace {
+
+// Room for descenders, as a fraction of the size.
+constexpr float kPreferredLeading = 0.2f;
+
+// Draws a glyph grown by `outline`. `corner` is the bottom left of the text's box, in the node's units.
+void DrawGlyph(DrawContext& context, Vec2 corner, const TextLayout::Glyph& glyph, float outline, Color color) {
+    const Font::GlyphImage& image = Font::Get().ImageOf(glyph.character);
+    if (!image.texture) return;
+    const float pixelsPerEm = glyph.size * context.ArtScale() * context.PixelsPerUnit();
+    const float pixel = 1 / pixelsPerEm;
+    const float growth = std::clamp(outline / glyph.size, 0.0f, std::max(Font::kReach - pixel, 0.0f));
+
+    // The coverage rises from 0 to 1 across the one pixel that the edge runs through.
+    const float slope = 2 * Font::kReach * pixelsPerEm;
+    const float offset = std::min((growth - Font::kReach) * pixelsPerEm + 0.5f, 0.0f);
+    const Vec2 spare(std::max(Font::kReach - growth - pixel, 0.0f));
+    const Vec2 spareUv = spare * image.uv.Size() / image.box.Size();
+    const auto place = [&](Vec2 point) { return corner + (glyph.pen + point * glyph.size) * context.ArtScale(); };
+    const Polygon polygon({place(image.box.min + spare), place(image.box.max - spare)},
+                          {image.uv.min + spareUv, image.uv.max - spareUv}, {slope, offset});
+    context.DrawPolygon(polygon, {color, Shader::Glyph, image.texture, false});
+}
+
+}  // namespace
+
+Text::Text(std::string text, const TextStyle& textStyle) : style(textStyle), m_Text(std::move(text)) { color = style.color; }
+
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+    if (text == m_Text) return;
+    m_Text = std::move(text);
+    m_Layout.reset();
+    m_Measured.reset();
+    m_MeasuredUnlimited.reset();
+}
+
+const TextLayout& Text::LayoutIn(Vec2 size, std::unique_ptr<TextLayout>& kept) const {
+    size = glm::max(size, Vec2(0));
+    if (!kept || !kept->IsFor(style, size)) kept = std::make_unique<TextLayout>(m_Text, style, size);
+    return *kept;
+}
+
+bool Text::Overflows() const {
+    const float unitsPerNodeUnit = GetNode().GetInParent<Canvas>() ? 1 : kUnitsPerWorldUnit;
+    return LayoutIn(GetNode().Size() * unitsPerNodeUnit, m_Layout).Overflows();
+}
+
+Vec2 Text::PreferredSize(float width) const {
+    if (m_Text.empty()) return Vec2(0);
+    return LayoutIn({width, 0}, width > 0 ? m_Measured : m_MeasuredUnlimited).Size() + Vec2(0, kPreferredLeading * style.size);
+}
+
+void Text::Draw(DrawContext& context) {
+    if (m_Text.empty() || style.size <= 0) return;
+    const Rect rect = GetNode().LocalRect();
+    const TextLayout& layout = LayoutIn(GetNode().Size() / context.ArtScale(), m_Layout);
+    const auto colorOf = [&](const TextLayout::Glyph& glyph) { return glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color; };
+    // All outlines go first, so that none covers a neighbouring letter.
+    if (layout.Outline() > 0) {
+        for (const TextLayout::Glyph& glyph : layout.Glyphs())
+            DrawGlyph(context, rect.min, glyph, layout.Outline(), style.outlineColor * kWhite.WithAlpha(colorOf(glyph).a));
+    }
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) DrawGlyph(context, rect.min, glyph, 0, colorOf(glyph));
+}
+
+}  // namespace scoop
