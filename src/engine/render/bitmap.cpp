@@ -38,13 +38,15 @@ std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, S
         static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
         return count;
     };
-    if (save(View(bitmap).get(), &sink) != 0) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    if (save(View(bitmap).get(), &sink) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
     return bytes;
 }
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     std::uint32_t value = 0;
-    for (char byte : bytes.substr(std::min(at, bytes.size()), count)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    for (char byte : bytes.substr(std::min(at, bytes.size()), count))
+        value = value << 8 | static_cast<std::uint8_t>(byte);
     return value;
 }
 
@@ -54,13 +56,15 @@ std::uint32_t ClaimedSide(std::string_view bytes) {
     if (!bytes.starts_with("\xff\xd8")) return 0;
     for (std::size_t at = 2; at < bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at, 2);
-        if (marker >= 0xffc0 && marker <= 0xffc2) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        if (marker >= 0xffc0 && marker <= 0xffc2)
+            return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
     }
     return 0;
 }
 
 std::size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
-    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) throw std::out_of_range("a pixel outside the bitmap");
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height)
+        throw std::out_of_range("a pixel outside the bitmap");
     return (static_cast<std::size_t>(bitmap.height - 1 - y) * bitmap.width + x) * 4;
 }
 
@@ -110,7 +114,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return Encode(*this,
+                  [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 Color Bitmap::At(int x, int y) const {

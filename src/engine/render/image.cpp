@@ -19,7 +19,8 @@ class PartPainter {
 public:
     PartPainter(const Image& image, const Rect& rect, DrawContext& context)
         : m_Image(image), m_Rect(rect), m_Context(context), m_Brush(BrushOf(image.picture, image.color)) {
-        const Shine* shine = image.picture && image.GetNode().Components().size() > 1 ? image.GetNode().Get<Shine>() : nullptr;
+        const Shine* shine =
+            image.picture && image.GetNode().Components().size() > 1 ? image.GetNode().Get<Shine>() : nullptr;
         if (shine) m_Sweep = shine->Sweep();
         if (m_Sweep) m_Brush.shader = Shader::Shine;
     }
@@ -63,7 +64,8 @@ private:
         const float reach = glm::dot(m_Rect.Size(), glm::abs(kAcross)) / 2 + halfWidth;
         const float middle = Lerp(-reach, reach, *m_Sweep);
         for (Corner& corner : polygon.Corners())
-            corner.effect = {(glm::dot(corner.position - m_Rect.Center(), kAcross) - middle) / halfWidth, kShineStrength};
+            corner.effect = {(glm::dot(corner.position - m_Rect.Center(), kAcross) - middle) / halfWidth,
+                             kShineStrength};
     }
 
     const Image& m_Image;

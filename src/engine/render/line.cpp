@@ -32,7 +32,8 @@ void Line::Draw(DrawContext& context) {
     const bool inWorld = context.ArtScale() != 1;
     const float halfWidth = bandWidth / 2 * (worldSpace && !inWorld ? context.PixelsPerUnit() : 1);
     std::vector<float> distances{0};
-    for (std::size_t i = 1; i < path.size(); ++i) distances.push_back(distances.back() + Distance(path[i - 1], path[i]));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        distances.push_back(distances.back() + Distance(path[i - 1], path[i]));
 
     // A tile keeps its shape and repeats; any other picture is stretched from end to end.
     const bool repeats = picture && picture.Data()->texture->Repeats();
@@ -41,7 +42,8 @@ void Line::Draw(DrawContext& context) {
     const Rect uv = UvOf(picture);
     const auto corner = [&](std::size_t index, float side) {
         const Vec2 fraction = offset + Vec2(distances[index] / pictureLength, (side + 1) / 2);
-        return Corner{toLocal->Apply(path[index] + Mitre(path, index) * side * halfWidth), uv.min + uv.Size() * fraction, Vec2(0)};
+        return Corner{toLocal->Apply(path[index] + Mitre(path, index) * side * halfWidth),
+                      uv.min + uv.Size() * fraction, Vec2(0)};
     };
     for (std::size_t i = 1; i < path.size(); ++i) {
         Polygon segment;

@@ -15,7 +15,9 @@ std::minstd_rand& Chance() {
     return generator;
 }
 
-float Roll(Spread spread) { return Lerp(spread.min, spread.max, static_cast<float>(Chance()()) / static_cast<float>(std::minstd_rand::max())); }
+float Roll(Spread spread) {
+    return Lerp(spread.min, spread.max, static_cast<float>(Chance()()) / static_cast<float>(std::minstd_rand::max()));
+}
 
 template <class T>
 T PickOrDefault(const std::vector<T>& choices) {
@@ -48,16 +50,17 @@ void Particles::Emit(int count) {
     for (count = std::min(count, settings.limit - Count()); count > 0; --count) {
         const Vec2 place{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
         const float direction = Radians(Roll(settings.direction));
-        m_Particles.push_back({.origin = world.origin,
-                               .position = turn.Apply(place * settings.area),
-                               .velocity = turn.Apply(Vec2(std::cos(direction), std::sin(direction)) * Roll(settings.speed)),
-                               .age = 0,
-                               .life = std::max(Roll(settings.life), 1e-3f),
-                               .size = Roll(settings.size),
-                               .rotation = Roll(settings.rotation),
-                               .spin = Roll(settings.spin),
-                               .color = PickOrDefault(settings.colors),
-                               .picture = PickOrDefault(settings.pictures)});
+        m_Particles.push_back(
+            {.origin = world.origin,
+             .position = turn.Apply(place * settings.area),
+             .velocity = turn.Apply(Vec2(std::cos(direction), std::sin(direction)) * Roll(settings.speed)),
+             .age = 0,
+             .life = std::max(Roll(settings.life), 1e-3f),
+             .size = Roll(settings.size),
+             .rotation = Roll(settings.rotation),
+             .spin = Roll(settings.spin),
+             .color = PickOrDefault(settings.colors),
+             .picture = PickOrDefault(settings.pictures)});
     }
 }
 
@@ -110,7 +113,8 @@ void Particles::Draw(DrawContext& context) {
     const Vec2 unit(context.ArtScale());
     const Vec2 worldUnit = unit * Length(world.y);
     for (const Particle& particle : m_Particles) {
-        const Affine frame = settings.followNode ? Affine::From(Vec2(0), 0, unit) : *toLocal * Affine::From(particle.origin, 0, worldUnit);
+        const Affine frame = settings.followNode ? Affine::From(Vec2(0), 0, unit)
+                                                 : *toLocal * Affine::From(particle.origin, 0, worldUnit);
         const Vec2 shape = particle.picture ? particle.picture.Size() : Vec2(1);
         const float size = particle.size * Lerp(1.0f, settings.endScale, particle.age / particle.life);
         context.DrawPicture(particle.picture, Rect::Around(Vec2(0), shape * size / std::max(shape.x, shape.y)),

@@ -21,9 +21,9 @@ struct ParticleSettings {
     std::vector<Picture> pictures;
     std::vector<Color> colors;
     std::optional<Color> endColor;  // What each colour turns into over the life.
-    int limit = 1000;  // Living particles.
-    float rate = 0;  // Particles a second while playing.
-    int burst = 0;   // Particles at once when play begins.
+    int limit = 1000;               // Living particles.
+    float rate = 0;                 // Particles a second while playing.
+    int burst = 0;                  // Particles at once when play begins.
     float duration = 1;
     bool loop = true;
     bool playOnEnable = false;

@@ -19,14 +19,16 @@ std::vector<std::uint8_t> Premultiplied(std::vector<std::uint8_t> pixels) {
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255) continue;
-        for (std::size_t channel = i; channel < i + 3; ++channel) pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
     }
     return pixels;
 }
 
 std::shared_ptr<Texture> MakeTexture(const std::string& file, const Json& entry) {
     const auto [width, height] = entry.at("size").get<std::array<int, 2>>();
-    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kLongestSide) throw DataError("impossible size");
+    if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kLongestSide)
+        throw DataError("impossible size");
     auto read = [file, width = width, height = height] {
         std::optional<Bitmap> bitmap = Bitmap::Decode(Resources::ReadText(file).value_or(""));
         if (!bitmap) throw DataError(file + ": missing or not a picture");
@@ -111,7 +113,8 @@ private:
 
     void AddTexture(const std::string& file, const Json& texture) {
         m_Textures.push_back(MakeTexture(file, texture));
-        for (const auto& item : texture.at("pictures").items()) m_Entries[item.key()] = {&item.value(), m_Textures.size() - 1};
+        for (const auto& item : texture.at("pictures").items())
+            m_Entries[item.key()] = {&item.value(), m_Textures.size() - 1};
     }
 
     static inline bool s_FolderMayHaveChanged = true;
@@ -159,11 +162,12 @@ Picture Picture::FromBitmap(Bitmap bitmap) {
     auto shared = std::make_shared<const Bitmap>(std::move(bitmap));
     auto texture = std::make_shared<Texture>(shared->width, shared->height, Texture::Format::Premultiplied, false,
                                              [shared] { return Premultiplied(shared->pixels); });
-    return Picture(std::make_shared<PictureData>(PictureData{.texture = std::move(texture),
-                                                             .uv = {{0, 1}, {1, 0}},
-                                                             .bounds = Rect::Around(Vec2(0), Vec2(shared->width, shared->height)),
-                                                             .opaque = IsOpaque(*shared),
-                                                             .bitmap = shared}));
+    return Picture(
+        std::make_shared<PictureData>(PictureData{.texture = std::move(texture),
+                                                  .uv = {{0, 1}, {1, 0}},
+                                                  .bounds = Rect::Around(Vec2(0), Vec2(shared->width, shared->height)),
+                                                  .opaque = IsOpaque(*shared),
+                                                  .bitmap = shared}));
 }
 
 const std::string& Picture::Path() const { return DataOf(*this).path; }

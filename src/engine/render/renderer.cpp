@@ -95,7 +95,8 @@ private:
         m_State = scope;
         if (scope.shape) return MaskBy(outer, scope.inverted, [&] { scope.shape->Draw(*this); });
         const Rect rect = scope.node->LocalRect();
-        if (scope.toScreen.x.y == 0 && scope.toScreen.y.x == 0) return m_Frame.ClipToRect(outer, scope.toScreen.Apply(rect));
+        if (scope.toScreen.x.y == 0 && scope.toScreen.y.x == 0)
+            return m_Frame.ClipToRect(outer, scope.toScreen.Apply(rect));
         return MaskBy(outer, false, [&] { DrawPicture({}, rect, kWhite, {}); });
     }
 
@@ -125,7 +126,8 @@ State& TheState() {
 Device& TheDevice() {
     State& state = TheState();
     if (!state.device) {
-        if (!state.contextProvider) throw std::logic_error("nothing can be drawn: the host has set no context provider");
+        if (!state.contextProvider)
+            throw std::logic_error("nothing can be drawn: the host has set no context provider");
         state.contextProvider();
         state.device.emplace();
     }

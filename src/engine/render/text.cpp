@@ -37,7 +37,9 @@ void DrawGlyph(DrawContext& context, Vec2 corner, const TextLayout::Glyph& glyph
 
 }  // namespace
 
-Text::Text(std::string text, const TextStyle& textStyle) : style(textStyle), m_Text(std::move(text)) { color = style.color; }
+Text::Text(std::string text, const TextStyle& textStyle) : style(textStyle), m_Text(std::move(text)) {
+    color = style.color;
+}
 
 Text::~Text() = default;
 
@@ -62,18 +64,22 @@ bool Text::Overflows() const {
 
 Vec2 Text::PreferredSize(float width) const {
     if (m_Text.empty()) return Vec2(0);
-    return LayoutIn({width, 0}, width > 0 ? m_Measured : m_MeasuredUnlimited).Size() + Vec2(0, kPreferredLeading * style.size);
+    return LayoutIn({width, 0}, width > 0 ? m_Measured : m_MeasuredUnlimited).Size() +
+           Vec2(0, kPreferredLeading * style.size);
 }
 
 void Text::Draw(DrawContext& context) {
     if (m_Text.empty() || style.size <= 0) return;
     const Rect rect = GetNode().LocalRect();
     const TextLayout& layout = LayoutIn(GetNode().Size() / context.ArtScale(), m_Layout);
-    const auto colorOf = [&](const TextLayout::Glyph& glyph) { return glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color; };
+    const auto colorOf = [&](const TextLayout::Glyph& glyph) {
+        return glyph.color ? *glyph.color * kWhite.WithAlpha(color.a) : color;
+    };
     // All outlines go first, so that none covers a neighbouring letter.
     if (layout.Outline() > 0) {
         for (const TextLayout::Glyph& glyph : layout.Glyphs())
-            DrawGlyph(context, rect.min, glyph, layout.Outline(), style.outlineColor * kWhite.WithAlpha(colorOf(glyph).a));
+            DrawGlyph(context, rect.min, glyph, layout.Outline(),
+                      style.outlineColor * kWhite.WithAlpha(colorOf(glyph).a));
     }
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) DrawGlyph(context, rect.min, glyph, 0, colorOf(glyph));
 }

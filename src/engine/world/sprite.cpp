@@ -13,7 +13,8 @@ void Sprite::Draw(DrawContext& context) {
     if (masked) {
         const std::optional<Affine> toLocal = GetNode().WorldTransform().Inverse();
         if (!toLocal) return;
-        const Rect shape = mask->picture ? Affine::From(Vec2(0), 0, unit).Apply(mask->picture.Bounds()) : Rect::Around(Vec2(0), Vec2(1));
+        const Rect shape = mask->picture ? Affine::From(Vec2(0), 0, unit).Apply(mask->picture.Bounds())
+                                         : Rect::Around(Vec2(0), Vec2(1));
         context.PushMask(mask->picture, shape, *toLocal * mask->GetNode().WorldTransform(), outsideMask);
     }
     const Vec2 flip(flipX ? -1 : 1, flipY ? -1 : 1);

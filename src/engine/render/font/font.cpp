@@ -16,7 +16,9 @@ constexpr int kMargin = static_cast<int>(Font::kReach * kRasterEm);
 constexpr int kPageSide = 1024;
 
 // Joiners and variation selectors, which come with emoji and have no shape.
-bool IsInvisible(char32_t c) { return c < ' ' || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff; }
+bool IsInvisible(char32_t c) {
+    return c < ' ' || (c >= 0x200b && c <= 0x200f) || (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
+}
 
 GreyImage WithMargin(const FT_Bitmap& bitmap) {
     const auto padded = [](unsigned side) {
@@ -25,7 +27,8 @@ GreyImage WithMargin(const FT_Bitmap& bitmap) {
     GreyImage image{padded(bitmap.width), padded(bitmap.rows)};
     image.pixels.resize(image.width * image.height);
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width, &image.pixels[(y + kMargin) * image.width + kMargin]);
+        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width,
+                    &image.pixels[(y + kMargin) * image.width + kMargin]);
     return image;
 }
 
@@ -85,7 +88,8 @@ Font::GlyphImage Font::Render(const Glyph& glyph) {
     for (int y = 0; y < field.height; ++y)
         std::copy_n(&field.pixels[y * field.width], field.width, &page.field.pixels[(page.y + y) * kPageSide + page.x]);
     page.texture->Invalidate();
-    const Rect uv{Vec2(page.x, page.y + field.height) / Vec2(kPageSide), Vec2(page.x + field.width, page.y) / Vec2(kPageSide)};
+    const Rect uv{Vec2(page.x, page.y + field.height) / Vec2(kPageSide),
+                  Vec2(page.x + field.width, page.y) / Vec2(kPageSide)};
     page.x += field.width;
     page.rowHeight = std::max(page.rowHeight, field.height);
 

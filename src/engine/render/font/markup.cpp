@@ -30,7 +30,8 @@ std::optional<MarkupToken> ReadTag(std::string_view text) {
     const std::string_view inside = text.substr(0, end).substr(token.kind == Kind::Close ? 2 : 1);
     token.tag = inside.substr(0, inside.find('='));
     if (token.tag.size() < inside.size()) token.value = inside.substr(token.tag.size() + 1);
-    if (token.value.size() >= 2 && token.value.front() == '"') token.value = token.value.substr(1, token.value.size() - 2);
+    if (token.value.size() >= 2 && token.value.front() == '"')
+        token.value = token.value.substr(1, token.value.size() - 2);
     const bool known = token.tag == "color" || token.tag == "size" || token.tag == "b" || token.tag == "i";
     return known ? std::optional(token) : std::nullopt;
 }

@@ -12,13 +12,16 @@ constexpr int kSearchSteps = 7;
 // Scripts from here on are written without spaces.
 constexpr char32_t kFirstIdeograph = 0x2e80;
 
-bool AllowsBreakAfter(char32_t character) { return character == ' ' || character == '-' || character >= kFirstIdeograph; }
+bool AllowsBreakAfter(char32_t character) {
+    return character == ' ' || character == '-' || character >= kFirstIdeograph;
+}
 
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     : m_Style(style), m_Box(box), m_Characters(ApplyMarkup(Tokenize(text, style.markup), style.size)) {
-    for (const StyledCharacter& each : m_Characters) m_Advances.push_back(Font::Get().Advance(each.character) * each.size);
+    for (const StyledCharacter& each : m_Characters)
+        m_Advances.push_back(Font::Get().Advance(each.character) * each.size);
     if (m_Characters.empty()) return;
 
     float fitting = std::clamp(style.minScale, 0.05f, 1.0f);
@@ -42,7 +45,8 @@ bool TextLayout::TryScale(float scale) {
     m_Lines.clear();
     m_BrokeWord = false;
     const bool wraps = m_Style.wrap && m_Box.x > 0;
-    const float maxWidth = wraps ? m_Box.x / scale - 2 * m_Style.outline + kTolerance : std::numeric_limits<float>::max();
+    const float maxWidth =
+        wraps ? m_Box.x / scale - 2 * m_Style.outline + kTolerance : std::numeric_limits<float>::max();
     for (std::size_t next = 0; next < m_Characters.size();) next = AddLine(next, maxWidth);
 
     Vec2 size(0, -GapAbove(m_Lines.front()));
@@ -73,7 +77,8 @@ std::size_t TextLayout::AddLine(std::size_t begin, float maxWidth) {
             line.width = pen;
         }
         line.height = std::max(line.height, each.size);
-        if (AllowsBreakAfter(each.character) && line.end > begin) atLastBreak = Line{begin, line.end + 1, line.width, line.height};
+        if (AllowsBreakAfter(each.character) && line.end > begin)
+            atLastBreak = Line{begin, line.end + 1, line.width, line.height};
     }
     m_Lines.push_back(line);
     return line.end;
@@ -88,7 +93,8 @@ void TextLayout::PlaceGlyphs() {
     float top = (m_Box.y - m_Size.y) * up + m_Size.y + GapAbove(m_Lines.front()) * m_Scale;
     for (const Line& line : m_Lines) {
         top -= GapAbove(line) * m_Scale;
-        Vec2 pen(Outline() + (m_Box.x - 2 * Outline() - line.width * m_Scale) * across, top - ascent * line.height * m_Scale);
+        Vec2 pen(Outline() + (m_Box.x - 2 * Outline() - line.width * m_Scale) * across,
+                 top - ascent * line.height * m_Scale);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             m_Glyphs.push_back({m_Characters[i], pen});
             m_Glyphs.back().size *= m_Scale;

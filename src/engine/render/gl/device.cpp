@@ -158,9 +158,12 @@ int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background)
     glClear(GL_COLOR_BUFFER_BIT);
 
     m_Indices.clear();
-    for (const auto& batch : list.Batches()) m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_Indices).size_bytes()), m_Indices.data(), GL_STREAM_DRAW);
+    for (const auto& batch : list.Batches())
+        m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_Indices).size_bytes()), m_Indices.data(),
+                 GL_STREAM_DRAW);
 
     std::size_t offset = 0;
     for (const auto& batch : list.Batches()) {

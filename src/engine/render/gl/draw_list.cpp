@@ -5,7 +5,9 @@
 namespace scoop {
 
 PackedColor Premultiply(const Color& color) {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::lround(Clamp01(value) * 255) : 0); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(value > 0 ? std::lround(Clamp01(value) * 255) : 0);
+    };
     const float alpha = Clamp01(color.a);
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -28,7 +30,9 @@ void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor
 }
 
 DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds) {
-    const auto cellAt = [&](Vec2 point) { return glm::ivec2(glm::clamp(point * m_CellsPerPixel, 0.0f, kGridSide - 1.0f)); };
+    const auto cellAt = [&](Vec2 point) {
+        return glm::ivec2(glm::clamp(point * m_CellsPerPixel, 0.0f, kGridSide - 1.0f));
+    };
     const glm::ivec2 low = cellAt(bounds.min);
     const glm::ivec2 high = cellAt(bounds.max);
     const auto row = [&](int y) { return std::span(m_LastBatch).subspan(y * kGridSide + low.x, high.x - low.x + 1); };

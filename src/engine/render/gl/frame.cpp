@@ -56,7 +56,8 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
     for (const Shape& shape : shapes) {
         Polygon polygon = shape.polygon;
         polygon.Cut(area);
-        Emit(polygon, shape.brush, inverted ? kWholeScreen : outer, {list, patch.offset, inverted ? Blend::Erase : Blend::Over});
+        Emit(polygon, shape.brush, inverted ? kWholeScreen : outer,
+             {list, patch.offset, inverted ? Blend::Erase : Blend::Over});
     }
     return Keep(inverted ? Clip{outerBounds, area, patch, outer} : Clip{seen, area, patch});
 }
