@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLiteCpp REQUIRED)
+# The system's own Python is the one for which the packages install their modules.
+set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "The Python that bakes the assets")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 egl freetype2 glm fmt nlohmann_json sqlite3 libcurl openssl

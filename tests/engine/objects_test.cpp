@@ -53,7 +53,8 @@ TEST_F(ObjectsTest, AnObjectMayHideItselfOrThrowInItsSteps) {
     ExpectError("Start of C: boom");
     Node::Build(nullptr, "C", [](Node& node) { node.Add<Probe>("c").throwIn = "Start"; });
     Step();
-    EXPECT_THAT(TakeCalls(), ElementsAre("aAwake", "bAwake", "bEnable", "bDisable", "cAwake", "cEnable", "cStart", "cUpdate"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("aAwake", "bAwake", "bEnable", "bDisable", "cAwake", "cEnable", "cStart", "cUpdate"));
 }
 
 TEST_F(ObjectsTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
@@ -83,7 +84,8 @@ TEST_F(ObjectsTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
     EXPECT_FALSE(load.IsDone());
     Step();
     EXPECT_TRUE(load.IsDone() && kept && !passing);
-    EXPECT_THAT(TakeCalls(), ElementsAre("aAwake", "bAwake", "aEnable", "bEnable", "aStart", "bStart", "aUpdate", "bUpdate"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("aAwake", "bAwake", "aEnable", "bEnable", "aStart", "bStart", "aUpdate", "bUpdate"));
 }
 
 TEST_F(ObjectsTest, AnEventRunsOnASnapshotAndSkipsDeadOwners) {

@@ -24,8 +24,10 @@ struct Meal : Bite {
 Meal Read(const char* text) { return ReadJsonAs<Meal>(ParseJson(text, "meal"), "meal"); }
 
 TEST(Records, KeepDefaultsIgnoreStrangersAndWriteEveryMember) {
-    const Meal meal = Read(R"({"taste": "Sour", "bites": [{"gold": null, "taste": 0}], "weights": {"3": 0.1}, "other": 1})");
-    EXPECT_EQ(ToJson(meal).dump(), R"({"gold":7,"taste":6,"bites":[{"gold":7,"taste":0}],"weights":{"3":0.1},"note":null})");
+    const Meal meal =
+        Read(R"({"taste": "Sour", "bites": [{"gold": null, "taste": 0}], "weights": {"3": 0.1}, "other": 1})");
+    EXPECT_EQ(ToJson(meal).dump(),
+              R"({"gold":7,"taste":6,"bites":[{"gold":7,"taste":0}],"weights":{"3":0.1},"note":null})");
 }
 
 TEST(Records, FaultsNameTheirPlace) {

@@ -63,7 +63,9 @@ TEST_F(RigTest, SeekingSkipsEventsAndMixingBlends) {
 }
 
 TEST_F(RigTest, AListenerMayReplaceTheAnimationThatCallsIt) {
-    rig.SetAnimation(0, "slide", true).onEvent.Add(nullptr, [&](TrackEntry&, const std::string&) { rig.SetAnimation(0, "drop", false); });
+    rig.SetAnimation(0, "slide", true).onEvent.Add(nullptr, [&](TrackEntry&, const std::string&) {
+        rig.SetAnimation(0, "drop", false);
+    });
     Wait(2);
     EXPECT_EQ(log, "go drop! ");
 }
@@ -75,7 +77,8 @@ TEST_F(RigTest, FaultsNameTheirPlace) {
         {R"({"slots": [{"name": "s", "attachment": "nope"}]})", "unknown picture \"nope\""},
         {R"({"animations": {"a": {"bones": {"root": {"move": [[0, 1]]}}}}})", "bad: animations.a.root.move"}};
     for (const auto& [text, message] : cases)
-        EXPECT_THAT([json = Json::parse(text)] { RigData::Parse(json, "bad"); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+        EXPECT_THAT([json = Json::parse(text)] { RigData::Parse(json, "bad"); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
     ExpectError("has no animation \"dance\"");
     rig.SetAnimation(0, "dance", false);
     Step();

@@ -17,10 +17,11 @@ struct TweenTest : EngineTest {
 
 TEST(Ease, MatchesTheUsualCurves) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InCubic, 0.5f, 0.125f},     {Ease::InOutSine, 0.25f, 0.1464f},
-        {Ease::OutBack, 0.5f, 1.0877f},   {Ease::OutBounce, 0.5f, 0.7656f},  {Ease::OutElastic, 0.5f, 1.0156f},
+        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::InCubic, 0.5f, 0.125f},    {Ease::InOutSine, 0.25f, 0.1464f},
+        {Ease::OutBack, 0.5f, 1.0877f},   {Ease::OutBounce, 0.5f, 0.7656f}, {Ease::OutElastic, 0.5f, 1.0156f},
         {Ease::InOutQuad, 0.75f, 0.875f}, {Ease::Step, 0.99f, 0.0f}};
-    for (const auto& [ease, progress, expected] : cases) EXPECT_NEAR(Evaluate(ease, progress), expected, 1e-3) << EnumName(ease);
+    for (const auto& [ease, progress, expected] : cases)
+        EXPECT_NEAR(Evaluate(ease, progress), expected, 1e-3) << EnumName(ease);
 }
 
 TEST_F(TweenTest, FinishesBeforeAWaitOfTheSameLength) {
@@ -84,7 +85,11 @@ TEST_F(TweenTest, IsKilledByTargetOrIdAndDiesWithItsTarget) {
 TEST_F(TweenTest, AHandSteppedAnimatorRaisesItsEndCueOnce) {
     auto& animator = node.Add<Animator>();
     animator.SetEnabled(false);
-    animator.AddState("Roll", {0.3f, [&](float t) { node.SetLocalPosition({t, 0}); }, {{0.3f, [&] { log += "done"; }}}});
+    animator.AddState("Roll", {0.3f,
+                               [&](float t) {
+                                   node.SetLocalPosition({t, 0});
+                               },
+                               {{0.3f, [&] { log += "done"; }}}});
     animator.Play("Roll");
     Wait(1);
     EXPECT_EQ(X(), 0);
