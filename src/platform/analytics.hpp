@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/named_enum.hpp"
+
 namespace scoop::platform {
 
 struct AnalyticsParameter {
@@ -21,8 +23,8 @@ struct AnalyticsParameter {
 // In order; a name may occur twice.
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableOther };
-std::string ToString(DependencyStatus status);
+NAMED_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableOther);
+inline std::string ToString(DependencyStatus status) { return EnumName(status); }
 
 // Takes events and user properties, from any thread.
 class AnalyticsService {

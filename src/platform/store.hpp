@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/named_enum.hpp"
+
 namespace scoop::platform {
 
 struct PurchaseResult {
@@ -12,8 +14,8 @@ struct PurchaseResult {
     std::string error;
 };
 
-enum class ReviewError { NoError, RequestFailed, LaunchFailed, StoreNotFound };
-std::string ToString(ReviewError error);
+NAMED_ENUM(ReviewError, NoError, RequestFailed, LaunchFailed, StoreNotFound);
+inline std::string ToString(ReviewError error) { return EnumName(error); }
 
 // The application store: in-app products and the in-app review. Completions come in a later frame.
 class StoreService {

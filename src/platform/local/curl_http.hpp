@@ -13,13 +13,14 @@ public:
     CurlHttp();
     ~CurlHttp() override;
 
+    // A stepped clock runs far faster than the network. With this set, a frame waits for every request in flight, so
+    // that each completes in the frame after it was sent.
+    bool lockstep = false;
+
     void Send(HttpRequest request, Completion done) override;
 
     // Reports progress and completions.
     void Update();
-    // Blocks until every request has its outcome, which the next frame then delivers. A test's frames run far faster
-    // than the network, so it waits here.
-    void WaitUntilIdle();
 
 private:
     struct Transfer;

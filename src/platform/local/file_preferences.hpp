@@ -36,14 +36,18 @@ public:
 
     // Saves changes that nobody has asked to save.
     void Update(float realSeconds);
+    // For the time when no frames run: saves now, and then after every change.
+    void SetSaveAtOnce(bool atOnce);
 
 private:
     void Set(std::string_view key, Values::mapped_type value);
+    void MarkChanged();
     void RunWriter();
 
     const std::filesystem::path m_File;
     Values m_Values;
     bool m_Changed = false;
+    bool m_SaveAtOnce = false;
     float m_UnsavedSeconds = 0;
 
     // Shared with the writer.

@@ -39,6 +39,7 @@ public:
     void Update(float realSeconds);
 
 private:
+    void ShowCountdown();
     void End(bool watchedToEnd);
 
     Dispatcher& m_Dispatcher;
@@ -88,6 +89,9 @@ public:
     float ScreenDensity() const override;
     bool IsTablet() const override { return tablet; }
 
+    // Keeps the views in their places when the window changes.
+    void Update();
+
 private:
     using Slot = std::pair<AdFormat, std::string>;
 
@@ -105,6 +109,7 @@ private:
     void FinishLoad(const Slot& slot);
     void ChangeView(const Slot& slot, const std::function<void(View&)>& change);
     void RefreshView(const Slot& slot);
+    void OpenView(const Slot& slot, View& view);
 
     Dispatcher& m_Dispatcher;
     AdPlayer& m_Player;

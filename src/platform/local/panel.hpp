@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/placement.hpp"
+
+namespace scoop {
+class Image;
+class Text;
+}  // namespace scoop
+
+namespace scoop::platform {
+
+// A plain labelled panel, drawn over the whole game in place of an outside service's own screen. It outlives scene
+// loads and needs no pictures. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".
+class Panel : public Component {
+public:
+    // These two cover the screen and keep the pointer from the game. A dialog removes itself when it is closed.
+    static Panel& ShowAd(const std::string& title);
+    static Panel& ShowDialog(const std::string& name, const std::string& title, const std::string& message);
+    // A small ad, to be placed with `PlaceStrip`.
+    static Panel& ShowStrip(const std::string& name, const std::string& title);
+
+    Event<> onClick;
+    Event<> onClose;
+
+    void SetMessage(const std::string& message);
+    void SetProgress(float share);
+    // As shares of the screen, from its bottom left corner.
+    void PlaceStrip(const Rect& area, std::optional<Color> background);
+    void Remove();
+
+private:
+    static Panel& Create(const std::string& name, int order);
+    void AddCloseButton(Node& parent, const std::string& name, const Placement& placement);
+    void MakeClickable(Node& node);
+
+    Ref<Text> m_Message;
+    Ref<Node> m_Progress;
+    Ref<Image> m_Strip;
+};
+
+}  // namespace scoop::platform
