@@ -1,6 +1,7 @@
 #pragma once
 
 // All the small helpers of MyUtils. A file that needs one group may include just that one.
+#include "foundation/images/image_cache.hpp"
 #include "foundation/utils/collection_utils.hpp"
 #include "foundation/utils/color_utils.hpp"
 #include "foundation/utils/device_utils.hpp"

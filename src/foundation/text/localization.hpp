@@ -23,9 +23,9 @@ public:
     // Empty for a missing term.
     static std::string Translate(const std::string& term);
 
-    // Every term of a language. A file with a fault is logged as an error and keeps the lines before it.
+    // Every term of a language. Faulty lines are logged as errors.
     static const Sheet& SheetOf(const std::string& language);
-    // Throws DataError, naming the line, for one without "=" and for a term that is given two different texts.
+    // Reads the good lines, then throws DataError naming those without "=" or with a second, different text for a term.
     static void ParseInto(Sheet& sheet, const std::string& category, std::string_view fileText);
 };
 

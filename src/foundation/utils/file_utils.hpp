@@ -17,5 +17,6 @@ std::optional<std::string> ReadStringFromFile(const std::string& fileName);
 std::optional<std::string> ReadStringFromFile(const std::string& folder, const std::string& fileName);
 bool IsFileExist(const std::string& fileName);
 std::string GetFilePath(const std::string& fileName);
+std::string GetFilePath(const std::string& folder, const std::string& fileName);
 
 }  // namespace scoop::MyUtils

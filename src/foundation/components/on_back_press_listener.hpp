@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+
+namespace scoop {
+
+// Calls a handler when the back key is pressed. Every active listener hears the same press.
+class OnBackPressListener : public Component {
+public:
+    Action m_OnBackPress;
+
+    // Replaces the handler of a listener that the node already has.
+    static OnBackPressListener& AddListenerForObject(Node& node, Action onBackPress);
+
+    void Update() override;
+};
+
+}  // namespace scoop
