@@ -25,9 +25,9 @@ struct ApplicationConfig {
     static constexpr int DEFAULT_FOOD = 1;
     static constexpr int DEFAULT_WALL = 1;
     static constexpr int DEFAULT_TABLE = 1;
-    // Salts the game data's digest. It guards against accidents and is no secret.
-    static constexpr const char* PASS_PHRASE = "two-scoops-please!";
 
+    // Salts the game data's digest.
+    static std::string PASS_PHRASE();
     static std::string IRONSRC_KEY();
 };
 

@@ -47,6 +47,7 @@ public:
     virtual float BatteryLevel() const = 0;
     // The part of the screen that nothing covers, in pixels from the bottom left corner.
     virtual Rect SafeArea() const = 0;
+    virtual float ScreenDpi() const = 0;
     // The link that the game was opened with, or "".
     virtual std::string LaunchUrl() const = 0;
     // Stays the same for an installation.

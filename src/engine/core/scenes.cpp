@@ -33,6 +33,11 @@ bool Scenes::Exists(const std::string& name) { return Builders().contains(name);
 
 const std::string& Scenes::ActiveName() { return activeName; }
 
+Event<const std::string&>& Scenes::OnUnloaded() {
+    static Event<const std::string&> unloaded;
+    return unloaded;
+}
+
 Event<const std::string&>& Scenes::OnLoaded() {
     static Event<const std::string&> loaded;
     return loaded;
@@ -41,6 +46,7 @@ Event<const std::string&>& Scenes::OnLoaded() {
 void Scenes::LoadPending() {
     for (const PendingLoad& load : std::exchange(pendingLoads, {})) {
         Stage::DestroyRoots(false);
+        if (!activeName.empty()) OnUnloaded()(activeName);
         activeName = load.name;
         Stage::BuildTogether(Builders().at(load.name));
         OnLoaded()(load.name);

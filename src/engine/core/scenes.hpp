@@ -16,6 +16,8 @@ public:
     static Task<> LoadAsync(const std::string& name);
     static bool Exists(const std::string& name);
     static const std::string& ActiveName();
+    // With the old scene's name, after its objects have gone and before the new ones are built.
+    static Event<const std::string&>& OnUnloaded();
     static Event<const std::string&>& OnLoaded();
 
 private:

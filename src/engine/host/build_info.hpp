@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace scoop {
@@ -11,6 +12,8 @@ struct BuildInfo {
     static std::string_view Version();
     // When the build was configured.
     static std::chrono::sys_seconds Time();
+    /// The same in UTC as "1/2/2000 3:04:05 PM".
+    static std::string BUILD_TIME();
 };
 
 }  // namespace scoop

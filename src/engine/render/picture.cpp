@@ -157,7 +157,7 @@ std::vector<Picture> Picture::LoadAll(std::string_view folder) {
     return pictures;
 }
 
-Picture Picture::FromBitmap(Bitmap bitmap) {
+Picture Picture::FromBitmap(Bitmap bitmap, Insets borders) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return {};
     auto shared = std::make_shared<const Bitmap>(std::move(bitmap));
     auto texture = std::make_shared<Texture>(shared->width, shared->height, Texture::Format::Premultiplied, false,
@@ -166,6 +166,7 @@ Picture Picture::FromBitmap(Bitmap bitmap) {
         std::make_shared<PictureData>(PictureData{.texture = std::move(texture),
                                                   .uv = {{0, 1}, {1, 0}},
                                                   .bounds = Rect::Around(Vec2(0), Vec2(shared->width, shared->height)),
+                                                  .borders = borders,
                                                   .opaque = IsOpaque(*shared),
                                                   .bitmap = shared}));
 }

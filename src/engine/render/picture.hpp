@@ -24,7 +24,7 @@ public:
     // The pictures in and below a folder, sorted by path.
     static std::vector<Picture> LoadAll(std::string_view folder);
     // One pixel is one unit, and the origin is the centre.
-    static Picture FromBitmap(Bitmap bitmap);
+    static Picture FromBitmap(Bitmap bitmap, Insets borders = {});
 
     explicit operator bool() const { return m_Data != nullptr; }
     bool operator==(const Picture&) const = default;

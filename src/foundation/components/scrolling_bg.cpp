@@ -10,6 +10,8 @@ void ScrollingBG::Awake() {
     if (m_MeshRender) m_MeshRender->sortingOrder = m_Order;
 }
 
-void ScrollingBG::Update() { GetNode().Require<Image>().textureOffset += Vec2(m_VelocityX, m_VelocityY) * Time::Delta(); }
+void ScrollingBG::Update() {
+    GetNode().Require<Image>().textureOffset += Vec2(m_VelocityX, m_VelocityY) * Time::Delta();
+}
 
 }  // namespace scoop

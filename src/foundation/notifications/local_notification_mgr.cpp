@@ -37,7 +37,9 @@ Reminder Localized(const std::string& term, const Reminder& defaults) {
 
 }  // namespace
 
-LocalNotificationMgr& LocalNotificationMgr::getInstance() { return SingletonObject::getInstance("LocalNotificationMgr"); }
+LocalNotificationMgr& LocalNotificationMgr::getInstance() {
+    return SingletonObject::getInstance("LocalNotificationMgr");
+}
 
 std::string LocalNotificationMgr::GetNotificationChannelIDDefault() { return platform::Settings().appId; }
 
@@ -56,7 +58,8 @@ void LocalNotificationMgr::Awake() {
 
 void LocalNotificationMgr::InitLocalNotification() {
     const std::string& name = platform::Settings().appName;
-    platform::Notifications().RegisterChannel({GetNotificationChannelIDDefault(), name, "Notification Channel " + name});
+    platform::Notifications().RegisterChannel(
+        {GetNotificationChannelIDDefault(), name, "Notification Channel " + name});
 }
 
 platform::Notification LocalNotificationMgr::CreateNotification(const std::string& title, const std::string& msg,

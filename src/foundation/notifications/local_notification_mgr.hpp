@@ -8,8 +8,26 @@
 namespace scoop {
 
 // The identifiers of the device's reminders.
-enum class NotiType { Default = 1000, Welcome, Day2, Day3, Day4, Day5, Day6, Day7, Day8, Patrol, SilverChest, GoldenChest,
-                      Stamina1, Stamina2, Stamina3, FreeRuby1, FreeRuby2, FreeRuby3 };
+enum class NotiType {
+    Default = 1000,
+    Welcome,
+    Day2,
+    Day3,
+    Day4,
+    Day5,
+    Day6,
+    Day7,
+    Day8,
+    Patrol,
+    SilverChest,
+    GoldenChest,
+    Stamina1,
+    Stamina2,
+    Stamina3,
+    FreeRuby1,
+    FreeRuby2,
+    FreeRuby3
+};
 
 // Plans the reminders that the device shows while the game is closed. Nothing is ever cancelled: every start moves the
 // next six days' reminders on, so a daily player never sees one.

@@ -18,7 +18,8 @@ public:
     // In the order of their registration. Those listed before the creation step are registered by it.
     std::vector<std::shared_ptr<SpawnBin>> bins;
 
-    // Null when the bin has none to give. A template without a bin gives a plain copy, a name without one an error line.
+    // Null when the bin has none to give. A template without a bin gives a plain copy, a name without one an error
+    // line.
     static Node* spawn(const Template& prefab, Vec2 position = Vec2(0), float rotation = 0);
     static Node* spawn(const std::string& templateName, Vec2 position = Vec2(0), float rotation = 0);
     // Destroys an object that is not out from a bin, and so one that is despawned twice.

@@ -15,7 +15,9 @@ float HeightOverWidth() { return Screen::Size().y / Screen::Size().x; }
 
 }  // namespace
 
-void FitCamera::SetupCameraSize() { SetupScreenAndCamera(HeightOverWidth() >= kTallRatio ? kDesignWidth : kDesignHeight); }
+void FitCamera::SetupCameraSize() {
+    SetupScreenAndCamera(HeightOverWidth() >= kTallRatio ? kDesignWidth : kDesignHeight);
+}
 
 void FitCamera::SetupScreenAndCamera(float size) {
     if (!cam) cam = GetNode().Require<Camera>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/db_helper.hpp"
 #include "engine/core/resources.hpp"
 #include "foundation/text/string_utils.hpp"
 #include "platform/preferences.hpp"
@@ -125,6 +126,11 @@ bool GamePlayerPrefs::IsWatchedIntro() { return GetInt(kWatchedIntro) > 0; }
 void GamePlayerPrefs::SetWatchedIntro(bool watched) { SetInt(kWatchedIntro, watched); }
 
 bool GamePlayerPrefs::IsShouldReloadPlayerData() { return GetInt(kReloadPlayerData, 1) > 0; }
+
+void GamePlayerPrefs::SetReloadPlayerData(int value) {
+    SetInt(kReloadPlayerData, value);
+    if (value == 1) DBHelper::SaveGameData(nullptr, true);
+}
 
 bool GamePlayerPrefs::IsGearImageCache(int gearId) { return IsInList(kCachedGear, std::to_string(gearId)); }
 void GamePlayerPrefs::SetGearImageCacheOk(int gearId) { SetList(kCachedGear, std::to_string(gearId)); }

@@ -139,7 +139,8 @@ AudioSource* SoundManager::PlaySoundCharacter(Ref<AudioSource> source, const Aud
     return PlaySoundWithSource(std::move(source), clip, false, volume);
 }
 
-AudioSource* SoundManager::PlaySoundWithSource(Ref<AudioSource> source, const AudioClip& clip, bool loop, float volume) {
+AudioSource* SoundManager::PlaySoundWithSource(Ref<AudioSource> source, const AudioClip& clip, bool loop,
+                                               float volume) {
     return isSoundOn && source && clip ? Restart(*source, clip, {}, loop, volume) : nullptr;
 }
 

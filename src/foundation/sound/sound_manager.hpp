@@ -48,7 +48,8 @@ public:
 
     // On the caller's source, cutting off what that was playing.
     AudioSource* PlaySoundCharacter(Ref<AudioSource> source, const AudioClip& clip, float volume = 1);
-    AudioSource* PlaySoundWithSource(Ref<AudioSource> source, const AudioClip& clip, bool loop = false, float volume = 1);
+    AudioSource* PlaySoundWithSource(Ref<AudioSource> source, const AudioClip& clip, bool loop = false,
+                                     float volume = 1);
 
     // Prepares a list of music at a random place. Each PlayMusicList that finds it silent plays its next clip.
     void PlayBGmusicXmas(std::vector<AudioClip> list, float volume = 1);

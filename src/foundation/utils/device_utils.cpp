@@ -14,9 +14,10 @@ namespace scoop::MyUtils {
 namespace {
 
 // In the order of platform::SystemLanguage.
-constexpr std::array kLanguageCodes = {"AF", "AR", "EU", "BY", "BG", "CA", "CN", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
-    "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK", "SL",
-    "ES", "SV", "TH", "TR", "UK", "VN"};
+constexpr std::array kLanguageCodes = {"AF", "AR", "EU", "BY", "BG", "CA", "CN", "CS", "DA", "NL",
+                                       "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
+                                       "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+                                       "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VN"};
 
 }  // namespace
 

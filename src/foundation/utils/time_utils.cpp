@@ -46,7 +46,9 @@ std::string FormatTimeMinutes(int minutes) {
     return minutes < 60 ? fmt::format("{}m", minutes) : fmt::format("{}h{}m", minutes / 60, minutes % 60);
 }
 
-std::string FormatTimeSeconds(int seconds) { return fmt::format("{}{}s", FormatTimeMinutes(seconds / 60), seconds % 60); }
+std::string FormatTimeSeconds(int seconds) {
+    return fmt::format("{}{}s", FormatTimeMinutes(seconds / 60), seconds % 60);
+}
 
 std::string FormatTimeSecondsSimple(int seconds) {
     if (seconds >= 25 * 3600) return FormatTimeHours(seconds / 3600);
@@ -86,7 +88,9 @@ TimeFrame GetTimeFrame(int hourInterval, DateTime time) {
     CheckInterval(hourInterval);
     const DateTime dayStart = UtcMidnight(time.Year(), time.Month(), time.Day());
     const DateTime dayEnd = dayStart.AddSeconds(24 * 3600 - 1);
-    const auto keyOf = [&](int index) { return fmt::format("{}_{}_{}_{}", time.Year(), time.Month(), time.Day(), index); };
+    const auto keyOf = [&](int index) {
+        return fmt::format("{}_{}_{}_{}", time.Year(), time.Month(), time.Day(), index);
+    };
     for (int index = 0; index < 24 / hourInterval; ++index) {
         const DateTime start = dayStart.AddHours(index * hourInterval);
         const DateTime end = std::min(start.AddHours(hourInterval), dayEnd);

@@ -29,6 +29,8 @@ public:
     int FreeMemoryMb() const override;
     float BatteryLevel() const override;
     Rect SafeArea() const override;
+    // A desktop's nominal density.
+    float ScreenDpi() const override { return 96; }
     std::string LaunchUrl() const override { return Settings().launchUrl; }
     std::string UniqueId() override;
     void RequestAdvertisingId(std::function<void(const AdvertisingId&)> done) override;
