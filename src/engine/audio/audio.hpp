@@ -9,10 +9,10 @@
 
 namespace scoop {
 
+class Voice;
 struct AudioClipData;
 
-// A cheap, shared handle to a sound; false when empty. Its samples are read when it is first played, and long clips are
-// streamed.
+// A cheap, shared handle to a sound; false when empty. It is streamed from its file whenever it plays.
 class AudioClip {
 public:
     AudioClip() = default;
@@ -28,6 +28,7 @@ public:
     float Length() const;
 
 private:
+    friend class AudioSource;
     std::shared_ptr<AudioClipData> m_Data;
 };
 
@@ -50,6 +51,31 @@ public:
     void Pause();
     void Resume();
     bool IsPlaying() const;
+
+    ~AudioSource() override { Stop(); }
+    void OnDisable() override { Stop(); }
+    void LateUpdate() override;
+
+private:
+    struct Playback {
+        AudioClip clip;
+        bool oneShot = false;
+        float volumeScale = 1;
+        double position = 0;  // Seconds into the clip at m_Stamp; negative while it waits for an intro.
+        std::shared_ptr<Voice> voice;
+    };
+
+    void Begin(Playback playback);
+    void Sound(Playback& playback) const;
+    void Adjust(const Playback& playback) const;
+    bool HasEnded(const Playback& playback) const;
+    double Elapsed() const;
+    void CatchUp();
+    void Silence();
+
+    std::vector<Playback> m_Playbacks;
+    double m_Stamp = 0;
+    bool m_Paused = false;
 };
 
 class Audio {

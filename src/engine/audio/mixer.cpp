@@ -75,6 +75,7 @@ void Mixer::Commit() {
 
 void Mixer::Mix(std::span<float> samples) {
     std::ranges::fill(samples, 0.0f);
+    if (paused) return;
     const std::lock_guard lock(m_Mutex);
     std::erase_if(m_Playing, [samples](const auto& voice) { return !voice->MixInto(samples); });
     for (float& sample : samples) sample = Limit(sample);

@@ -49,6 +49,9 @@ public:
     Mixer();
     ~Mixer();
 
+    // While set, the voices stand still.
+    std::atomic<bool> paused = false;
+
     void Add(std::shared_ptr<Voice> voice) { m_Starting.push_back(std::move(voice)); }
     // Lets the voices added since the last call be heard.
     void Commit();

@@ -21,6 +21,8 @@ struct PointerEvent {
 class PressHandler {
 public:
     virtual ~PressHandler() = default;
+    // While false, the press passes on to the parents. Clicks and drags have the same switch.
+    virtual bool TakesPresses() const { return true; }
     virtual void OnPointerDown(const PointerEvent& event) {}
     virtual void OnPointerUp(const PointerEvent& event) {}
 };
@@ -29,6 +31,7 @@ public:
 class ClickHandler {
 public:
     virtual ~ClickHandler() = default;
+    virtual bool TakesClicks() const { return true; }
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
@@ -44,12 +47,22 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    virtual bool TakesDrags() const { return true; }
+    // At the press that may become a drag.
+    virtual void OnDragArmed(const PointerEvent& event) {}
     virtual void OnBeginDrag(const PointerEvent& event) {}
     virtual void OnDrag(const PointerEvent& event) {}
     virtual void OnEndDrag(const PointerEvent& event) {}
 };
 
-// Offers a node's pointer events to other objects.
+// The mouse wheel, for the nearest handler under the pointer. Notches are positive away from the player.
+class WheelHandler {
+public:
+    virtual ~WheelHandler() = default;
+    virtual void OnWheel(float notches) = 0;
+};
+
+// Offers a node's pointer events to other objects. A kind of event that nobody listens to passes on to the parents.
 class PointerRelay : public Component,
                      public PressHandler,
                      public ClickHandler,
@@ -58,6 +71,9 @@ class PointerRelay : public Component,
 public:
     Event<const PointerEvent&> onDown, onUp, onClick, onEnter, onExit, onBeginDrag, onDrag, onEndDrag;
 
+    bool TakesPresses() const override { return !onDown.Empty() || !onUp.Empty(); }
+    bool TakesClicks() const override { return !onClick.Empty(); }
+    bool TakesDrags() const override { return !onBeginDrag.Empty() || !onDrag.Empty() || !onEndDrag.Empty(); }
     void OnPointerDown(const PointerEvent& event) override { onDown(event); }
     void OnPointerUp(const PointerEvent& event) override { onUp(event); }
     void OnPointerClick(const PointerEvent& event) override { onClick(event); }

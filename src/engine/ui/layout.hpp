@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/instances.hpp"
 #include "engine/core/math.hpp"
 
 namespace scoop {
 
 // Sizes or arranges nodes. Active layouts run every frame before drawing, inner ones first.
-class Layout : public Component {
+class Layout : public Component, public Instances<Layout> {
 public:
     // Lays out a subtree now, active or not.
     static void Rebuild(Node& root);
@@ -18,6 +19,9 @@ public:
 class IgnoreLayout : public Component {};
 
 enum class Axis { Horizontal, Vertical };
+
+// The component of a Vec2 that runs along the axis.
+constexpr int IndexOf(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
 // A row from left to right, or a column from top to bottom, of the active children at their own sizes.
 class LinearLayout : public Layout {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/template.hpp"
 #include "engine/ui/scroll_view.hpp"
 
@@ -20,13 +22,29 @@ public:
 
     // Binds every visible cell again, keeping the scroll position and speed. It works before the first activation.
     void SetItemCount(int count);
-    int ItemCount() const;
+    int ItemCount() const { return m_Count; }
     // Null for an item that is out of view.
     Node* CellAt(int index) const;
+    // Centres the item as far as the ends allow.
     void ScrollTo(int index);
 
 protected:
     virtual void BindCell(Node& cell, int index) = 0;
+
+private:
+    void OnContentPlaced() final;
+    void SizeContent();
+    int LaneCount() const;
+    // From the content's top left corner to the cell's centre, y downward.
+    Vec2 CellCenter(int index) const;
+    // The first visible item, and the one after the last.
+    std::pair<int, int> VisibleItems() const;
+    Node& TakeCell();
+
+    int m_Count = 0;
+    bool m_Stale = false;  // The shown cells need binding again.
+    std::map<int, Ref<Node>> m_Shown;
+    std::vector<Ref<Node>> m_Spare;
 };
 
 }  // namespace scoop

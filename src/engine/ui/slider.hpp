@@ -24,6 +24,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 private:
+    void Show();
+
     float m_Value = 0;
 };
 

@@ -24,10 +24,19 @@ public:
     void Unfocus();
     bool IsFocused() const;
 
+    void OnEnable() override { Show(); }
+    void OnDisable() override { Unfocus(); }
+    void Update() override;
     void OnPointerClick(const PointerEvent& event) override;
 
 private:
+    void Type(const std::string& typed);
+    void HandleKeys();
+    void Replace(size_t from, size_t to, const std::string& with);
+    void Show();
+
     std::string m_Text;
+    size_t m_Caret = 0;  // In bytes, always between characters.
 };
 
 }  // namespace scoop

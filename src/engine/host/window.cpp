@@ -1,0 +1,102 @@
+#include "engine/host/window.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/render/renderer.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr int kSmallestWidth = 180;
+constexpr int kSmallestHeight = 320;
+constexpr float kRoomForTitleBar = 48;
+// An offscreen surface cannot grow, so it is as large as any screen that is tried on it.
+constexpr int kOffscreenWidth = 2048;
+constexpr int kOffscreenHeight = 2560;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Left to choose, SDL falls back on a driver that shows nothing.
+void ConnectToDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    std::string drivers = IsSet("DISPLAY") ? "x11" : "";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty() && !IsSet("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+}
+
+void StartWithoutDisplay() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw offscreen");
+}
+
+}  // namespace
+
+Window::Window(Kind kind, const std::string& title, int width, int height) {
+    kind == Kind::Desktop ? ConnectToDisplay() : StartWithoutDisplay();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr buffer : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(buffer, 8);
+    }
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(m_Window, kSmallestWidth, kSmallestHeight);
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) Fail("OpenGL ES 3 is not available");
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(m_Context);
+    SDL_DestroyWindow(m_Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::FitToDisplay(Vec2 size) {
+    ConnectToDisplay();
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    return size * std::min({1.0f, room.w / size.x, (room.h - kRoomForTitleBar) / size.y});
+}
+
+void Window::DrawOffscreen() {
+    Renderer::SetContextProvider([] {
+        // Kept until the process ends: once the driver is unloaded, what it holds looks like a leak.
+        [[maybe_unused]] static const Window* volatile window =
+            new Window(Kind::Offscreen, "", kOffscreenWidth, kOffscreenHeight);
+    });
+}
+
+Vec2 Window::PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    return {width, height};
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    return Vec2(x + 0.5f, height - y - 0.5f) * PixelSize() / Vec2(width, height);
+}
+
+void Window::Present() const { SDL_GL_SwapWindow(m_Window); }
+
+}  // namespace scoop

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.hpp"
+
+struct SDL_Window;
+
+namespace scoop {
+
+// A window with a current OpenGL ES 3 context that has a stencil buffer.
+class Window {
+public:
+    enum class Kind { Desktop, Offscreen };
+
+    // Throws one line for the player if there is no display or no such context.
+    Window(Kind kind, const std::string& title, int width, int height);
+    Window(const Window&) = delete;
+    ~Window();
+
+    // The given size, or a smaller one of the same proportions if the display has no room for it.
+    static Vec2 FitToDisplay(Vec2 size);
+    // From now on the renderer, when it first draws, gets a context that needs no display.
+    static void DrawOffscreen();
+
+    Vec2 PixelSize() const;
+    // From the window system's coordinates to screen pixels, y upward.
+    Vec2 ToScreen(int x, int y) const;
+    void Present() const;
+
+private:
+    SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
+};
+
+}  // namespace scoop
