@@ -55,7 +55,8 @@ CommandLine Parse(const std::vector<std::string_view>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         const auto value = [&] {
-            if (++i == arguments.size() || arguments[i].empty()) throw UsageError(fmt::format("{} needs a value", option));
+            if (++i == arguments.size() || arguments[i].empty())
+                throw UsageError(fmt::format("{} needs a value", option));
             return arguments[i];
         };
         if (option == "--data-dir") {

@@ -127,7 +127,9 @@ void Player::Press(const Target& target) {
     Step();
 }
 
-void Player::MoveTo(const Target& target, Duration time) { MoveBy(PositionOf(target) - Input::PointerPosition(), time); }
+void Player::MoveTo(const Target& target, Duration time) {
+    MoveBy(PositionOf(target) - Input::PointerPosition(), time);
+}
 
 void Player::MoveBy(Vec2 pixels, Duration time) {
     const Vec2 start = Input::PointerPosition();
@@ -162,7 +164,8 @@ void Player::ScrollTo(const Target& target, const Target& list) {
         if (std::abs(pixels[along]) < stride && CanTap(target)) return;
 
         // Never so short a move that it would be a tap.
-        pixels[along] = std::copysign(std::clamp(std::abs(pixels[along]), 20.0f, std::max(stride, 20.0f)), pixels[along]);
+        pixels[along] =
+            std::copysign(std::clamp(std::abs(pixels[along]), 20.0f, std::max(stride, 20.0f)), pixels[along]);
         const float before = view->content->AnchoredPosition()[along];
         Scroll(*view, pixels);
         if (std::abs(view->content->AnchoredPosition()[along] - before) < 2) break;

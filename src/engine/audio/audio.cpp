@@ -105,9 +105,7 @@ bool AudioSource::IsPlaying() const {
     return !m_Paused && std::ranges::any_of(m_Playbacks, [this](const Playback& p) { return !HasEnded(p); });
 }
 
-void AudioSource::LateUpdate() {
-    CatchUp();
-}
+void AudioSource::LateUpdate() { CatchUp(); }
 
 void AudioSource::Begin(Playback playback) {
     if (!playback.clip || !IsActiveAndEnabled()) return;
