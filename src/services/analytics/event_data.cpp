@@ -33,11 +33,11 @@ EventValue EventData::Get(std::string_view name) const {
     return {};
 }
 
-std::string EventData::ToString() const {
-    std::string text;
+std::vector<std::pair<std::string, std::string>> EventData::ToTexts() const {
+    std::vector<std::pair<std::string, std::string>> texts;
     for (const auto& [name, value] : m_Entries)
-        text += fmt::format(R"({}"{}": "{}")", text.empty() ? "" : ", ", name, value.ToString());
-    return "{" + text + "}";
+        if (value.HasValue()) texts.emplace_back(name, value.ToString());
+    return texts;
 }
 
 }  // namespace scoop

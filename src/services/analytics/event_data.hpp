@@ -66,8 +66,8 @@ public:
     void Set(const std::string& name, EventValue value);
     // No value if there is no such name.
     EventValue Get(std::string_view name) const;
-    // {"name": "value", ...}, for the debug log.
-    std::string ToString() const;
+    // The entries that have a value, each as its text.
+    std::vector<std::pair<std::string, std::string>> ToTexts() const;
 
     std::vector<Entry>::const_iterator begin() const { return m_Entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return m_Entries.end(); }

@@ -61,6 +61,8 @@ public:
     static void TrackGameStepBegin(int level, int step);
     static void TrackGameStepEnd(int level, int step);
     static void TrackSkipLevel(int level, const std::string& placement);
+    // Track_FirstPlayStep, only while the first journey runs. The funnel hook that goes with it sends nothing.
+    static void Track_FirstPlayStepInJourney(const std::string& stepName);
     // A hook that sends nothing.
     static void TrackFirstJourneyStep(const std::string& step) {}
 
