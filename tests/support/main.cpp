@@ -184,6 +184,9 @@ const std::filesystem::path& TestFolder() { return g_TestFolder; }
 
 }  // namespace scoop
 
+// No library is ever unloaded: what the graphics driver holds would look like a leak once it was gone.
+extern "C" int dlclose(void*) { return 0; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) try {

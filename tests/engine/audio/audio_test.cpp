@@ -1,0 +1,93 @@
+#include "engine/audio/audio.hpp"
+
+#include <fstream>
+
+#include "engine/audio/mixer.hpp"
+#include "engine/core/resources.hpp"
+#include "support/engine_test.hpp"
+
+namespace scoop {
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    AudioTest() { Resources::SetFolder(TestFolder()); }
+
+    // A clip that holds one level, so that the mix tells which clips are in it.
+    static AudioClip MakeClip(const std::string& name, double seconds, double level, int rate = Mixer::kRate) {
+        const std::string command = fmt::format("sox -r {} -n -C 10 '{}/{}.ogg' trim 0 {} dcshift {}", rate,
+                                                TestFolder().string(), name, seconds, level);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return AudioClip::Find(name);
+    }
+
+    // The left channel of what is heard next.
+    std::vector<float> Listen(Mixer& mixer, double seconds) {
+        Step();
+        std::vector<float> stereo(2 * static_cast<size_t>(seconds * Mixer::kRate));
+        mixer.Mix(stereo);
+        std::vector<float> left;
+        for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+        return left;
+    }
+
+    static float At(const std::vector<float>& samples, double seconds) { return samples.at(seconds * Mixer::kRate); }
+
+    AudioSource& source = Node::Create("Source").Add<AudioSource>();
+};
+
+TEST_F(AudioTest, ALoopFollowsItsIntroAndItselfWithoutAGap) {
+    Mixer mixer;
+    source.clip = MakeClip("loop", 0.1, 0.5, 22050);
+    source.loop = true;
+    source.PlayWithIntro(MakeClip("intro", 0.2, 0.25));
+
+    const std::vector<float> heard = Listen(mixer, 1);
+    EXPECT_NEAR(At(heard, 0.199), 0.25, 0.05);
+    EXPECT_NEAR(At(heard, 0.201), 0.5, 0.05);
+    EXPECT_LE(std::ranges::count_if(heard, [](float level) { return level < 0.15f || level > 0.65f; }), 2);
+}
+
+TEST_F(AudioTest, SoundsAddUpAtTheirVolumesAndEndWithTheirSource) {
+    Mixer mixer;
+    source.clip = MakeClip("tone", 2, 0.4);
+    source.volume = 0.5f;
+    source.Play();
+    source.PlayOneShot(source.clip, 0.5f);
+    EXPECT_NEAR(Listen(mixer, 0.1).back(), 0.3, 0.02);
+
+    source.SetActive(false);
+    Listen(mixer, 0.1);
+    EXPECT_THAT(Listen(mixer, 0.1), testing::Each(0));
+}
+
+TEST_F(AudioTest, WithoutADeviceAClipLastsItsLengthLessPauses) {
+    source.clip = MakeClip("tone", 1, 0.4);
+    EXPECT_FLOAT_EQ(source.clip.Length(), 1);
+    source.Play();
+    Wait(0.5s);
+    source.Pause();
+    Wait(2s);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Resume();
+    Audio::SetPaused(true);
+    Skip(1h);
+    Audio::SetPaused(false);
+    Wait(0.45s);
+    EXPECT_TRUE(source.IsPlaying());
+    Wait(0.1s);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(Audio::RecentlyPlayed(), testing::ElementsAre("tone"));
+}
+
+TEST_F(AudioTest, ABrokenFileIsNamedAndPlaysNothing) {
+    Mixer mixer;
+    std::ofstream(TestFolder() / "broken.ogg") << "no sound";
+    ExpectError("broken.ogg");
+    source.PlayOneShot(AudioClip::Find("broken"));
+    EXPECT_THAT(Listen(mixer, 0.01), testing::Each(0));
+    EXPECT_FALSE(AudioClip::Find("absent"));
+}
+
+}  // namespace
+}  // namespace scoop
