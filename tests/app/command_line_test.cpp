@@ -42,7 +42,8 @@ TEST(CommandLineTest, TheGameRunsFromAnyFolderWithoutSoundAndQuitsCleanly) {
         cd '{}'
         ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none {} --data-dir save --size 270x480 &
         timeout 60 xdotool search --sync --name 'Scoop Stream' getwindowgeometry
-        sleep 2; kill -TERM $!; wait $!)", TestFolder().string(), Program()));
+        sleep 2; kill -TERM $!; wait $!)",
+                                                        TestFolder().string(), Program()));
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("270x480"));
     EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "save"));

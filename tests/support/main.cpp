@@ -187,6 +187,9 @@ const std::filesystem::path& TestFolder() { return g_TestFolder; }
 // No library is ever unloaded: what the graphics driver holds would look like a leak once it was gone.
 extern "C" int dlclose(void*) { return 0; }
 
+// SDL leaves a D-Bus buffer behind when it finds no session bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) try {

@@ -99,6 +99,7 @@ void SaveClock() { std::ofstream(ClockFile()) << std::chrono::system_clock::to_t
         SaveClock();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
+        std::exit(1);
     }
     std::exit(testing::Test::HasFailure());
 }
@@ -187,6 +188,7 @@ void Player::Type(const Target& field, const std::string& text) {
     Tap(field);
     const Ref<TextInput> input = WaitFor(field).GetInChildren<TextInput>();
     if (!input || !input->IsFocused()) GiveUp(field.Describe() + " did not take the keyboard");
+    PressKey(Key::End);
     for (size_t left = input->GetText().size(); left > 0; --left) PressKey(Key::Backspace);
     Input::FeedText(text);
     Step();

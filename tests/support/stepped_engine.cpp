@@ -6,6 +6,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/host/window.hpp"
 #include "support/test_folder.hpp"
 
 namespace scoop {
@@ -33,6 +34,7 @@ void SteppedEngine::StartEngine(const TestOptions& options) {
     StopEngine();
     m_Running = true;
     m_Listener = Log::AddListener([this](LogLevel level, const std::string& line) { Hear(level, line); });
+    Window::DrawOffscreen();
     Engine::Start({BuildFolder() / "assets", options.width, options.height, options.seed});
     Time::SetWall(options.wall);
     for (const Layer& layer : Layers()) layer.start(options);

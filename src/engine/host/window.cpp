@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/screen.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace scoop {
@@ -13,9 +14,6 @@ namespace {
 constexpr int kSmallestWidth = 180;
 constexpr int kSmallestHeight = 320;
 constexpr float kRoomForTitleBar = 48;
-// An offscreen surface cannot grow, so it is as large as any screen that is tried on it.
-constexpr int kOffscreenWidth = 2048;
-constexpr int kOffscreenHeight = 2560;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -79,7 +77,7 @@ void Window::DrawOffscreen() {
     Renderer::SetContextProvider([] {
         // Kept until the process ends: once the driver is unloaded, what it holds looks like a leak.
         [[maybe_unused]] static const Window* volatile window =
-            new Window(Kind::Offscreen, "", kOffscreenWidth, kOffscreenHeight);
+            new Window(Kind::Offscreen, "", Screen::Width(), Screen::Height());
     });
 }
 

@@ -22,13 +22,10 @@ const T* Enabled(const Node& node) {
 
 // Whether the groups and masks above a node let the pointer reach it.
 bool Reaches(const Node& target, Vec2 point) {
-    bool masked = true;
     for (const Node* node = &target; node; node = node->Parent()) {
         if (const auto* group = Enabled<CanvasGroup>(*node); group && !group->blocksRaycasts) return false;
         const bool clips = node != &target && (Enabled<RectMask>(*node) || Enabled<Mask>(*node));
-        if (masked && clips && !Covers(*node, point)) return false;
-        // A canvas that sorts by itself is drawn outside the masks above it.
-        if (const auto* canvas = Enabled<Canvas>(*node); canvas && canvas->overrideSorting) masked = false;
+        if (clips && !Covers(*node, point)) return false;
     }
     return true;
 }

@@ -19,8 +19,9 @@ protected:
         Node& node = AddArea(parent, name, placement);
         auto& relay = node.Add<PointerRelay>();
         const std::pair<const char*, Event<const PointerEvent&>*> events[] = {
-            {"down", &relay.onDown}, {"up", &relay.onUp},           {"click", &relay.onClick}, {"enter", &relay.onEnter},
-            {"exit", &relay.onExit}, {"begin", &relay.onBeginDrag}, {"drag", &relay.onDrag},   {"end", &relay.onEndDrag}};
+            {"down", &relay.onDown},   {"up", &relay.onUp},      {"click", &relay.onClick},
+            {"enter", &relay.onEnter}, {"exit", &relay.onExit},  {"begin", &relay.onBeginDrag},
+            {"drag", &relay.onDrag},   {"end", &relay.onEndDrag}};
         for (const auto& event : events) {
             if (kinds.find(event.first) == kinds.npos) continue;
             event.second->Add(nullptr, [this, note = name + " " + event.first](auto&) { m_Heard.push_back(note); });

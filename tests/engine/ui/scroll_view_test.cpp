@@ -60,7 +60,7 @@ TEST_F(ScrollViewTest, FocusingCentresARowAsFarAsTheEndsAllow) {
     Wait(0.25s);
     EXPECT_THAT(Scrolled(), testing::AllOf(testing::Gt(100), testing::Lt(340)));
     Wait(0.3s);
-    EXPECT_NEAR(view.content->Child(5).Position().y, 568, 0.01);
+    EXPECT_NEAR(player.PositionOf("Row[5]").y, 568, 0.01);
 }
 
 TEST_F(ScrollViewTest, APlayerMustScrollToAMaskedRow) {
