@@ -1,20 +1,13 @@
 #include "engine/core/time.hpp"
-#include "engine/ui/button.hpp"
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
+#include "support/player.hpp"
 
 namespace scoop::platform {
 namespace {
 
 constexpr AdFormat kFormats[] = {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::AppOpen, AdFormat::Banner,
                                  AdFormat::Mrec};
-
-Node* FindPanel(const std::string& name) {
-    const std::vector<Node*> roots = Node::Roots();
-    const auto found =
-        std::ranges::find_if(roots, [&](Node* root) { return root->Name() == name && root->IsActive(); });
-    return found == roots.end() ? nullptr : *found;
-}
 
 class AdsTest : public EngineTest {
 protected:
@@ -42,18 +35,16 @@ protected:
     // The events of the next stretch of time; there must have been none before its first frame.
     std::string Hear(double seconds = 0.1) {
         EXPECT_EQ(m_Heard, "");
+        return HearAfterInput(seconds);
+    }
+
+    // A gesture runs frames of its own.
+    std::string HearAfterInput(double seconds = 0.1) {
         Wait(seconds);
         return std::exchange(m_Heard, "");
     }
 
     static void FillAll() { Settings().adFormats = {"rewarded", "interstitial", "app_open", "banner", "mrec"}; }
-
-    static void Press(const std::string& panel, const std::string& button) {
-        ASSERT_TRUE(FindPanel(panel));
-        for (Button* each : FindPanel(panel)->GetAllInChildren<Button>()) {
-            if (each->GetNode().Name() == button) each->Click();
-        }
-    }
 
     void LoadAndShow(AdFormat format) {
         Ads().Load(format, "unit");
@@ -62,6 +53,8 @@ protected:
         Ads().Show(format, "unit");
         EXPECT_FALSE(Ads().IsReady(format, "unit"));
     }
+
+    Player player{*this};
 
 private:
     std::string m_Heard;
@@ -81,19 +74,26 @@ TEST_F(AdsTest, FullScreenAdsRunThreeSecondsAndOnlyAVideoRewards) {
     for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::AppOpen}) {
         LoadAndShow(format);
         EXPECT_EQ(Hear(2.9), "displayed paid");
-        Press("AdPanel", "AdContent");
-        EXPECT_EQ(Hear(0.2), format == AdFormat::Rewarded ? "clicked rewarded hidden" : "clicked hidden");
-        EXPECT_FALSE(FindPanel("AdPanel"));
+        EXPECT_EQ(Hear(0.2), format == AdFormat::Rewarded ? "rewarded hidden" : "hidden");
+        EXPECT_FALSE(player.Sees("AdPanel"));
     }
 }
 
 TEST_F(AdsTest, ClosingEarlyGivesNoReward) {
     LoadAndShow(AdFormat::Rewarded);
-    EXPECT_EQ(Hear(2.5), "displayed paid");
-    Press("AdPanel", "AdClose");
-    Press("AdPanel", "AdClose");
-    EXPECT_EQ(Hear(5), "hidden");
-    EXPECT_FALSE(FindPanel("AdPanel"));
+    EXPECT_EQ(Hear(1), "displayed paid");
+    player.Shot("platform/rewarded");
+    player.Tap("AdContent");
+    player.Tap("AdClose");
+    EXPECT_EQ(HearAfterInput(5), "clicked hidden");
+    EXPECT_FALSE(player.Sees("AdPanel"));
+
+    LoadAndShow(AdFormat::Rewarded);
+    Input::FeedKey(Key::Back);
+    Step();
+    EXPECT_FALSE(Input::KeyWentDown(Key::Back)) << "The game below must not hear the key";
+    EXPECT_EQ(HearAfterInput(5), "displayed paid hidden");
+    EXPECT_FALSE(player.Sees("AdPanel"));
 }
 
 TEST_F(AdsTest, AShowThatCannotPlayEndsInAFailure) {
@@ -116,23 +116,25 @@ TEST_F(AdsTest, ViewsLoadHiddenAndPayOnce) {
     for (const auto& [format, panel] : {std::pair{AdFormat::Banner, "AdBanner"}, {AdFormat::Mrec, "AdRectangle"}}) {
         Ads().CreateView(format, "unit", AdPosition::BottomCenter);
         EXPECT_EQ(Hear(), "loaded");
-        EXPECT_FALSE(FindPanel(panel));
+        EXPECT_FALSE(player.Sees(panel));
         Ads().ShowView(format, "unit");
-        Press(panel, "AdContent");
-        EXPECT_EQ(Hear(), "paid clicked");
+        EXPECT_EQ(Hear(), "paid");
+        player.Tap("AdContent");
+        EXPECT_EQ(HearAfterInput(), "clicked");
+        player.Shot(std::string("platform/") + panel);
 
-        const Rect drawn = FindPanel(panel)->Child(0).WorldRect();
+        const Rect drawn = player.WaitFor(panel).Child(0).WorldRect();
         EXPECT_NEAR(drawn.min.y, 0, 0.1);
         EXPECT_NEAR(drawn.Center().x, 320, 0.1);
         EXPECT_NEAR(drawn.Height(), Ads().ViewLayout(format, "unit").Height() * Ads().ScreenDensity(), 0.1);
 
         Ads().HideView(format, "unit");
-        EXPECT_FALSE(FindPanel(panel));
+        EXPECT_FALSE(player.Sees(panel));
         Ads().ShowView(format, "unit");
         Ads().CreateView(format, "unit", AdPosition::BottomCenter);
         Ads().DestroyView(format, "unit");
         EXPECT_EQ(Hear(), "");
-        EXPECT_FALSE(FindPanel(panel));
+        EXPECT_FALSE(player.Sees(panel));
     }
 }
 
@@ -173,10 +175,11 @@ TEST_F(AdsTest, ThePrivacyFormReportsItsDismissal) {
     Consent().ShowPrivacyOptionsForm([&](const std::string& text) { error = text; });
     Wait(1);
     EXPECT_FALSE(error);
-    Press("PrivacyForm", "PanelClose");
+    player.Shot("platform/privacy");
+    player.Tap("PanelClose");
     Step();
     EXPECT_EQ(error, "");
-    EXPECT_FALSE(FindPanel("PrivacyForm"));
+    EXPECT_FALSE(player.Sees("PrivacyForm"));
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void ReadPointer() {
 
 void RunInput() {
     ReadKeyboard();
+    if (g_Input.key && !Input::KeyCapture().Empty()) Input::KeyCapture()(*std::exchange(g_Input.key, std::nullopt));
     ReadPointer();
     if (Input::PointerWentDown()) g_Input.router.Press(g_Input.position);
     if (g_Input.wasHeld) g_Input.router.Hold(g_Input.position);
@@ -82,6 +83,11 @@ void Input::FeedPointerButton(bool down) {
 }
 
 void Input::FeedWheel(float notches) { g_Input.fedWheel += notches; }
+Event<Key>& Input::KeyCapture() {
+    static Event<Key> capture;
+    return capture;
+}
+
 void Input::FeedKey(Key key) { g_Input.keyboard.emplace_back(key); }
 void Input::FeedText(const std::string& text) { g_Input.keyboard.emplace_back(text); }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 
 namespace scoop {
@@ -20,6 +21,8 @@ public:
     static bool PointerWentUp();
     static bool KeyWentDown(Key key);
     static const std::string& TypedText();
+    // For what covers the whole game: while this has a handler, keys go to it and KeyWentDown reports none.
+    static Event<Key>& KeyCapture();
 
     // The topmost node that takes the pointer at a screen position, or null.
     static Node* HitTest(Vec2 position);

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kNetworkName = "Local";
 constexpr const char* kNoFill = "No fill";
 constexpr const char* kNotLoaded = "The ad is not loaded";
-constexpr float kPhoneWidth = 360;
 constexpr std::array<const char*, 5> kTitles = {"Rewarded video", "Interstitial", "App-open ad", "Banner", "Rectangle"};
 
 std::string NameOf(AdFormat format) { return std::string(kAdFormatNames.at(static_cast<size_t>(format))); }
@@ -240,10 +239,9 @@ Rect LocalAdMediation::ViewLayout(AdFormat format, const std::string& unitId) co
     return {corner, corner + size};
 }
 
-// In a wide window the game keeps to a portrait column, and so do the ads.
 float LocalAdMediation::ScreenDensity() const {
-    const Vec2 screen = Screen::Size();
-    return density.value_or(std::min(screen.x, screen.y * kDesignSize.x / kDesignSize.y) / kPhoneWidth);
+    const Vec2 scale = Screen::Size() / kDesignSize;
+    return density.value_or(std::min(scale.x, scale.y));
 }
 
 void LocalAppOpenAds::Initialize(std::function<void(const std::string&)> done) {

@@ -56,7 +56,7 @@ public:
 
     // With false, `Initialize` never reports.
     bool initializes = true;
-    // By default the screen is 360 units wide, like a phone.
+    // By default a unit is one of the design screen, so that popups know how much room a view takes.
     std::optional<float> density;
     bool tablet = false;
     // What the game passed in; `loads` has every load and every created view, in order.

@@ -1,6 +1,7 @@
 #include "platform/local/panel.hpp"
 
 #include "engine/core/node.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/text.hpp"
@@ -75,7 +76,7 @@ Panel& Panel::ShowStrip(const std::string& name, const std::string& title) {
     Node& card = AddCard(panel.GetNode(), "AdContent", Stretch(), kPaper);
     panel.MakeClickable(card);
     panel.m_Strip = card.Get<Image>();
-    AddLabel(card, Stretch(2 * kBorder), "Advertisement: " + title, 26);
+    AddLabel(card, Stretch(kBorder), "Advertisement: " + title, 22);
     return panel;
 }
 
@@ -83,6 +84,9 @@ void Panel::AddCloseButton(Node& parent, const std::string& name, const Placemen
     Node& button = AddCard(parent, name, placement, kAccent);
     AddLabel(button, Stretch(kBorder), "Close", 30, kWhite);
     button.Add<Button>().onClick.Add(this, [this] { onClose(); });
+    Input::KeyCapture().Add(this, [this](Key key) {
+        if (key == Key::Back) onClose();
+    });
 }
 
 void Panel::MakeClickable(Node& node) {

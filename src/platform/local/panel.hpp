@@ -18,7 +18,8 @@ namespace scoop::platform {
 // loads and needs no pictures. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".
 class Panel : public Component {
 public:
-    // These two cover the screen and keep the pointer from the game. A dialog removes itself when it is closed.
+    // These two cover the screen and keep the pointer and the keys from the game; the back key closes them.
+    // A dialog removes itself when it is closed.
     static Panel& ShowAd(const std::string& title);
     static Panel& ShowDialog(const std::string& name, const std::string& title, const std::string& message);
     // A small ad, to be placed with `PlaceStrip`.
