@@ -61,7 +61,7 @@ class Painter:
             tint = Image.new("RGBA", size, tuple(min(255, max(0, round(channel))) for channel in piece.color))
             layer = ImageChops.multiply(self._layer(piece, view, size), tint)
             if piece.clip:
-                inside = self._layer(pieces[piece.clip], view, size).getchannel("A").point(lambda a: 255 * (a >= 128))
+                inside = self._layer(pieces[piece.clip], view, size).getchannel("A")
                 layer.putalpha(ImageChops.multiply(layer.getchannel("A"), inside))
             frame.alpha_composite(layer)
         x, y = apply(view, 0, 0)

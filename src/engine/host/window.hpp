@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace scoop {
 
-// A window with a current OpenGL ES 3 context that has a stencil buffer.
+// A window with a current OpenGL ES 3 context.
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };

@@ -14,7 +14,7 @@ public:
     explicit Canvas(int order = 0) : sortingOrder(order) {}
 
     int sortingOrder;
-    // A nested canvas without it is drawn in its place in the hierarchy.
+    // A nested canvas without it is drawn in its place in the hierarchy, and inside the masks above it.
     bool overrideSorting = true;
 
     // The root's scale follows the screen's width (0), its height (1) or a blend. Until this is called the design

@@ -72,6 +72,7 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
     const bool isRootCanvas = own.canvas && state.space == Space::World;
     if (m_Drawing) state.toScreen = isRootCanvas ? node.WorldTransform() : state.toScreen * node.LocalTransform();
     if (isRootCanvas || (own.canvas && own.canvas->overrideSorting)) {
+        state.scope = -1;
         state.order = own.canvas->sortingOrder;
         state.space = state.order < 0 ? Space::BehindWorld : Space::Interface;
     }

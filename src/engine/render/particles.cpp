@@ -10,13 +10,13 @@
 namespace scoop {
 namespace {
 
-std::minstd_rand& Chance() {
-    static std::minstd_rand generator;
+std::mt19937& Chance() {
+    static std::mt19937 generator;
     return generator;
 }
 
 float Roll(Spread spread) {
-    return Lerp(spread.min, spread.max, static_cast<float>(Chance()()) / static_cast<float>(std::minstd_rand::max()));
+    return Lerp(spread.min, spread.max, static_cast<float>(Chance()()) / static_cast<float>(std::mt19937::max()));
 }
 
 template <class T>

@@ -16,7 +16,7 @@ namespace {
 // Room for descenders, as a fraction of the size.
 constexpr float kPreferredLeading = 0.2f;
 
-// Draws a glyph grown by `outline`. `corner` is the bottom left of the text's box, in the node's units.
+// Draws a glyph, or with a width its outline. `corner` is the bottom left of the text's box, in the node's units.
 void DrawGlyph(DrawContext& context, Vec2 corner, const TextLayout::Glyph& glyph, float outline, Color color) {
     const Font::GlyphImage& image = Font::Get().ImageOf(glyph.character);
     if (!image.texture) return;
@@ -24,14 +24,13 @@ void DrawGlyph(DrawContext& context, Vec2 corner, const TextLayout::Glyph& glyph
     const float pixel = 1 / pixelsPerEm;
     const float growth = std::clamp(outline / glyph.size, 0.0f, std::max(Font::kReach - pixel, 0.0f));
 
-    // The coverage rises from 0 to 1 across the one pixel that the edge runs through.
-    const float slope = 2 * Font::kReach * pixelsPerEm;
-    const float offset = std::min((growth - Font::kReach) * pixelsPerEm + 0.5f, 0.0f);
+    if (outline > 0 && growth <= 0) return;
+    const Vec2 effect(std::max(2 * Font::kReach * pixelsPerEm, 1.0f), growth * pixelsPerEm);
     const Vec2 spare(std::max(Font::kReach - growth - pixel, 0.0f));
     const Vec2 spareUv = spare * image.uv.Size() / image.box.Size();
     const auto place = [&](Vec2 point) { return corner + (glyph.pen + point * glyph.size) * context.ArtScale(); };
     const Polygon polygon({place(image.box.min + spare), place(image.box.max - spare)},
-                          {image.uv.min + spareUv, image.uv.max - spareUv}, {slope, offset});
+                          {image.uv.min + spareUv, image.uv.max - spareUv}, effect);
     context.DrawPolygon(polygon, {color, Shader::Glyph, image.texture, false});
 }
 

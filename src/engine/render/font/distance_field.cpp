@@ -1,78 +1,44 @@
 #include "engine/render/font/distance_field.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <glm/glm.hpp>
 
 namespace scoop {
 namespace {
 
-constexpr float kFar = 1e8f;
-
-// Replaces each value of a row or column by the least of (value + squared distance) along it, by finding the lower
-// envelope of the parabolas that stand on the values.
-class LineTransform {
-public:
-    explicit LineTransform(int longest) : m_Values(longest), m_Starts(longest + 1), m_Parabolas(longest) {}
-
-    void Apply(float* line, int count, int stride) {
-        for (int i = 0; i < count; ++i) m_Values[i] = line[i * stride];
-        int last = -1;
-        for (int i = 0; i < count; ++i) {
-            if (m_Values[i] >= kFar) continue;
-            while (last >= 0 && Crossing(m_Parabolas[last], i) <= m_Starts[last]) --last;
-            m_Starts[last + 1] = last < 0 ? -kFar : Crossing(m_Parabolas[last], i);
-            m_Parabolas[++last] = i;
-        }
-        for (int i = 0, current = 0; i < count && last >= 0; ++i) {
-            while (current < last && m_Starts[current + 1] < i) ++current;
-            const int apex = m_Parabolas[current];
-            line[i * stride] = m_Values[apex] + static_cast<float>((i - apex) * (i - apex));
+std::vector<float> SquaredDistances(glm::ivec2 size, const std::vector<Edge>& edges, float reach) {
+    std::vector<float> nearest(static_cast<std::size_t>(size.x) * size.y, reach * reach);
+    for (const auto& [from, to] : edges) {
+        if (from == to) continue;
+        const Vec2 along = to - from;
+        const Vec2 projection = along / glm::dot(along, along);
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::min(from, to) - reach), 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::max(from, to) + reach) + 1, size);
+        for (int y = low.y; y < high.y; ++y) {
+            float* row = nearest.data() + std::ptrdiff_t{y} * size.x;
+            const float down = y + 0.5f - from.y;
+            for (int x = low.x; x < high.x; ++x) {
+                const float across = x + 0.5f - from.x;
+                const float t = Clamp01(across * projection.x + down * projection.y);
+                const float offX = across - t * along.x;
+                const float offY = down - t * along.y;
+                row[x] = std::min(row[x], offX * offX + offY * offY);
+            }
         }
     }
-
-private:
-    float Crossing(int a, int b) const { return ((m_Values[b] - m_Values[a]) / (b - a) + a + b) / 2; }
-
-    std::vector<float> m_Values;
-    std::vector<float> m_Starts;
-    std::vector<int> m_Parabolas;
-};
-
-// The squared distance from each pixel to the nearest one that is on the given side of the edge.
-std::vector<float> SquaredDistances(const GreyImage& coverage, bool toInside) {
-    std::vector<float> distances(coverage.pixels.size());
-    std::ranges::transform(coverage.pixels, distances.begin(),
-                           [&](std::uint8_t value) { return (value >= 128) == toInside ? 0 : kFar; });
-    LineTransform transform(std::max(coverage.width, coverage.height));
-    for (int x = 0; x < coverage.width; ++x) transform.Apply(&distances[x], coverage.height, coverage.width);
-    for (int y = 0; y < coverage.height; ++y) transform.Apply(&distances[y * coverage.width], coverage.width, 1);
-    return distances;
+    return nearest;
 }
 
 }  // namespace
 
-GreyImage MakeDistanceField(const GreyImage& coverage, int reduction, float reach) {
-    const std::vector<float> toInside = SquaredDistances(coverage, true);
-    const std::vector<float> toOutside = SquaredDistances(coverage, false);
-    const auto depthAt = [&](int index) {
-        const std::uint8_t value = coverage.pixels[index];
-        if (value > 0 && value < 255) return value / 255.0f - 0.5f;  // The edge runs through this pixel.
-        return value ? std::sqrt(toOutside[index]) - 0.5f : 0.5f - std::sqrt(toInside[index]);
-    };
-
-    GreyImage field{coverage.width / reduction, coverage.height / reduction};
-    field.pixels.reserve(field.width * field.height);
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            float sum = 0;
-            for (int row = y * reduction; row < (y + 1) * reduction; ++row)
-                for (int column = x * reduction; column < (x + 1) * reduction; ++column)
-                    sum += depthAt(row * coverage.width + column);
-            const float depth = sum / (reduction * reduction * reduction);
-            field.pixels.push_back(std::lround(255 * std::clamp(0.5f + depth / (2 * reach), 0.0f, 1.0f)));
-        }
+GreyImage MakeDistanceField(GreyImage coverage, const std::vector<Edge>& edges, float reach) {
+    const std::vector<float> squared = SquaredDistances({coverage.width, coverage.height}, edges, reach);
+    for (std::size_t i = 0; i < squared.size(); ++i) {
+        std::uint8_t& pixel = coverage.pixels[i];
+        // Where contours overlap, an edge runs through the inside; a fully covered pixel knows better.
+        const float distance = std::max(std::sqrt(squared[i]), pixel == 255 ? 0.5f : 0);
+        pixel = std::lround(255 * Clamp01(0.5f + (pixel >= 128 ? distance : -distance) / (2 * reach)));
     }
-    return field;
+    return coverage;
 }
 
 }  // namespace scoop

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/math.hpp"
+
 namespace scoop {
 
 // One byte a pixel, the top row first.
@@ -12,8 +14,14 @@ struct GreyImage {
     std::vector<std::uint8_t> pixels;
 };
 
-// Turns the coverage of a shape into the distance to its edge, `reduction` times smaller each way. The edge is the
-// middle grey; white and black lie `reach` pixels of the result inside and outside it.
-GreyImage MakeDistanceField(const GreyImage& coverage, int reduction, float reach);
+// A straight piece of a shape's edge, in pixels from the top left corner of its image.
+struct Edge {
+    Vec2 from;
+    Vec2 to;
+};
+
+// Turns the coverage of a shape into the distance to its edges. They become the middle grey; white and black lie
+// `reach` pixels inside and outside them.
+GreyImage MakeDistanceField(GreyImage coverage, const std::vector<Edge>& edges, float reach);
 
 }  // namespace scoop

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include "engine/core/resources.hpp"
 #include "engine/render/gl/texture.hpp"
@@ -10,9 +11,8 @@ namespace scoop {
 namespace {
 
 constexpr int kFieldEm = 56;
-constexpr int kOversampling = 2;
-constexpr int kRasterEm = kFieldEm * kOversampling;
-constexpr int kMargin = static_cast<int>(Font::kReach * kRasterEm);
+constexpr int kMargin = static_cast<int>(Font::kReach * kFieldEm);
+constexpr int kStepsPerCurve = 6;
 constexpr int kPageSide = 1024;
 
 // Joiners and variation selectors, which come with emoji and have no shape.
@@ -21,16 +21,54 @@ bool IsInvisible(char32_t c) {
 }
 
 GreyImage WithMargin(const FT_Bitmap& bitmap) {
-    const auto padded = [](unsigned side) {
-        return (static_cast<int>(side) + 2 * kMargin + kOversampling - 1) / kOversampling * kOversampling;
-    };
-    GreyImage image{padded(bitmap.width), padded(bitmap.rows)};
+    GreyImage image{static_cast<int>(bitmap.width) + 2 * kMargin, static_cast<int>(bitmap.rows) + 2 * kMargin};
     image.pixels.resize(image.width * image.height);
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
         std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width,
                     &image.pixels[(y + kMargin) * image.width + kMargin]);
     return image;
 }
+
+// Flattens an outline into edges, measured downward from `topLeft`.
+class Tracer {
+public:
+    static std::vector<Edge> Trace(FT_Outline& outline, Vec2 topLeft) {
+        using Point = const FT_Vector*;
+        const FT_Outline_Funcs steps{
+            [](Point to, void* self) { return static_cast<Tracer*>(self)->MoveTo(to); },
+            [](Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({to}); },
+            [](Point a, Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({a, to}); },
+            [](Point a, Point b, Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({a, b, to}); }};
+        Tracer tracer;
+        FT_Outline_Decompose(&outline, &steps, &tracer);
+        for (Edge& edge : tracer.m_Edges) edge = {(edge.from - topLeft) * Vec2(1, -1), (edge.to - topLeft) * Vec2(1, -1)};
+        return tracer.m_Edges;
+    }
+
+private:
+    static Vec2 InPixels(const FT_Vector* point) { return Vec2(point->x, point->y) / 64.0f; }
+
+    int MoveTo(const FT_Vector* point) {
+        m_Pen = InPixels(point);
+        return 0;
+    }
+
+    int CurveThrough(std::initializer_list<const FT_Vector*> points) {
+        std::array<Vec2, 4> controls{m_Pen};
+        std::ranges::transform(points, controls.begin() + 1, InPixels);
+        const int steps = points.size() == 1 ? 1 : kStepsPerCurve;
+        for (int step = 1; step <= steps; ++step) {
+            std::array<Vec2, 4> blend = controls;
+            for (std::size_t count = points.size(); count > 0; --count)
+                for (std::size_t i = 0; i < count; ++i) blend[i] = Lerp(blend[i], blend[i + 1], static_cast<float>(step) / steps);
+            m_Edges.push_back({std::exchange(m_Pen, blend[0]), blend[0]});
+        }
+        return 0;
+    }
+
+    Vec2 m_Pen{0};
+    std::vector<Edge> m_Edges;
+};
 
 }  // namespace
 
@@ -53,7 +91,7 @@ Font::~Font() = default;
 FT_Face Font::OpenFace(const char* path) {
     const auto file = Resources::FindFile(path);
     FT_Face face = nullptr;
-    if (!file || FT_New_Face(m_Library.get(), file->c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kRasterEm))
+    if (!file || FT_New_Face(m_Library.get(), file->c_str(), 0, &face) || FT_Set_Pixel_Sizes(face, 0, kFieldEm))
         throw DataError(std::string(path) + ": missing or not a font");
     return face;
 }
@@ -80,10 +118,11 @@ const Font::GlyphImage& Font::ImageOf(char32_t character) {
 Font::GlyphImage Font::Render(const Glyph& glyph) {
     if (!glyph.face || FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
         return {};
-    const FT_GlyphSlotRec& slot = *glyph.face->glyph;
+    FT_GlyphSlotRec& slot = *glyph.face->glyph;
     if (slot.bitmap.width == 0) return {};
 
-    const GreyImage field = MakeDistanceField(WithMargin(slot.bitmap), kOversampling, kReach * kFieldEm);
+    const Vec2 corner(slot.bitmap_left - kMargin, slot.bitmap_top + kMargin);
+    const GreyImage field = MakeDistanceField(WithMargin(slot.bitmap), Tracer::Trace(slot.outline, corner), kMargin);
     Page& page = PageWithRoom(field.width, field.height);
     for (int y = 0; y < field.height; ++y)
         std::copy_n(&field.pixels[y * field.width], field.width, &page.field.pixels[(page.y + y) * kPageSide + page.x]);
@@ -94,7 +133,7 @@ Font::GlyphImage Font::Render(const Glyph& glyph) {
     page.rowHeight = std::max(page.rowHeight, field.height);
 
     const Vec2 size = Vec2(field.width, field.height) / Vec2(kFieldEm);
-    const Vec2 topLeft = Vec2(slot.bitmap_left - kMargin, slot.bitmap_top + kMargin) / Vec2(kRasterEm);
+    const Vec2 topLeft = corner / Vec2(kFieldEm);
     return {page.texture.get(), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}, uv};
 }
 

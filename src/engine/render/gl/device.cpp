@@ -27,13 +27,20 @@ void main() {
     gl_Position = vec4(aPosition / targetSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The bias keeps a picture on the larger of two copies for longer, which is sharper.
+// The bias keeps a picture on the larger of two copies for longer, which is sharper. An outline leaves out what
+// would show through its letter when both are faded.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture, mask;
 in vec2 uv, effect, maskPosition;
 flat in vec4 color;
 out vec4 result;
+float glyph(float field) {{
+    float depth = (field - 0.5) * effect.x + 0.5;
+    float letter = clamp(depth, 0.0, 1.0);
+    float outline = clamp(depth + effect.y, 0.0, 1.0) * (1.0 - letter) / (1.001 - color.a * letter);
+    return effect.y > 0.0 ? outline : letter;
+}}
 void main() {{
     vec4 texel = texture(picture, uv, -0.75);
     result = ({}){};
@@ -44,7 +51,7 @@ constexpr std::array<const char*, kShaderCount> kShading = {
     "texel * color",
     "vec4(vec3(dot((texel * color).rgb, vec3(0.3, 0.59, 0.11))), texel.a * color.a)",
     "mix(texel * color, vec4(texel.a * color.a), effect.y * smoothstep(0.0, 0.5, 1.0 - abs(effect.x)))",
-    "clamp(texel.r * effect.x + effect.y, 0.0, 1.0) * color",
+    "glyph(texel.r) * color",
 };
 constexpr const char* kMasking = " * texelFetch(mask, ivec2(maskPosition), 0).a";
 

@@ -1,0 +1,71 @@
+#include "drawing_test.hpp"
+
+namespace scoop {
+namespace {
+
+using testing::HasSubstr;
+using Pictures = DrawingTest;
+
+constexpr const char* kDot = R"(<symbol id="dot" viewBox="0 0 8 8"><rect width="8" height="8" fill="red"/></symbol>)";
+
+TEST_F(Pictures, AreExpandedFromTablesAndTrimmedAroundTheirOrigin) {
+    WriteSheet(R"svg(<metadata>{"inks": [{"name": "red"}, {"name": "blue"}]}</metadata>
+        <defs><rect id="box" x="10" y="20" width="40" height="10" fill="{name}"/></defs>
+        <symbol id="bar_{name}" data-each="inks" data-trim="1" viewBox="-100 -100 200 200"><use href="#box"/></symbol>)svg");
+    ASSERT_EQ(Bake(), "");
+    const std::vector<Picture> bars = Picture::LoadAll("Test");
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[0], Picture::Load("Test/bar_blue"));
+    EXPECT_EQ(bars[1].Name(), "bar_red");
+    EXPECT_LT(Distance(bars[0].Bounds().min, {10, -30}) + Distance(bars[0].Bounds().max, {50, -20}), 2);
+    Show(*m_Root, Center().Size(40), bars[0]);
+    ExpectPixels({{0, 0, kBlue}});
+    EXPECT_FALSE(Picture::Find("Test/bar_{name}"));
+}
+
+TEST_F(Pictures, TheBakerNamesTheFileAndPlaceOfEachFault) {
+    WriteSheet(kDot);
+    const std::array<const char*, 3> cases[] = {
+        {"art/A/a.svg", "<svg>\n<g></svg>", "art/A/a.svg:2:"},
+        {"art/B/b.svg", R"(<svg><symbol id="s" viewBox="0 0 1 1"><use href="#no"/></symbol></svg>)", R"(b.svg: s: nothing has the id "#no")"},
+        {"rigs/c.json", R"({"slots": [{"name": "s", "bone": "arm"}]})", R"(c.json: slots.s: unknown bone "arm")"},
+        {"rigs/d.json", R"({"art": "Test", "slots": [{"name": "s", "attachment": "dash"}]})", R"(d.json: slots.s: unknown picture "Test/dash")"},
+        {"rigs/e.json", R"({"animations": {"a": {"bones": {"root": {"move": [[0, 1]]}}}}})", "e.json: animations.a.bones.root.move[0]"},
+    };
+    for (const auto& [file, text, error] : cases) Write(std::string("assets/") + file, text);
+    const std::string errors = Bake();
+    for (const auto& [file, text, error] : cases) EXPECT_THAT(errors, HasSubstr(error));
+    EXPECT_TRUE(Picture::Find("Test/dot"));
+}
+
+TEST_F(Pictures, DamagedBakedFilesAreNamedAndDrawNothing) {
+    Write("baked/torn.png", Bitmap::Filled(8, 8, kRed).EncodePng().substr(0, 50));
+    Write("baked/small.png", Bitmap::Filled(2, 2, kRed).EncodePng());
+    Write("baked/pictures.json", R"({
+        "torn.png": {"size": [8, 8], "pictures": {"torn": {"pixels": [0, 0, 8, 8], "box": [0, 0, 8, 8]}, "boxless": {"pixels": [0, 0, 8, 8]}}},
+        "small.png": {"size": [8, 8], "pictures": {"small": {"pixels": [0, 0, 8, 8], "box": [0, 0, 8, 8]}}},
+        "huge.png": {"size": [8, 99999], "pictures": {}}})");
+    Resources::SetFolder(TestFolder() / "baked");
+    for (const char* error : {"pictures.json: huge.png", "pictures.json: boxless", "no picture \"absent\"", "torn.png: missing or not", "small.png: is not 8 x 8"})
+        ExpectError(error);
+    EXPECT_FALSE(Picture::Find("boxless"));
+    for (const char* path : {"torn", "small", "absent"}) Show(*m_Root, Center().Size(50), Picture::Load(path));
+    ExpectPixels({{0, 0, kBlack}});
+}
+
+TEST(Bitmaps, SurviveEncodingAndRefuseWhatIsNoPicture) {
+    Bitmap bitmap = Bitmap::Filled(4, 2, kClear);
+    bitmap.Set(3, 0, kRed);
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png).value().pixels, bitmap.pixels);
+    EXPECT_GT(Bitmap::Decode(Bitmap::Filled(9, 9, kGreen).EncodeJpeg()).value().At(8, 8).g, 0.95f);
+    EXPECT_EQ(bitmap.Cropped({{3, -5}, {9, 1}}).pixels, Bitmap::Filled(1, 1, kRed).pixels);
+    EXPECT_EQ(bitmap.Resized(2, 1).Cropped({{1, 0}, {2, 1}}).pixels, Bitmap::Filled(1, 1, kRed.WithAlpha(0.25f)).pixels);
+
+    const std::string gigantic = png.substr(0, 16) + std::string(8, '\x7f') + png.substr(24);
+    for (const std::string& bytes : {std::string(), std::string("<html>"), std::string("\xff\xd8\xff"), png.substr(0, 45), gigantic})
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+}
+
+}  // namespace
+}  // namespace scoop

@@ -1,0 +1,184 @@
+#include "drawing_test.hpp"
+#include "engine/core/random.hpp"
+#include "engine/render/effects.hpp"
+#include "engine/render/gl/texture.hpp"
+#include "engine/render/line.hpp"
+#include "engine/render/particles.hpp"
+#include "engine/world/camera.hpp"
+#include "engine/world/sprite.hpp"
+
+namespace scoop {
+namespace {
+
+class Drawing : public DrawingTest {
+protected:
+    Drawing() {
+        WriteSheet(R"(
+            <symbol id="disc" viewBox="-50 -50 100 100"><circle r="50" fill="#fff"/></symbol>
+            <symbol id="red" viewBox="0 0 10 10"><rect width="10" height="10" fill="red"/></symbol>
+            <symbol id="blue" viewBox="0 0 100 100"><rect width="100" height="100" fill="blue"/></symbol>
+            <symbol id="frame" viewBox="0 0 40 40" data-slice="10 10 10 10">
+              <rect width="40" height="40" fill="red"/><rect x="8" y="8" width="24" height="24" fill="blue"/></symbol>
+            <symbol id="stripes" viewBox="0 0 20 20" data-tile="1">
+              <rect width="20" height="20" fill="red"/><rect y="10" width="20" height="10" fill="blue"/></symbol>
+            <symbol id="hairs" viewBox="0 0 96 96" data-density="1">
+              <path d="M0 48H96" stroke="#fff" stroke-width="96" stroke-dasharray="1 3"/></symbol>)");
+        EXPECT_EQ(Bake(), "");
+    }
+
+    static Picture Art(const std::string& name) { return Picture::Load("Test/" + name); }
+
+    static Node& DiscMask(Node& parent, const Placement& placement, bool inverted = false) {
+        Node& node = Show(parent, placement, Art("disc")).GetNode();
+        node.Add<Mask>(false).inverted = inverted;
+        return node;
+    }
+};
+
+TEST_F(Drawing, FillsGrowFromTheirSide) {
+    struct Case {
+        FillFrom from;
+        float amount;
+        Vec2 filled;
+        Vec2 empty;
+    };
+    const Case cases[] = {
+        {FillFrom::Left, 0.25f, {-27, 0}, {-23, 0}},        {FillFrom::Right, 0.25f, {27, 0}, {23, 0}},
+        {FillFrom::Bottom, 0.75f, {0, 23}, {0, 27}},        {FillFrom::Top, 0.75f, {0, -23}, {0, -27}},
+        {FillFrom::Clockwise, 0.125f, {20, 30}, {30, 20}},  {FillFrom::Clockwise, 0.625f, {-20, -30}, {-30, -20}},
+        {FillFrom::Clockwise, 0.875f, {30, 20}, {-20, 30}}, {FillFrom::CounterClockwise, 0.375f, {-30, -20}, {5, 30}},
+    };
+    std::vector<Probe> probes;
+    Vec2 place(0, -480);
+    for (const Case& each : cases) {
+        Image& image = Show(*m_Root, Center(place).Size(100), Art("red"));
+        image.fillFrom = each.from;
+        image.fillAmount = each.amount;
+        probes.push_back({int(each.filled.x), int(place.y + each.filled.y), kRed});
+        probes.push_back({int(each.empty.x), int(place.y + each.empty.y), kBlack});
+        place.y += 120;
+    }
+    ExpectPixels(probes);
+}
+
+TEST_F(Drawing, SlicesKeepBordersTilesRepeatAndNeighboursDoNotBleed) {
+    Show(*m_Root, Center().Size(300, 100), Art("frame"));
+    Show(*m_Root, Center(0, 300).Size(300), Art("red"));
+    Show(*m_Root, Center(0, -300).Size(80), Art("stripes"));
+    Show(*m_Root, Center(200, -300).Size(10), Art("blue"));
+    ExpectPixels({{-150, 0, kRed}, {-144, 0, kRed}, {-140, 0, kBlue}, {139, 39, kBlue}, {0, 44, kRed}, {150, 0, kBlack},
+                  {-150, 150, kRed}, {149, 449, kRed}, {0, -335, kBlue}, {0, -325, kRed}, {0, -275, kBlue},
+                  {195, -305, kBlue}, {204, -296, kBlue}});
+}
+
+TEST_F(Drawing, SmallPicturesAverageTheirDetail) {
+    Show(*m_Root, Center().Size(18), Art("hairs"));
+    const Color quarter{0.25f, 0.25f, 0.25f, 1};
+    ExpectPixels({{-2, 0, quarter}, {-1, 0, quarter}, {0, 0, quarter}, {1, 0, quarter}});
+}
+
+TEST_F(Drawing, MasksNestInvertAndClip) {
+    Node& window = m_Root->AddChild("Window", Center().Size(400, 160));
+    window.Add<RectMask>();
+    Node& disc = DiscMask(window, Center().Size(200));
+    Node& bite = DiscMask(disc, Center(80, 0).Size(100), true);
+    Show(bite, Center().Size(2000), kRed);
+    Show(DiscMask(disc, Center(-100, 0).Size(60)), Center().Size(2000), kGreen);
+    Show(*m_Root, Center(0, 300).Size(20), kBlue);
+    ExpectPixels({{0, 0, kRed}, {0, 78, kRed}, {0, 82, kBlack}, {-75, 75, kBlack}, {60, 0, kBlack}, {35, 45, kRed},
+                  {125, 45, kBlack}, {-90, 0, kGreen}, {-110, 0, kBlack}, {0, 300, kBlue}});
+
+    disc.Require<Image>().fillFrom = FillFrom::Bottom;
+    disc.Require<Image>().fillAmount = 0.5f;
+    ExpectPixels({{0, -3, kRed}, {0, 3, kBlack}});
+
+    disc.Require<Mask>().SetEnabled(false);
+    window.SetRotation(45);
+    ExpectPixels({{120, 120, kRed}, {120, -120, kBlack}});
+}
+
+TEST_F(Drawing, SortsCanvasesAroundTheWorldAndMasksSprites) {
+    Node::Create("Camera").Add<Camera>().background = kWhite;
+    Node& behind = m_Root->AddChild("Behind", Center().Size(400));
+    behind.Add<Canvas>(-1);
+    behind.Add<Image>(kGreen);
+    Show(*m_Root, Center(90, -90).Size(10), kBlack).GetNode().Add<Canvas>(1);
+    Show(*m_Root, Center(90, -90).Size(40), kWhite);
+    Sprite& sprite = Node::Create("Sprite").Add<Sprite>(Art("blue"), 1);
+    Node::Create("Under").Add<Sprite>(Art("red"));
+    ExpectPixels({{5, -5, kBlue}, {-5, 5, kGreen}, {250, 0, kWhite}, {75, -75, kWhite}, {90, -90, kBlack}});
+
+    sprite.mask = Node::Create("Mask").Add<SpriteMask>();
+    ExpectPixels({{45, -45, kBlue}, {55, -45, kGreen}});
+    sprite.outsideMask = true;
+    ExpectPixels({{5, -5, kRed}, {55, -45, kBlue}});
+}
+
+TEST_F(Drawing, MergesBatchesOnlyWhereTheOrderCannotShow) {
+    Show(*m_Root, Center().Size(50), Art("stripes"));
+    Show(*m_Root, Stretch(), kBlack);
+    for (int row = -5; row < 5; ++row) {
+        Show(*m_Root, Center(0, row * 100.0f).Size(60), Art("red"));
+        Show(*m_Root, Center(0, row * 100.0f).Size(40), kGreen);
+        Show(*m_Root, Center(0, row * 100.0f).Size(20), Art("blue"));
+    }
+    ExpectPixels({{25, 400, kRed}, {15, 400, kGreen}, {0, 400, kBlue}});
+    EXPECT_EQ(Renderer::DrawCalls(), 4);
+}
+
+TEST_F(Drawing, FadesGreysShinesAndDims) {
+    Node& group = m_Root->AddChild("Group");
+    group.Add<CanvasGroup>().alpha = 0.5f;
+    Show(group, Center(-200, 0).Size(50), kRed.WithAlpha(0.5f));
+    Show(*m_Root, Center(200, 0).Size(50), Art("red")).greyedOut = true;
+    Node& button = Show(*m_Root, Center().Size(200), Art("blue")).GetNode();
+    Shine& shine = button.Add<Shine>();
+    shine.Play();
+    Wait(shine.duration / 2);
+    ExpectPixels({{-200, 0, {0.25f, 0, 0}}, {200, 0, {0.3f, 0.3f, 0.3f}}, {0, 0, {0.6f, 0.6f, 1}}, {95, -95, kBlue}});
+
+    shine.Stop();
+    Dimmer& dimmer = m_Root->AddChild("Dimmer", Stretch()).Add<Dimmer>();
+    dimmer.color = kGreen;
+    dimmer.padding = 0;
+    dimmer.target = button;
+    ExpectPixels({{0, 0, kBlue}, {98, 0, kBlue}, {101, 0, kGreen}, {-98, 98, kGreen}, {-88, 88, kBlue}, {0, -400, kGreen}});
+}
+
+TEST_F(Drawing, LinesTurnCorners) {
+    Line& line = m_Root->AddChild("Line").Add<Line>();
+    line.points = {{-100, 0}, {0, 0}, {0, 0}, {0, 100}};
+    line.width = 20;
+    ExpectPixels({{-50, 8, kWhite}, {-50, 12, kBlack}, {8, -8, kWhite}, {8, 98, kWhite}, {0, 102, kBlack}});
+}
+
+TEST_F(Drawing, ParticlesStayBehindAndLeaveTheGamesChanceAlone) {
+    const float expected = Random::Value();
+    Random::Seed(1);
+    Particles& particles = m_Root->AddChild("Particles").Add<Particles>(
+        ParticleSettings{.colors = {kRed}, .burst = 3, .loop = false, .speed = 200, .direction = 90});
+    particles.Play();
+    particles.GetNode().SetLocalPosition({200, 0});
+    Wait(0.5);
+    ExpectPixels({{0, 100, kRed}, {200, 100, kBlack}});
+    Wait(0.6);
+    EXPECT_EQ(particles.Count(), 0);
+    EXPECT_FALSE(particles.IsPlaying());
+    EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(Drawing, TexturesLoadWhenDrawnAndGoWhenUnused) {
+    Screen::Resize(32, 32);
+    Image& image = Show(*m_Root, Center().Size(100), Art("red"));
+    EXPECT_EQ(Texture::LoadedBytes(), 0);
+    Renderer::DrawFrame();
+    EXPECT_GT(Texture::LoadedBytes(), 0);
+    image.picture = {};
+    for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
+    EXPECT_EQ(Texture::LoadedBytes(), 0);
+    image.picture = Art("red");
+    ExpectPixels({{0, 0, kRed}});
+}
+
+}  // namespace
+}  // namespace scoop
