@@ -26,9 +26,7 @@ protected:
         Color color;
     };
 
-    DrawingTest() {
-        m_Root->Add<Canvas>();
-    }
+    DrawingTest() { m_Root->Add<Canvas>(); }
 
     static void Write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((TestFolder() / path).parent_path());
@@ -41,8 +39,9 @@ protected:
 
     // Makes the result the engine's resources, and returns the baker's complaints.
     static std::string Bake() {
-        const std::string command = fmt::format("'{0}/../tools/bake.py' --assets '{1}/assets' --out '{1}/baked' --only fonts pictures rigs 2>'{1}/errors'",
-                                                BuildFolder().string(), TestFolder().string());
+        const std::string command = fmt::format(
+            "'{0}/../tools/bake.py' --assets '{1}/assets' --out '{1}/baked' --only fonts pictures rigs 2>'{1}/errors'",
+            BuildFolder().string(), TestFolder().string());
         const bool succeeded = std::system(command.c_str()) == 0;
         Resources::SetFolder(TestFolder() / "baked");
         std::string errors;

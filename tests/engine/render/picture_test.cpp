@@ -27,10 +27,13 @@ TEST_F(Pictures, TheBakerNamesTheFileAndPlaceOfEachFault) {
     WriteSheet(kDot);
     const std::array<const char*, 3> cases[] = {
         {"art/A/a.svg", "<svg>\n<g></svg>", "art/A/a.svg:2:"},
-        {"art/B/b.svg", R"(<svg><symbol id="s" viewBox="0 0 1 1"><use href="#no"/></symbol></svg>)", R"(b.svg: s: nothing has the id "#no")"},
+        {"art/B/b.svg", R"(<svg><symbol id="s" viewBox="0 0 1 1"><use href="#no"/></symbol></svg>)",
+         R"(b.svg: s: nothing has the id "#no")"},
         {"rigs/c.json", R"({"slots": [{"name": "s", "bone": "arm"}]})", R"(c.json: slots.s: unknown bone "arm")"},
-        {"rigs/d.json", R"({"art": "Test", "slots": [{"name": "s", "attachment": "dash"}]})", R"(d.json: slots.s: unknown picture "Test/dash")"},
-        {"rigs/e.json", R"({"animations": {"a": {"bones": {"root": {"move": [[0, 1]]}}}}})", "e.json: animations.a.bones.root.move[0]"},
+        {"rigs/d.json", R"({"art": "Test", "slots": [{"name": "s", "attachment": "dash"}]})",
+         R"(d.json: slots.s: unknown picture "Test/dash")"},
+        {"rigs/e.json", R"({"animations": {"a": {"bones": {"root": {"move": [[0, 1]]}}}}})",
+         "e.json: animations.a.bones.root.move[0]"},
     };
     for (const auto& [file, text, error] : cases) Write(std::string("assets/") + file, text);
     const std::string errors = Bake();
@@ -46,7 +49,8 @@ TEST_F(Pictures, DamagedBakedFilesAreNamedAndDrawNothing) {
         "small.png": {"size": [8, 8], "pictures": {"small": {"pixels": [0, 0, 8, 8], "box": [0, 0, 8, 8]}}},
         "huge.png": {"size": [8, 99999], "pictures": {}}})");
     Resources::SetFolder(TestFolder() / "baked");
-    for (const char* error : {"pictures.json: huge.png", "pictures.json: boxless", "no picture \"absent\"", "torn.png: missing or not", "small.png: is not 8 x 8"})
+    for (const char* error : {"pictures.json: huge.png", "pictures.json: boxless", "no picture \"absent\"",
+                              "torn.png: missing or not", "small.png: is not 8 x 8"})
         ExpectError(error);
     EXPECT_FALSE(Picture::Find("boxless"));
     for (const char* path : {"torn", "small", "absent"}) Show(*m_Root, Center().Size(50), Picture::Load(path));
@@ -60,10 +64,12 @@ TEST(Bitmaps, SurviveEncodingAndRefuseWhatIsNoPicture) {
     EXPECT_EQ(Bitmap::Decode(png).value().pixels, bitmap.pixels);
     EXPECT_GT(Bitmap::Decode(Bitmap::Filled(9, 9, kGreen).EncodeJpeg()).value().At(8, 8).g, 0.95f);
     EXPECT_EQ(bitmap.Cropped({{3, -5}, {9, 1}}).pixels, Bitmap::Filled(1, 1, kRed).pixels);
-    EXPECT_EQ(bitmap.Resized(2, 1).Cropped({{1, 0}, {2, 1}}).pixels, Bitmap::Filled(1, 1, kRed.WithAlpha(0.25f)).pixels);
+    EXPECT_EQ(bitmap.Resized(2, 1).Cropped({{1, 0}, {2, 1}}).pixels,
+              Bitmap::Filled(1, 1, kRed.WithAlpha(0.25f)).pixels);
 
     const std::string gigantic = png.substr(0, 16) + std::string(8, '\x7f') + png.substr(24);
-    for (const std::string& bytes : {std::string(), std::string("<html>"), std::string("\xff\xd8\xff"), png.substr(0, 45), gigantic})
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), std::string("\xff\xd8\xff"), png.substr(0, 45), gigantic})
         EXPECT_FALSE(Bitmap::Decode(bytes));
 }
 

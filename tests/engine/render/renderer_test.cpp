@@ -66,9 +66,19 @@ TEST_F(Drawing, SlicesKeepBordersTilesRepeatAndNeighboursDoNotBleed) {
     Show(*m_Root, Center(0, 300).Size(300), Art("red"));
     Show(*m_Root, Center(0, -300).Size(80), Art("stripes"));
     Show(*m_Root, Center(200, -300).Size(10), Art("blue"));
-    ExpectPixels({{-150, 0, kRed}, {-144, 0, kRed}, {-140, 0, kBlue}, {139, 39, kBlue}, {0, 44, kRed}, {150, 0, kBlack},
-                  {-150, 150, kRed}, {149, 449, kRed}, {0, -335, kBlue}, {0, -325, kRed}, {0, -275, kBlue},
-                  {195, -305, kBlue}, {204, -296, kBlue}});
+    ExpectPixels({{-150, 0, kRed},
+                  {-144, 0, kRed},
+                  {-140, 0, kBlue},
+                  {139, 39, kBlue},
+                  {0, 44, kRed},
+                  {150, 0, kBlack},
+                  {-150, 150, kRed},
+                  {149, 449, kRed},
+                  {0, -335, kBlue},
+                  {0, -325, kRed},
+                  {0, -275, kBlue},
+                  {195, -305, kBlue},
+                  {204, -296, kBlue}});
 }
 
 TEST_F(Drawing, SmallPicturesAverageTheirDetail) {
@@ -85,8 +95,16 @@ TEST_F(Drawing, MasksNestInvertAndClip) {
     Show(bite, Center().Size(2000), kRed);
     Show(DiscMask(disc, Center(-100, 0).Size(60)), Center().Size(2000), kGreen);
     Show(*m_Root, Center(0, 300).Size(20), kBlue);
-    ExpectPixels({{0, 0, kRed}, {0, 78, kRed}, {0, 82, kBlack}, {-75, 75, kBlack}, {60, 0, kBlack}, {35, 45, kRed},
-                  {125, 45, kBlack}, {-90, 0, kGreen}, {-110, 0, kBlack}, {0, 300, kBlue}});
+    ExpectPixels({{0, 0, kRed},
+                  {0, 78, kRed},
+                  {0, 82, kBlack},
+                  {-75, 75, kBlack},
+                  {60, 0, kBlack},
+                  {35, 45, kRed},
+                  {125, 45, kBlack},
+                  {-90, 0, kGreen},
+                  {-110, 0, kBlack},
+                  {0, 300, kBlue}});
 
     disc.Require<Image>().fillFrom = FillFrom::Bottom;
     disc.Require<Image>().fillAmount = 0.5f;
@@ -142,7 +160,8 @@ TEST_F(Drawing, FadesGreysShinesAndDims) {
     dimmer.color = kGreen;
     dimmer.padding = 0;
     dimmer.target = button;
-    ExpectPixels({{0, 0, kBlue}, {98, 0, kBlue}, {101, 0, kGreen}, {-98, 98, kGreen}, {-88, 88, kBlue}, {0, -400, kGreen}});
+    ExpectPixels(
+        {{0, 0, kBlue}, {98, 0, kBlue}, {101, 0, kGreen}, {-98, 98, kGreen}, {-88, 88, kBlue}, {0, -400, kGreen}});
 }
 
 TEST_F(Drawing, LinesTurnCorners) {
@@ -155,8 +174,9 @@ TEST_F(Drawing, LinesTurnCorners) {
 TEST_F(Drawing, ParticlesStayBehindAndLeaveTheGamesChanceAlone) {
     const float expected = Random::Value();
     Random::Seed(1);
-    Particles& particles = m_Root->AddChild("Particles").Add<Particles>(
-        ParticleSettings{.colors = {kRed}, .burst = 3, .loop = false, .speed = 200, .direction = 90});
+    Particles& particles = m_Root->AddChild("Particles")
+                               .Add<Particles>(ParticleSettings{
+                                   .colors = {kRed}, .burst = 3, .loop = false, .speed = 200, .direction = 90});
     particles.Play();
     particles.GetNode().SetLocalPosition({200, 0});
     Wait(0.5);

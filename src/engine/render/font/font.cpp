@@ -37,11 +37,16 @@ public:
         const FT_Outline_Funcs steps{
             [](Point to, void* self) { return static_cast<Tracer*>(self)->MoveTo(to); },
             [](Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({to}); },
-            [](Point a, Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({a, to}); },
-            [](Point a, Point b, Point to, void* self) { return static_cast<Tracer*>(self)->CurveThrough({a, b, to}); }};
+            [](Point a, Point to, void* self) {
+                return static_cast<Tracer*>(self)->CurveThrough({a, to});
+            },
+            [](Point a, Point b, Point to, void* self) {
+                return static_cast<Tracer*>(self)->CurveThrough({a, b, to});
+            }};
         Tracer tracer;
         FT_Outline_Decompose(&outline, &steps, &tracer);
-        for (Edge& edge : tracer.m_Edges) edge = {(edge.from - topLeft) * Vec2(1, -1), (edge.to - topLeft) * Vec2(1, -1)};
+        for (Edge& edge : tracer.m_Edges)
+            edge = {(edge.from - topLeft) * Vec2(1, -1), (edge.to - topLeft) * Vec2(1, -1)};
         return tracer.m_Edges;
     }
 
@@ -60,7 +65,8 @@ private:
         for (int step = 1; step <= steps; ++step) {
             std::array<Vec2, 4> blend = controls;
             for (std::size_t count = points.size(); count > 0; --count)
-                for (std::size_t i = 0; i < count; ++i) blend[i] = Lerp(blend[i], blend[i + 1], static_cast<float>(step) / steps);
+                for (std::size_t i = 0; i < count; ++i)
+                    blend[i] = Lerp(blend[i], blend[i + 1], static_cast<float>(step) / steps);
             m_Edges.push_back({std::exchange(m_Pen, blend[0]), blend[0]});
         }
         return 0;

@@ -11,7 +11,8 @@ enum class Shader : std::uint8_t {
     Picture,
     Grey,
     Shine,  // A corner's `effect.x` runs from -1 to 1 across the bright band, and `effect.y` is its strength.
-    Glyph,  // `effect.x` is the range of the distance field in pixels; `effect.y`, if above 0, draws an outline that wide.
+    Glyph,  // `effect.x` is the range of the distance field in pixels; `effect.y`, if above 0, draws an outline that
+            // wide.
 };
 inline constexpr int kShaderCount = 5;
 
