@@ -26,7 +26,8 @@ protected:
 
     void Ask(const std::string& path, int minSize = 0) {
         const std::string url = path.empty() ? "" : server.Url(path);
-        remote.LoadImageFromURL(url, minSize, [this](bool shown) { answers.push_back(shown); }, true);
+        remote.LoadImageFromURL(
+            url, minSize, [this](bool shown) { answers.push_back(shown); }, true);
     }
     // Downloads take real time, whatever the stepped clock says.
     void Await(const std::function<bool()>& condition) {

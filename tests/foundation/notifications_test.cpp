@@ -84,7 +84,7 @@ TEST_F(Reminders, EachStartMovesTheWeekOnAndLeavesTheFivePushes) {
     const auto& entries = platform::Local().notifications.Entries();
     std::map<int, int> daysById;
     for (const auto& [id, entry] : entries) daysById[std::max(id, 0)] = (entry.fireTime - firstRun).Days();
-    const std::map<int, int> expected{{0, 0}, {2, 21}, {3, 29}, {4, 9}, {5, 17}, {6, 25},
+    const std::map<int, int> expected{{0, 0},    {2, 21},   {3, 29},   {4, 9},    {5, 17},   {6, 25},
                                       {1002, 2}, {1003, 3}, {1004, 4}, {1005, 5}, {1006, 6}, {1007, 7}};
     EXPECT_EQ(daysById, expected);
     EXPECT_EQ(entries.at(5).title, "Hey you! Check your daily rewards at once!");

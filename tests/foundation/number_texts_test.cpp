@@ -10,10 +10,22 @@ TEST(NumberHelper, WritesAmountsWithASuffixAndTruncates) {
         float amount;
         const char* rounded;
         const char* withDecimals;
-    } cases[] = {{0, "0", "0"}, {2.5f, "2", "2"}, {3.5f, "4", "3"}, {999.6f, "1K", "999"}, {1000, "1K", "1.00K"},
-                 {1080, "1K", "1.08K"}, {1150, "1K", "1.14K"}, {1999, "1K", "1.99K"}, {12345, "12K", "12.34K"},
-                 {1234567, "1M", "1.23M"}, {2.5e6f, "2M", "2.50M"}, {999999900.0f, "999M", "999.99M"},
-                 {-1500, "-1K", "-1.50K"}, {-7, "-7", "-7"}, {1.5e15f, "1AA", "1.50AA"}, {3.25e38f, "325HH", "325.00HH"}};
+    } cases[] = {{0, "0", "0"},
+                 {2.5f, "2", "2"},
+                 {3.5f, "4", "3"},
+                 {999.6f, "1K", "999"},
+                 {1000, "1K", "1.00K"},
+                 {1080, "1K", "1.08K"},
+                 {1150, "1K", "1.14K"},
+                 {1999, "1K", "1.99K"},
+                 {12345, "12K", "12.34K"},
+                 {1234567, "1M", "1.23M"},
+                 {2.5e6f, "2M", "2.50M"},
+                 {999999900.0f, "999M", "999.99M"},
+                 {-1500, "-1K", "-1.50K"},
+                 {-7, "-7", "-7"},
+                 {1.5e15f, "1AA", "1.50AA"},
+                 {3.25e38f, "325HH", "325.00HH"}};
     for (const auto& [amount, rounded, withDecimals] : cases) {
         EXPECT_EQ(NumberHelper::ToStringScientific(amount, true, false), rounded);
         EXPECT_EQ(NumberHelper::ToStringScientific(amount, false, true), withDecimals);
@@ -31,14 +43,15 @@ TEST(NumberHelper, CapsTimersAndCounts) {
 }
 
 TEST(ShortNumberUtils, AbbreviatesFromAHundredThousand) {
-    const std::pair<float, const char*> cases[] = {{0.5f, "0.5"}, {99999, "99999"}, {100000, "100K"}, {123456, "123K"},
-                                                   {1e6f, "1M"}, {2.5e9f, "2B"}, {-150500, "-151K"}};
+    const std::pair<float, const char*> cases[] = {{0.5f, "0.5"}, {99999, "99999"}, {100000, "100K"},  {123456, "123K"},
+                                                   {1e6f, "1M"},  {2.5e9f, "2B"},   {-150500, "-151K"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(ShortNumberUtils::AbbreviateNumber(number), text);
 }
 
 TEST(ShortNumberUtils, LetterFormKeepsAboutThreeDigits) {
-    const std::pair<double, const char*> cases[] = {{999, "999"}, {2.5, "3"}, {1234, "1.23A"}, {12345, "12.3A"},
-                                                    {123456, "123A"}, {1234567, "1.23B"}, {2e78, "2.00Z"}, {2e81, "2.00AA"}};
+    const std::pair<double, const char*> cases[] = {{999, "999"},     {2.5, "3"},       {1234, "1.23A"},
+                                                    {12345, "12.3A"}, {123456, "123A"}, {1234567, "1.23B"},
+                                                    {2e78, "2.00Z"},  {2e81, "2.00AA"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(ShortNumberUtils::AbbreviateNumber(number, 2, 3, 3), text);
     EXPECT_EQ(ShortNumberUtils::AbbreviateNumber(1234.5, 2, -1, 3), "1234.50");
     EXPECT_EQ(ShortNumberUtils::AbbreviateNumber(12.345, 3, 0, 4), "12.35");

@@ -56,8 +56,11 @@ TEST_F(DeviceState, TextFilesStayInTheirFolder) {
 
 TEST_F(DeviceState, LanguagesAndVersionComeInTheGamesOwnForm) {
     using enum platform::SystemLanguage;
-    for (const auto& [language, code] :
-         {std::pair(Chinese, "cn"), {Portuguese, "pt"}, {Vietnamese, "vn"}, {ChineseSimplified, "en"}, {Unknown, "en"}}) {
+    for (const auto& [language, code] : {std::pair(Chinese, "cn"),
+                                         {Portuguese, "pt"},
+                                         {Vietnamese, "vn"},
+                                         {ChineseSimplified, "en"},
+                                         {Unknown, "en"}}) {
         platform::Local().device.language = language;
         EXPECT_EQ(MyUtils::GetLanguageCode(), code);
     }

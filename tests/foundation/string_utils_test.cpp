@@ -31,9 +31,11 @@ TEST(StringUtils, ChangesCaseByItsOwnRules) {
 }
 
 TEST(StringUtils, ReadsNumbersInEveryStyleAndNothingElse) {
-    const std::pair<const char*, double> good[] = {{" 1,250.5 ", 1250.5}, {"(3)", -3}, {"3-", -3}, {"+.5", 0.5}, {"¤1e2", 100}};
+    const std::pair<const char*, double> good[] = {
+        {" 1,250.5 ", 1250.5}, {"(3)", -3}, {"3-", -3}, {"+.5", 0.5}, {"¤1e2", 100}};
     for (const auto& [text, number] : good) EXPECT_EQ(StringUtils::ParseNumber(text), number) << text;
-    for (const char* bad : {"", "-", "--1", "1x", "nan", "inf", "1e999"}) EXPECT_FALSE(StringUtils::ParseNumber(bad)) << bad;
+    for (const char* bad : {"", "-", "--1", "1x", "nan", "inf", "1e999"})
+        EXPECT_FALSE(StringUtils::ParseNumber(bad)) << bad;
     EXPECT_EQ(StringUtils::ParseInt(" +12 "), 12);
     for (const char* bad : {"1.5", "+-1", "3000000000"}) EXPECT_FALSE(StringUtils::ParseInt(bad)) << bad;
 }
@@ -49,7 +51,8 @@ TEST(Digests, MatchKnownValues) {
     EXPECT_EQ(MyUtils::SHA256Sum("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(MyUtils::HexStringToBase64("12:34"), "EjQ=");
     EXPECT_EQ(MyUtils::BytesFromHexString("abc"), "\xab");
-    for (const char* text : {"", "a", "ab", "açaí"}) EXPECT_EQ(MyUtils::Base64Decode(MyUtils::Base64Encode(text)), text);
+    for (const char* text : {"", "a", "ab", "açaí"})
+        EXPECT_EQ(MyUtils::Base64Decode(MyUtils::Base64Encode(text)), text);
     EXPECT_THROW(MyUtils::Base64Decode("a*c="), DataError);
     EXPECT_THROW(MyUtils::BytesFromHexString("1g"), DataError);
 }

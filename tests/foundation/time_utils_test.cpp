@@ -9,12 +9,19 @@ using namespace MyUtils;
 using TimeFrames = EngineTest;
 
 TEST(DurationTexts, SwitchUnitsAtTheirBoundaries) {
-    const std::pair<std::string, const char*> cases[] = {
-        {FormatTimeHours(23), "23h"}, {FormatTimeHours(24), "1d 0h"}, {FormatTimeMinutes(59), "59m"},
-        {FormatTimeMinutes(61), "1h1m"}, {FormatTimeSeconds(59), "0m59s"}, {FormatTimeSeconds(3661), "1h1m1s"},
-        {FormatTimeSecondsSimple(3599), "59m59s"}, {FormatTimeSecondsSimple(89999), "24h59m"},
-        {FormatTimeSecondsSimple(90000), "1d 1h"}, {FormatTimeDayOrHour(1439), "23h59m"},
-        {FormatTimeDayOrHour(1440), "1d 0h"}, {ConvertSecondsToTime(65.9f), "01:05"}, {ConvertSecondsToTime(4503), "75:03"}};
+    const std::pair<std::string, const char*> cases[] = {{FormatTimeHours(23), "23h"},
+                                                         {FormatTimeHours(24), "1d 0h"},
+                                                         {FormatTimeMinutes(59), "59m"},
+                                                         {FormatTimeMinutes(61), "1h1m"},
+                                                         {FormatTimeSeconds(59), "0m59s"},
+                                                         {FormatTimeSeconds(3661), "1h1m1s"},
+                                                         {FormatTimeSecondsSimple(3599), "59m59s"},
+                                                         {FormatTimeSecondsSimple(89999), "24h59m"},
+                                                         {FormatTimeSecondsSimple(90000), "1d 1h"},
+                                                         {FormatTimeDayOrHour(1439), "23h59m"},
+                                                         {FormatTimeDayOrHour(1440), "1d 0h"},
+                                                         {ConvertSecondsToTime(65.9f), "01:05"},
+                                                         {ConvertSecondsToTime(4503), "75:03"}};
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
@@ -23,8 +30,9 @@ TEST(DurationTexts, ParseToMinutesAndSeconds) {
         const char* text;
         int minutes;
         int seconds;
-    } cases[] = {{"3d", 4320, 259200}, {"0.5d", 720, 43200}, {"1.5h", 90, 5400}, {"30m", 30, 1800}, {"45s", 0, 45},
-                 {"h", 0, 0}, {"2.5", 0, 0}, {"", 0, 0}, {"1e30d", INT32_MAX, INT32_MAX}};
+    } cases[] = {{"3d", 4320, 259200}, {"0.5d", 720, 43200}, {"1.5h", 90, 5400},
+                 {"30m", 30, 1800},    {"45s", 0, 45},       {"h", 0, 0},
+                 {"2.5", 0, 0},        {"", 0, 0},           {"1e30d", INT32_MAX, INT32_MAX}};
     for (const auto& [text, minutes, seconds] : cases) {
         EXPECT_EQ(ParseTime(text), minutes) << text;
         EXPECT_EQ(ParseTimeToSecond(text), seconds) << text;

@@ -49,7 +49,7 @@ using NotificationHandler = std::function<void(const NotificationData&)>;
 // Makes a handler of a member function of the owner or of a lambda, either with the payload as parameter or without.
 template <class Owner, class Function>
 NotificationHandler MakeNotificationHandler(Owner* owner, Function function) {
-    return [owner, function = std::move(function)](const NotificationData& data) mutable {
+    return [=, function = std::move(function)](const NotificationData& data) mutable {
         if constexpr (std::is_member_function_pointer_v<Function>) {
             if constexpr (std::invocable<Function, Owner*>)
                 (owner->*function)();
