@@ -1,9 +1,11 @@
 #pragma once
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/outcome.hpp"
 #include "sdk/ads_analytics/events/log_parameter.hpp"
 #include "sdk/core/base_action.hpp"
 #include "sdk/core/base_service.hpp"
@@ -21,6 +23,7 @@ NAMED_ENUM(FireBaseDefaultEvent, my_first_open, my_first_game_play, my_first_act
 // that is lost, with an error line; event records (BaseKelvoAnalyticLog) are queued instead.
 class FireBaseController : public BaseService {
 public:
+    static inline platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
     static inline bool DependencyStatusAvailable = false;
     // Set once the first fetch has been activated.
     static inline bool FireBaseRemoteReady = false;
@@ -30,6 +33,16 @@ public:
     static void SetUserPropertyLevel(int level);
     static std::string UserPropertyMode();
     static void SetUserPropertyMode(const std::string& mode);
+    static platform::AnalyticsService& App() { return platform::Analytics(); }
+
+    // The code is there when the error is the outside service's own.
+    struct TaskError {
+        std::string text;
+        std::optional<int> code;
+    };
+    // Logs how an operation ended, and tells whether it completed.
+    static bool LogTaskCompletion(platform::Outcome outcome, const std::string& operation,
+                                  const std::vector<TaskError>& errors = {});
 
     Ref<CustomGetTrackingScript> customTrackingScript;
     // On the very first run, holds the kernel back for the remote values, at most timeWait seconds.
@@ -56,6 +69,8 @@ public:
     void LogEvent(const std::string& eventName, const LogParameter& parameter) const;
     void LogEvent(const std::string& eventName, const std::vector<LogParameter>& parameters) const;
     void LogEvent(EventNameEnum eventName, const std::vector<LogParameter>& parameters) const;
+    void LogEvent(const std::string& eventName, const platform::AnalyticsParameter& parameter) const;
+    void LogEvent(const std::string& eventName, const platform::AnalyticsParameters& parameters) const;
     void SetUserProperty(const std::string& property, const std::string& value) const;
     void SetScreenView(const std::string& screenName, const std::string& screenClass) const;
     void EventEarnVirtualCurrency(const std::string& currency, int amount, const std::string& placement) const;
@@ -82,6 +97,7 @@ protected:
     virtual void InitializeFirebase();
 
 private:
+    void OnDependenciesChecked(platform::DependencyStatus status);
     Routine WaitForFirstFetch();
     Routine FlushQueuedEvents();
     void RenewToken(bool subscribe);

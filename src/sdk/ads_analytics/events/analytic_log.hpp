@@ -11,7 +11,7 @@
 namespace scoop::sdk {
 
 // The values of an attribution event, in order.
-using EventValues = std::vector<std::pair<std::string, std::string>>;
+using EventValues = platform::AttributionValues;
 
 // An analytics event: make one, fill its fields and Post it. Until analytics is ready a copy waits in a queue, and its
 // parameters and their side effects are worked out when that is flushed. An unset text is sent empty.

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/analytics.hpp"
 #include "sdk/ads_analytics/events/event_names.hpp"
 
 namespace scoop::sdk {
@@ -49,4 +50,12 @@ struct LogParameter : BaseLogParameter {
 using LogParameters = std::vector<LogParameter>;
 
 }  // namespace Kelvo
+
+// What the outside services take.
+platform::AnalyticsParameters ToAnalytics(const std::vector<LogParameter>& parameters);
+platform::AnalyticsParameters ToAnalytics(const Kelvo::LogParameters& parameters);
+// Of two parameters with one key, the first counts.
+platform::AttributionValues ToAttribution(const std::vector<LogParameter>& parameters);
+platform::AttributionValues ToAttribution(const Kelvo::LogParameters& parameters);
+
 }  // namespace scoop::sdk

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <variant>
 
 #include "engine/core/record.hpp"
+#include "platform/remote_config.hpp"
 #include "sdk/core/remote/remote_config_key.hpp"
 
 namespace scoop::sdk {
@@ -12,8 +11,7 @@ namespace scoop::sdk {
 // Only the first five have a remote form.
 NAMED_ENUM(DataType, String, Int, Float, Boolean, Json, Vector2, Vector3, Point, Point3);
 
-using RemoteDefault = std::variant<std::string, int, double, bool>;
-using RemoteDefaults = std::map<std::string, RemoteDefault>;
+using platform::RemoteDefaults;
 
 // The registered default of one remote key. Each successful fetch stores a copy of the key's value on the device, which
 // then stands in for the default.

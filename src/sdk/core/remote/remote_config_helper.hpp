@@ -9,7 +9,10 @@ namespace scoop::sdk {
 
 // Typed reads of the remote configuration, which work with no kernel too. A read answers the remote value once a fetch
 // has ended and that value is not empty; else the registered default, or the copy that an earlier fetch stored for it;
-// else, by text only, a stored copy alone; else the caller's default. A remote text that does not convert throws.
+// else, by text only, a stored copy alone; else the caller's default.
+//
+// A remote text of the wrong kind throws DataError
+// when read by text; read by member, it is logged and passed over, so that it cannot break the SDK's own flows.
 class RemoteConfigHelper {
 public:
     static double GetValueDouble(RemoteConfigKey key);
