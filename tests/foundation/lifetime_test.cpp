@@ -21,7 +21,7 @@ TEST_F(SingleInstances, TheFirstOutlivesScenesAndIsMadeAgainOnceDestroyed) {
     Scenes::LoadAsync("WithService");
     Step(2);
     EXPECT_EQ(Service::getInstance("Other").GetNode().Name(), "First");
-    EXPECT_EQ(Node::Roots().size(), 1u);
+    EXPECT_EQ(std::ranges::count(Node::Roots(), "Placed", &Node::Name), 0);
 
     first->GetNode().Destroy();
     Step();

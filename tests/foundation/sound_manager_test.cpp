@@ -1,36 +1,28 @@
 #include "foundation/sound/sound_manager.hpp"
 
 #include "support/engine_test.hpp"
+#include "support/test_clip.hpp"
 
 namespace scoop {
 namespace {
 
 class Sounds : public EngineTest {
 protected:
-    // Any two clips of the game that last a little while.
-    void SetUp() override {
-        std::vector<AudioClip> clips = AudioClip::LoadAll("Sound");
-        std::erase_if(clips, [](const AudioClip& found) { return found.Length() < 0.5f || found.Length() > 4; });
-        ASSERT_GE(clips.size(), 2u);
-        clip = clips[0];
-        intro = clips[1];
-    }
-
     static void SwitchMusic(bool on) {
         SoundManager::SetMusicOn(on);
         SoundManager::UpdateSoundMusicSetup();
     }
 
+    const AudioClip clip = MakeTestClip("clip", 1.2);
+    const AudioClip intro = MakeTestClip("intro", 0.8);
     SoundManager& sounds = SoundManager::getInstance();
-    AudioClip clip;
-    AudioClip intro;
 };
 
 TEST_F(Sounds, TheSoundSwitchSilencesAllButLoopsAskedForByClip) {
     SoundManager::SetSoundOn(false);
     EXPECT_FALSE(sounds.PlaySound(clip));
     EXPECT_FALSE(sounds.PlaySoundBlender(clip, intro));
-    EXPECT_FALSE(sounds.PlaySound("Sound/" + clip.Name(), true));
+    EXPECT_FALSE(sounds.PlaySound("clip", true));
     const Ref<AudioSource> loop = sounds.PlaySound(clip, true);
     EXPECT_TRUE(loop->IsPlaying());
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.hpp"
 #include "engine/core/resources.hpp"
 #include "support/engine_test.hpp"
+#include "support/test_clip.hpp"
 
 namespace scoop {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 class AudioTest : public EngineTest {
 protected:
     AudioTest() { Resources::SetFolder(TestFolder()); }
-
-    // A clip that holds one level, so that the mix tells which clips are in it.
-    static AudioClip MakeClip(const std::string& name, double seconds, double level, int rate = Mixer::kRate) {
-        const std::string command = fmt::format("sox -r {} -n -C 10 '{}/{}.ogg' trim 0 {} dcshift {}", rate,
-                                                TestFolder().string(), name, seconds, level);
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return AudioClip::Find(name);
-    }
 
     // The left channel of what is heard next.
     std::vector<float> Listen(Mixer& mixer, double seconds) {
@@ -38,9 +31,9 @@ protected:
 
 TEST_F(AudioTest, ALoopFollowsItsIntroAndItselfWithoutAGap) {
     Mixer mixer;
-    source.clip = MakeClip("loop", 0.1, 0.5, 22050);
+    source.clip = MakeTestClip("loop", 0.1, 0.5, 22050);
     source.loop = true;
-    source.PlayWithIntro(MakeClip("intro", 0.2, 0.25));
+    source.PlayWithIntro(MakeTestClip("intro", 0.2, 0.25));
 
     const std::vector<float> heard = Listen(mixer, 1);
     EXPECT_NEAR(At(heard, 0.199), 0.25, 0.05);
@@ -50,7 +43,7 @@ TEST_F(AudioTest, ALoopFollowsItsIntroAndItselfWithoutAGap) {
 
 TEST_F(AudioTest, SoundsAddUpAtTheirVolumesAndEndWithTheirSource) {
     Mixer mixer;
-    source.clip = MakeClip("tone", 2, 0.4);
+    source.clip = MakeTestClip("tone", 2, 0.4);
     source.volume = 0.5f;
     source.Play();
     source.PlayOneShot(source.clip, 0.5f);
@@ -62,7 +55,7 @@ TEST_F(AudioTest, SoundsAddUpAtTheirVolumesAndEndWithTheirSource) {
 }
 
 TEST_F(AudioTest, WithoutADeviceAClipLastsItsLengthLessPauses) {
-    source.clip = MakeClip("tone", 1, 0.4);
+    source.clip = MakeTestClip("tone", 1, 0.4);
     EXPECT_FLOAT_EQ(source.clip.Length(), 1);
     source.Play();
     Wait(0.5s);
