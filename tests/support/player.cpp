@@ -90,6 +90,9 @@ void SaveClock() { std::ofstream(ClockFile()) << std::chrono::system_clock::to_t
     if (std::time_t last = 0; std::ifstream(ClockFile()) >> last) {
         options.wall = std::max(options.wall, std::chrono::system_clock::from_time_t(last) + 1min);
     }
+    Log::AddListener([](LogLevel, const std::string& line) {
+        if (line.starts_with("Missing term ")) ADD_FAILURE() << line << ": add it under assets/text/";
+    });
     try {
         SteppedEngine engine;
         engine.StartEngine(options);

@@ -85,7 +85,7 @@ private:
 
 // One launch of the game, in a process of its own, on the test's data folder; the game quits when the session returns.
 // A further call is a restart, with the wall clock a minute on unless its options say later. Failures reach the test,
-// but changes to captured variables do not. For a plain TEST, not an EngineTest.
+// but changes to captured variables do not. A text without a translation fails it. For a plain TEST, not an EngineTest.
 void Play(const std::function<void(Player&)>& session, TestOptions options = {});
 
 // What Play calls to start the game, in the test programs that link it.
