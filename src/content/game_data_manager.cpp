@@ -19,7 +19,8 @@ constexpr int kKindUnlockLevel = 3;
 // By name or by number.
 std::optional<IceCreamType> ParseKind(const std::string& text) {
     for (const IceCreamType kind : EnumValues<IceCreamType>())
-        if (StringUtils::Trim(text) == EnumName(kind) || StringUtils::ParseInt(text) == static_cast<int>(kind)) return kind;
+        if (StringUtils::Trim(text) == EnumName(kind) || StringUtils::ParseInt(text) == static_cast<int>(kind))
+            return kind;
     return std::nullopt;
 }
 
@@ -40,7 +41,8 @@ GameDataManager& GameDataManager::getInstance() { return FindOrCreate("GameDataM
 
 bool GameDataManager::CheckIfUnlockIceCreamMode(IceCreamType type, const DBGameData& gameData) {
     if (!ParseKind(EnumName(type))) return false;
-    return gameData.level >= Remote::GetConfigInt("level_unlock_" + StringUtils::ToLower(EnumName(type)) + "_ice_cream", kKindUnlockLevel);
+    return gameData.level >= Remote::GetConfigInt("level_unlock_" + StringUtils::ToLower(EnumName(type)) + "_ice_cream",
+                                                  kKindUnlockLevel);
 }
 
 std::vector<IceCreamType> GameDataManager::GetPlayModeList() {
@@ -92,7 +94,8 @@ RecommendSupermarketModel& GameDataManager::GenerateRecommendSMData() {
     const GameResourceManager& content = GameResourceManager::getInstance();
     std::vector<std::string> affordable;
     for (const SMItemSO& item : content.SMDatabase())
-        if (!item.recommend_exclude && DBHelper::GameData().gold >= item.ListPrice()) affordable.push_back(item.name_code);
+        if (!item.recommend_exclude && DBHelper::GameData().gold >= item.ListPrice())
+            affordable.push_back(item.name_code);
     m_RecommendSMData.have_order = !affordable.empty();
     if (m_RecommendSMData.have_order) m_RecommendSMData.item_recommend = Random::Pick(affordable);
     m_RecommendSMData.avatar = content.GetRandomAvatar();

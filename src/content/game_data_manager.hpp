@@ -13,8 +13,8 @@ namespace scoop {
 
 struct DBGameData;
 
-// What the current play is about, which kind of ice cream comes next, and the balance tables. A table is read when it is
-// first needed and then kept; a lookup that finds no row gives null.
+// What the current play is about, which kind of ice cream comes next, and the balance tables. A table is read when it
+// is first needed and then kept; a lookup that finds no row gives null.
 class GameDataManager : public SingleInstance<GameDataManager> {
 public:
     static GameDataManager& getInstance();

@@ -32,9 +32,13 @@ const SMItemSO* RandomProductOf(const std::string& tableName) {
 
 }  // namespace
 
-const std::vector<IceCreamType>& GameDataManager::GetListIceCreamMode() { return Table("IceCreamModeConfigSO", &IceCreamModeConfig::list_mode); }
+const std::vector<IceCreamType>& GameDataManager::GetListIceCreamMode() {
+    return Table("IceCreamModeConfigSO", &IceCreamModeConfig::list_mode);
+}
 
-const PlayerLevel* GameDataManager::GetPlayerLevelConfig(int level) { return RowWith(Table("PlayerLevelSO", &PlayerLevelConfig::m_LevelTable), &PlayerLevel::level, level); }
+const PlayerLevel* GameDataManager::GetPlayerLevelConfig(int level) {
+    return RowWith(Table("PlayerLevelSO", &PlayerLevelConfig::m_LevelTable), &PlayerLevel::level, level);
+}
 
 int GameDataManager::GetPlayerLevelConfigExp(int level) {
     const PlayerLevel* row = GetPlayerLevelConfig(level);
@@ -47,16 +51,23 @@ const PlayerLevelFollow* GameDataManager::GetPlayerLevelFollow(int level) {
     return row || rows.empty() ? row : &rows.back();
 }
 
-const EndLiveHeartComment* GameDataManager::GetPlayerEndLiveConfig(int level) { return RowWith(Table("EndLiveConfigSO", &PlayerEndLiveConfig::table), &EndLiveHeartComment::level, level); }
+const EndLiveHeartComment* GameDataManager::GetPlayerEndLiveConfig(int level) {
+    return RowWith(Table("EndLiveConfigSO", &PlayerEndLiveConfig::table), &EndLiveHeartComment::level, level);
+}
 
-const std::vector<PlayerFollowAchievmentData>& GameDataManager::GetFollowAchievementList() { return Table("PlayerFollowAchivementSO", &PlayerFollowAchievmentConfig::data); }
+const std::vector<PlayerFollowAchievmentData>& GameDataManager::GetFollowAchievementList() {
+    return Table("PlayerFollowAchivementSO", &PlayerFollowAchievmentConfig::data);
+}
 
-const PlayerFollowAchievmentData* GameDataManager::GetFollowAchievementByID(int id) { return RowWith(GetFollowAchievementList(), &PlayerFollowAchievmentData::id, id); }
+const PlayerFollowAchievmentData* GameDataManager::GetFollowAchievementByID(int id) {
+    return RowWith(GetFollowAchievementList(), &PlayerFollowAchievmentData::id, id);
+}
 
 const PlayerFollowAchievmentData* GameDataManager::GetCurrentFollowAchievement(std::int64_t currentFollower) {
     const PlayerFollowAchievmentData* reached = nullptr;
     for (const PlayerFollowAchievmentData& row : GetFollowAchievementList())
-        if (row.follower_need <= currentFollower && (!reached || row.follower_need > reached->follower_need)) reached = &row;
+        if (row.follower_need <= currentFollower && (!reached || row.follower_need > reached->follower_need))
+            reached = &row;
     return reached;
 }
 
@@ -66,11 +77,17 @@ const PlayerFollowAchievmentData* GameDataManager::GetNextFollowAchievement(std:
     return nullptr;
 }
 
-const std::vector<AwardDataModel>& GameDataManager::GetAwardDataModels() { return Table("AwardDataConfigSO", &AwardDataConfig::m_MissionConfig); }
+const std::vector<AwardDataModel>& GameDataManager::GetAwardDataModels() {
+    return Table("AwardDataConfigSO", &AwardDataConfig::m_MissionConfig);
+}
 
-const AwardDataModel* GameDataManager::GetAwardDataModel(const std::string& awardNamecode) { return RowWith(GetAwardDataModels(), &AwardDataModel::namecode, awardNamecode); }
+const AwardDataModel* GameDataManager::GetAwardDataModel(const std::string& awardNamecode) {
+    return RowWith(GetAwardDataModels(), &AwardDataModel::namecode, awardNamecode);
+}
 
-const std::vector<LunchUnlockData>& GameDataManager::GetLunchUnlockDataModels() { return Table("LunchUnlockDataConfigSO", &LunchUnlockFoodConfig::m_UnlockConfig); }
+const std::vector<LunchUnlockData>& GameDataManager::GetLunchUnlockDataModels() {
+    return Table("LunchUnlockDataConfigSO", &LunchUnlockFoodConfig::m_UnlockConfig);
+}
 
 const SMItemSO* GameDataManager::GetRandomPremiumFood() { return RandomProductOf("PremiumFoodConfigSO"); }
 const SMItemSO* GameDataManager::GetRandomGachaMukbangItem() { return RandomProductOf("SMGachaConfigSO"); }

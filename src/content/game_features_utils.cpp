@@ -60,19 +60,25 @@ int GameFeaturesUtils::GetLevelUnlockFeature(GameFeature gameFeature) {
 
 int GameFeaturesUtils::GetShowFeatureButtonLevel(GameFeature gameFeature) {
     if (RuleOf(gameFeature).feature == None) return 0;
-    return GetLevelUnlockFeature(gameFeature) - TravinFirebase_RemoteConfig::GetConfigInt("show_feature_level_offset", 2);
+    return GetLevelUnlockFeature(gameFeature) -
+           TravinFirebase_RemoteConfig::GetConfigInt("show_feature_level_offset", 2);
 }
 
 bool GameFeaturesUtils::IsFeatureOnMainScreen(GameFeature gameFeature) { return RuleOf(gameFeature).onMainScreen; }
 bool GameFeaturesUtils::IsFeatureShowPopupUnlock(GameFeature gameFeature) { return RuleOf(gameFeature).announced; }
 
 bool GameFeaturesUtils::IsUnlockedFeature(GameFeature feature) {
-    return (feature == Supermarket && GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST) || IsUnlockedFeature(DBHelper::GameData(), feature);
+    return (feature == Supermarket && GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST) ||
+           IsUnlockedFeature(DBHelper::GameData(), feature);
 }
 
-bool GameFeaturesUtils::IsUnlockedFeature(const DBGameData& gameData, GameFeature feature) { return gameData.data.IsUnlockedFeature(feature); }
+bool GameFeaturesUtils::IsUnlockedFeature(const DBGameData& gameData, GameFeature feature) {
+    return gameData.data.IsUnlockedFeature(feature);
+}
 
-bool GameFeaturesUtils::CanUnlockFeature(GameFeature feature) { return CanUnlockFeature(feature, DBHelper::GameData()); }
+bool GameFeaturesUtils::CanUnlockFeature(GameFeature feature) {
+    return CanUnlockFeature(feature, DBHelper::GameData());
+}
 
 bool GameFeaturesUtils::CanUnlockFeature(GameFeature feature, const DBGameData& gameData) {
     return feature == Decoration || gameData.level >= GetLevelUnlockFeature(feature);
@@ -88,7 +94,9 @@ std::vector<GameFeature> GameFeaturesUtils::GetListNewFeatureUnlock() {
 void GameFeaturesUtils::SetUnlockFeature(GameFeature feature) {
     DBHelper::Progress().SetUnlockedFeature(feature);
     DBHelper::SaveGameData();
-    IngameNotificationCenter::DefaultCenter().PostNotification(GameEvent::ON_UNLOCK_GAME_FEATURE, NotificationData().With(GameEventParams::GAME_FEATURE_NAME, EnumName(feature)));
+    IngameNotificationCenter::DefaultCenter().PostNotification(
+        GameEvent::ON_UNLOCK_GAME_FEATURE,
+        NotificationData().With(GameEventParams::GAME_FEATURE_NAME, EnumName(feature)));
     OnFinishUnlockFeature(feature);
 }
 
@@ -104,21 +112,32 @@ void GameFeaturesUtils::GoToFeature(GameFeature feature, const Action& onGotoSuc
     }
     std::string message = GetUnlockConditionMessage(feature);
     if (message.empty())
-        message = StringUtils::Format(LanguageUtils::GetLocalizeString("feature_not_unlock", "Feature {0} not unlock yet.", LanguageCategory::Tutorial), GetFeatureName(feature));
+        message =
+            StringUtils::Format(LanguageUtils::GetLocalizeString("feature_not_unlock", "Feature {0} not unlock yet.",
+                                                                 LanguageCategory::Tutorial),
+                                GetFeatureName(feature));
     Toast::getInstance().showToast(message, 2);
     if (onGotoFail) onGotoFail();
 }
 
-std::string GameFeaturesUtils::GetFeatureName(GameFeature feature) { return LanguageUtils::GetLocalizeShort(EnumName(feature), LanguageCategory::GameFeatures); }
-
-std::string GameFeaturesUtils::GetUnlockConditionMessage(GameFeature feature) {
-    return StringUtils::Replace(LanguageUtils::GetLocalizeShort("unlock_new_" + EnumName(feature), LanguageCategory::GameFeatures), "{x}", std::to_string(GetLevelUnlockFeature(feature)));
+std::string GameFeaturesUtils::GetFeatureName(GameFeature feature) {
+    return LanguageUtils::GetLocalizeShort(EnumName(feature), LanguageCategory::GameFeatures);
 }
 
-Picture GameFeaturesUtils::GetFeatureImage(GameFeature feature) { return Picture::Find("Images/GameFeatureIcon/icFeature_" + EnumName(feature)); }
+std::string GameFeaturesUtils::GetUnlockConditionMessage(GameFeature feature) {
+    return StringUtils::Replace(
+        LanguageUtils::GetLocalizeShort("unlock_new_" + EnumName(feature), LanguageCategory::GameFeatures), "{x}",
+        std::to_string(GetLevelUnlockFeature(feature)));
+}
+
+Picture GameFeaturesUtils::GetFeatureImage(GameFeature feature) {
+    return Picture::Find("Images/GameFeatureIcon/icFeature_" + EnumName(feature));
+}
 
 Task<Picture> GameFeaturesUtils::GetFeatureImageAsync(GameFeature feature) { co_return GetFeatureImage(feature); }
 
-Template GameFeaturesUtils::GetFeatureAnim(GameFeature feature) { return Template::Find("Prefabs/GameFeatureAnim/anim_" + EnumName(feature)); }
+Template GameFeaturesUtils::GetFeatureAnim(GameFeature feature) {
+    return Template::Find("Prefabs/GameFeatureAnim/anim_" + EnumName(feature));
+}
 
 }  // namespace scoop

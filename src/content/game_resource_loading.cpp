@@ -15,7 +15,8 @@ void LoadSet(ItemTable<T, Key>& table, const std::string& folder, KeyOf keyOf) {
         try {
             for (T& record : ReadJsonAs<std::vector<T>>(Resources::ReadJson(file), file)) {
                 const Key key = std::invoke(keyOf, record);
-                if (!table.Add(key, std::move(record))) Log::Error("{}: the key {} is used twice", file, ToJson(key).dump());
+                if (!table.Add(key, std::move(record)))
+                    Log::Error("{}: the key {} is used twice", file, ToJson(key).dump());
             }
         } catch (const DataError& error) {
             Log::Error("{}", error.what());
@@ -94,11 +95,14 @@ void GameResourceManager::CheckUnlockDefaultItem() {
     using enum IceCreamMaterialCategory;
     DBGameData& gameData = DBHelper::GameData();
     bool changed = false;
-    for (const auto category : {Cup, Decoration, Ingredient, Siro, Topping, Cone, Cone_Ingredient, Cone_Decoration, Cone_Topping, Roll_Cup, Roll_Ingredient, Roll_Decoration, Roll_Topping}) {
+    for (const auto category : {Cup, Decoration, Ingredient, Siro, Topping, Cone, Cone_Ingredient, Cone_Decoration,
+                                Cone_Topping, Roll_Cup, Roll_Ingredient, Roll_Decoration, Roll_Topping}) {
         std::vector<int> locked;
         for (const MaterialSO* material : Materials(category)) {
-            if (material->NeedsAd() || material->Price() > 0 || gameData.level < material->UnlockLevel()) locked.push_back(material->index);
-            else changed |= Grant(gameData.data, EnumName(category), material->index);
+            if (material->NeedsAd() || material->Price() > 0 || gameData.level < material->UnlockLevel())
+                locked.push_back(material->index);
+            else
+                changed |= Grant(gameData.data, EnumName(category), material->index);
         }
         unlockables_items[EnumName(category)] = std::move(locked);
     }

@@ -21,7 +21,9 @@ const T* WithName(const ItemTable<T>& table, const std::string& name) {
 }
 
 template <class T>
-const T* AnyOf(const ItemTable<T>& table) { return table.empty() ? nullptr : &Random::Pick(table); }
+const T* AnyOf(const ItemTable<T>& table) {
+    return table.empty() ? nullptr : &Random::Pick(table);
+}
 
 // A name code can come from the save, so it must not lead into another folder.
 Template FindIn(const std::string& folder, const std::string& name) {
@@ -34,13 +36,21 @@ Node* InstanceOf(const Template& found, Node* parent) { return found ? &found.In
 
 GameResourceManager& GameResourceManager::getInstance() { return FindOrCreate("GameResourceManager"); }
 
-const std::vector<const MaterialSO*>& GameResourceManager::Materials(IceCreamMaterialCategory category) const { return m_Materials[category]; }
+const std::vector<const MaterialSO*>& GameResourceManager::Materials(IceCreamMaterialCategory category) const {
+    return m_Materials[category];
+}
 
-const MaterialSO* GameResourceManager::GetMaterial(IceCreamMaterialCategory category, int index) const { return WithIndex(Materials(category), index); }
+const MaterialSO* GameResourceManager::GetMaterial(IceCreamMaterialCategory category, int index) const {
+    return WithIndex(Materials(category), index);
+}
 
-const std::vector<const DecoItemSO*>& GameResourceManager::Decorations(DecoItemType type) const { return m_Decorations[type]; }
+const std::vector<const DecoItemSO*>& GameResourceManager::Decorations(DecoItemType type) const {
+    return m_Decorations[type];
+}
 
-const DecoItemSO* GameResourceManager::GetDecoItem(DecoItemType type, int index) const { return WithIndex(Decorations(type), index); }
+const DecoItemSO* GameResourceManager::GetDecoItem(DecoItemType type, int index) const {
+    return WithIndex(Decorations(type), index);
+}
 
 const DecoItemSO* GameResourceManager::FindDecoItem(DecoItemType type, const std::string& nameCode) const {
     const auto found = std::ranges::find(Decorations(type), nameCode, &DecoItemSO::NameCode);
@@ -52,22 +62,34 @@ const PJIngredientSO* GameResourceManager::GetIngredientByNameCode(PJIngredient 
 }
 
 const PJCookingMethodSO* GameResourceManager::GetCookingMethodByNameCode(PJCookingMethod cookingMethod) const {
-    return partTimeCookingMethodDatabase.FindIf([&](const PJCookingMethodSO& item) { return item.cookingType == cookingMethod; });
+    return partTimeCookingMethodDatabase.FindIf(
+        [&](const PJCookingMethodSO& item) { return item.cookingType == cookingMethod; });
 }
 
-const SkinSO* GameResourceManager::FindSkinWithName(const std::string& name) const { return WithName(skinDatabase, name); }
+const SkinSO* GameResourceManager::FindSkinWithName(const std::string& name) const {
+    return WithName(skinDatabase, name);
+}
 const PetSO* GameResourceManager::FindPetWithName(const std::string& name) const { return WithName(petDatabase, name); }
-const WallDecoSO* GameResourceManager::FindWallWithName(const std::string& name) const { return WithName(wallDatabase, name); }
-const TableDecoSO* GameResourceManager::FindTableWithName(const std::string& name) const { return WithName(tableDatabase, name); }
-const FoodDecoSO* GameResourceManager::FindFoodWithName(const std::string& name) const { return WithName(foodDatabase, name); }
+const WallDecoSO* GameResourceManager::FindWallWithName(const std::string& name) const {
+    return WithName(wallDatabase, name);
+}
+const TableDecoSO* GameResourceManager::FindTableWithName(const std::string& name) const {
+    return WithName(tableDatabase, name);
+}
+const FoodDecoSO* GameResourceManager::FindFoodWithName(const std::string& name) const {
+    return WithName(foodDatabase, name);
+}
 
-const LunchFoodSO* GameResourceManager::GetLunchFoodFromChildFood(LunchFoodNamecode food1, LunchFoodNamecode food2) const {
+const LunchFoodSO* GameResourceManager::GetLunchFoodFromChildFood(LunchFoodNamecode food1,
+                                                                  LunchFoodNamecode food2) const {
     return lunchDatabase.FindIf([&](const LunchFoodSO& dish) {
         return std::ranges::count(dish.m_ChildFoods, food1) > 0 && std::ranges::count(dish.m_ChildFoods, food2) > 0;
     });
 }
 
-Picture GameResourceManager::GetRandomAvatar() const { return list_npc_avatar.empty() ? Picture() : Random::Pick(list_npc_avatar); }
+Picture GameResourceManager::GetRandomAvatar() const {
+    return list_npc_avatar.empty() ? Picture() : Random::Pick(list_npc_avatar);
+}
 const SkinSO* GameResourceManager::GetRandomSkin() const { return AnyOf(skinDatabase); }
 const WallDecoSO* GameResourceManager::GetRandomWall() const { return AnyOf(wallDatabase); }
 const TableDecoSO* GameResourceManager::GetRandomTable() const { return AnyOf(tableDatabase); }
@@ -81,17 +103,29 @@ const SkinSO* GameResourceManager::GetRandomSkinExcludePlayerSkin() const {
     return others.empty() ? nullptr : Random::Pick(others);
 }
 
-Node* GameResourceManager::GetPetObject(const std::string& namecode, Node* parent) { return InstanceOf(FindIn("Prefabs/Pet/", namecode), parent); }
+Node* GameResourceManager::GetPetObject(const std::string& namecode, Node* parent) {
+    return InstanceOf(FindIn("Prefabs/Pet/", namecode), parent);
+}
 
-Node* GameResourceManager::GetFoodDecoObject(const FoodDecoSO& foodDeco, Node* parent) { return foodDeco.prefab ? &foodDeco.prefab.Instantiate(parent) : nullptr; }
+Node* GameResourceManager::GetFoodDecoObject(const FoodDecoSO& foodDeco, Node* parent) {
+    return foodDeco.prefab ? &foodDeco.prefab.Instantiate(parent) : nullptr;
+}
 
-Node* GameResourceManager::GetSupermarketImageItem(const std::string& namecode, Node* parent) { return InstanceOf(FindIn("Prefabs/SupermarketImageItem/", namecode), parent); }
+Node* GameResourceManager::GetSupermarketImageItem(const std::string& namecode, Node* parent) {
+    return InstanceOf(FindIn("Prefabs/SupermarketImageItem/", namecode), parent);
+}
 
-Template GameResourceManager::GetSupermarketMukbangItem(const std::string& namecode) { return FindIn("Prefabs/SupermarketMukbangItem/", namecode); }
+Template GameResourceManager::GetSupermarketMukbangItem(const std::string& namecode) {
+    return FindIn("Prefabs/SupermarketMukbangItem/", namecode);
+}
 
-Template GameResourceManager::GetGachaBoxSMItem(const std::string& namecode) { return FindIn("Prefabs/SupermarketMukbangItem/Gacha/", namecode); }
+Template GameResourceManager::GetGachaBoxSMItem(const std::string& namecode) {
+    return FindIn("Prefabs/SupermarketMukbangItem/Gacha/", namecode);
+}
 
-Template GameResourceManager::GetLunchDrinkMukbangItem(LunchFoodNamecode drinkName) { return FindIn("Prefabs/Lunch/DrinkItem/", EnumName(drinkName)); }
+Template GameResourceManager::GetLunchDrinkMukbangItem(LunchFoodNamecode drinkName) {
+    return FindIn("Prefabs/Lunch/DrinkItem/", EnumName(drinkName));
+}
 
 std::vector<ItemUnlockData> GameResourceManager::GetListUnlockByLevel(int min_level, int max_level) const {
     using enum IceCreamMaterialCategory;
@@ -105,7 +139,11 @@ std::vector<ItemUnlockData> GameResourceManager::GetListUnlockByLevel(int min_le
             for (const MaterialSO* material : Materials(category)) {
                 const int level = material->UnlockLevel();
                 if (level < min_level || level > max_level) continue;
-                unlocked.push_back({.m_SpriteIcon = material->Icon(), .isSiro = category == Siro, .isConeIngredient = category == Cone_Ingredient, .skinName = material->SwatchSkin(), .type = type});
+                unlocked.push_back({.m_SpriteIcon = material->Icon(),
+                                    .isSiro = category == Siro,
+                                    .isConeIngredient = category == Cone_Ingredient,
+                                    .skinName = material->SwatchSkin(),
+                                    .type = type});
             }
     return unlocked;
 }

@@ -104,9 +104,15 @@ public:
 
     // A viewer's request: within the player's level, and leaning toward what the player could still unlock.
     IceCreamCreationModel GetRandomRecommendations(IceCreamType kind) const;
-    IceCreamCreationModel GetRandomRecommendations_BasicIceCream() const { return GetRandomRecommendations(IceCreamType::Basic); }
-    IceCreamCreationModel GetRandomRecommendations_ConeIceCream() const { return GetRandomRecommendations(IceCreamType::Cone); }
-    IceCreamCreationModel GetRandomRecommendations_RollIceCream() const { return GetRandomRecommendations(IceCreamType::Roll); }
+    IceCreamCreationModel GetRandomRecommendations_BasicIceCream() const {
+        return GetRandomRecommendations(IceCreamType::Basic);
+    }
+    IceCreamCreationModel GetRandomRecommendations_ConeIceCream() const {
+        return GetRandomRecommendations(IceCreamType::Cone);
+    }
+    IceCreamCreationModel GetRandomRecommendations_RollIceCream() const {
+        return GetRandomRecommendations(IceCreamType::Roll);
+    }
     // A basic cup of anything at all.
     IceCreamCreationModel GetRandomIceCreamModel() const;
 

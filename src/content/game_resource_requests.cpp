@@ -36,7 +36,8 @@ public:
         for (const DecorationPos position : EnumValues<DecorationPos>())
             if (kind != IceCreamType::Cone || position != DecorationPos::Middle)
                 recipe.DecoIndex(position) = Of(materials.decoration, position).Pick(priority.decoPriority);
-        if (kind == IceCreamType::Basic) recipe.siroIndex = Of(IceCreamMaterialCategory::Siro).Pick(priority.siroPriority);
+        if (kind == IceCreamType::Basic)
+            recipe.siroIndex = Of(IceCreamMaterialCategory::Siro).Pick(priority.siroPriority);
         recipe.toppingIndex = Of(materials.topping).Pick(priority.toppingPriority);
         return recipe;
     }
@@ -45,7 +46,8 @@ private:
     bool CouldUnlock(const MaterialSO& material) const {
         const std::string name = EnumName(material.category);
         const auto unlockable = m_Content.unlockables_items.find(name);
-        return m_Player && unlockable != m_Content.unlockables_items.end() && std::ranges::count(unlockable->second, material.index) > 0 &&
+        return m_Player && unlockable != m_Content.unlockables_items.end() &&
+               std::ranges::count(unlockable->second, material.index) > 0 &&
                std::ranges::count(m_Player->data.item_unlocked.Get(name), material.index) == 0;
     }
 
@@ -77,8 +79,12 @@ private:
 
 }  // namespace
 
-IceCreamCreationModel GameResourceManager::GetRandomRecommendations(IceCreamType kind) const { return RecipeDraw(*this, &DBHelper::GameData()).Draw(kind); }
+IceCreamCreationModel GameResourceManager::GetRandomRecommendations(IceCreamType kind) const {
+    return RecipeDraw(*this, &DBHelper::GameData()).Draw(kind);
+}
 
-IceCreamCreationModel GameResourceManager::GetRandomIceCreamModel() const { return RecipeDraw(*this, nullptr).Draw(IceCreamType::Basic); }
+IceCreamCreationModel GameResourceManager::GetRandomIceCreamModel() const {
+    return RecipeDraw(*this, nullptr).Draw(IceCreamType::Basic);
+}
 
 }  // namespace scoop

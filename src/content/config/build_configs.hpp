@@ -28,7 +28,9 @@ struct BuildConfigs {
 
     // An unknown pack gets a row of its own name that costs one dollar.
     MyIAPPackModel GetIAPModel(const std::string& packNameCode) const;
-    std::string GetIAPPackID(const std::string& packNameCode) const { return GetIAPModel(packNameCode).pack_id_android; }
+    std::string GetIAPPackID(const std::string& packNameCode) const {
+        return GetIAPModel(packNameCode).pack_id_android;
+    }
 
     int CONFIG_VERSION = 1;
     int CLIENT_VERSION = 1;
@@ -36,7 +38,8 @@ struct BuildConfigs {
     std::string AdmobAppOpenAdAndroid, AdmobAppOpenAdIOS;
     bool USE_ADMOB_APP_OPEN = true;
     std::string MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxBannerMRECAndroid, MaxAppOpenAndroid;
-    std::string MaxInterAndroid_LowDevice, MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice, MaxBannerMRECAndroid_LowDevice, MaxAppOpenAndroid_LowDevice;
+    std::string MaxInterAndroid_LowDevice, MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice,
+        MaxBannerMRECAndroid_LowDevice, MaxAppOpenAndroid_LowDevice;
     std::string MaxInterIOS, MaxRewardIOS, MaxBannerIOS, MaxBannerMRECIOS, MaxAppOpenIOS;
     std::vector<MyIAPPackModel> m_ListIAPPack;
     std::string IronSrcKeyAndroid, IronSrcKeyIOS, OneSignalKey, AdjustKey;
@@ -45,7 +48,14 @@ struct BuildConfigs {
     std::string AppsFlyerDevKey, AppsFlyerAppID;
     std::string URL_DISCORD, URL_FANPAGE, URL_STORE_IOS;
     std::string keyaliasName, keystorePass, keyaliasPass, keystoreName;
-    RECORD_FIELDS(CONFIG_VERSION, CLIENT_VERSION, BUILD_NUMBER, AdmobAppOpenAdAndroid, AdmobAppOpenAdIOS, USE_ADMOB_APP_OPEN, MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxBannerMRECAndroid, MaxAppOpenAndroid, MaxInterAndroid_LowDevice, MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice, MaxBannerMRECAndroid_LowDevice, MaxAppOpenAndroid_LowDevice, MaxInterIOS, MaxRewardIOS, MaxBannerIOS, MaxBannerMRECIOS, MaxAppOpenIOS, m_ListIAPPack, IronSrcKeyAndroid, IronSrcKeyIOS, OneSignalKey, AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken, AdjustDeeplinkSeasonEventToken, AppsFlyerDevKey, AppsFlyerAppID, URL_DISCORD, URL_FANPAGE, URL_STORE_IOS)
+    RECORD_FIELDS(CONFIG_VERSION, CLIENT_VERSION, BUILD_NUMBER, AdmobAppOpenAdAndroid, AdmobAppOpenAdIOS,
+                  USE_ADMOB_APP_OPEN, MaxInterAndroid, MaxRewardAndroid, MaxBannerAndroid, MaxBannerMRECAndroid,
+                  MaxAppOpenAndroid, MaxInterAndroid_LowDevice, MaxRewardAndroid_LowDevice, MaxBannerAndroid_LowDevice,
+                  MaxBannerMRECAndroid_LowDevice, MaxAppOpenAndroid_LowDevice, MaxInterIOS, MaxRewardIOS, MaxBannerIOS,
+                  MaxBannerMRECIOS, MaxAppOpenIOS, m_ListIAPPack, IronSrcKeyAndroid, IronSrcKeyIOS, OneSignalKey,
+                  AdjustKey, AdjustSecrets, AdjustIAPToken, AdjustIAPValidatedToken, AdjustDeeplinkToken,
+                  AdjustDeeplinkSeasonEventToken, AppsFlyerDevKey, AppsFlyerAppID, URL_DISCORD, URL_FANPAGE,
+                  URL_STORE_IOS)
 };
 
 }  // namespace scoop

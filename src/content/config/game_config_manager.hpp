@@ -41,7 +41,30 @@ public:
     std::string CF_URL_PRIVACY_POLICY;
     std::string CF_URL_TERM_OF_SERVICE;
     std::vector<std::string> listTester;  // User names.
-    std::vector<std::string> ENABLE_EVENTS = {"ad_impression", "asset_change", "run_start", "run_complete", "segment_change", "Ad1", "AdA", "live_stream", "btn_click", "go_market", "decorate", "daily_checkin", "part_time", "live_stream_eating", "pk", "play_time_mode", "ad_interstitial_show", "ad_interstitial_fail", "ad_interstitial_success", "milktea", "update_version_show", "update_version_click", "update_version_cancel", "first_play_step"};
+    std::vector<std::string> ENABLE_EVENTS = {"ad_impression",
+                                              "asset_change",
+                                              "run_start",
+                                              "run_complete",
+                                              "segment_change",
+                                              "Ad1",
+                                              "AdA",
+                                              "live_stream",
+                                              "btn_click",
+                                              "go_market",
+                                              "decorate",
+                                              "daily_checkin",
+                                              "part_time",
+                                              "live_stream_eating",
+                                              "pk",
+                                              "play_time_mode",
+                                              "ad_interstitial_show",
+                                              "ad_interstitial_fail",
+                                              "ad_interstitial_success",
+                                              "milktea",
+                                              "update_version_show",
+                                              "update_version_click",
+                                              "update_version_cancel",
+                                              "first_play_step"};
 
     void LoadConfigFromRemote();
     // Asks the game server for newer configuration tables.

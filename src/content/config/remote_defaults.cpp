@@ -10,7 +10,8 @@ const std::string& RemoteKeys::TEST_PREFIX() {
 }
 
 std::string RemoteKeys::KEY_CONFIG_SET_OVERRIDE() {
-    return "configset_" + MyUtils::GetCurrentRuntimePlatform() + "_" + std::to_string(BuildConfigs::NullableInstance()->CONFIG_VERSION);
+    return "configset_" + MyUtils::GetCurrentRuntimePlatform() + "_" +
+           std::to_string(BuildConfigs::NullableInstance()->CONFIG_VERSION);
 }
 
 void MyFirebase::LoadDefaultData() {

@@ -10,7 +10,9 @@ namespace {
 
 using Remote = TravinFirebase_RemoteConfig;
 
-std::string KeyOf(const MaterialSO& material, const char* suffix) { return EnumName(material.category) + "_" + material.namecode + suffix; }
+std::string KeyOf(const MaterialSO& material, const char* suffix) {
+    return EnumName(material.category) + "_" + material.namecode + suffix;
+}
 
 }  // namespace
 
@@ -27,12 +29,16 @@ KindMaterials KindMaterials::Of(IceCreamType kind) {
     }
 }
 
-std::string DecoItemSO::RemoteKey(const std::string& suffix) const { return EnumName(type) + "_" + NameCode() + suffix; }
+std::string DecoItemSO::RemoteKey(const std::string& suffix) const {
+    return EnumName(type) + "_" + NameCode() + suffix;
+}
 int DecoItemSO::Price() const { return Remote::GetConfigInt(RemoteKey("_price"), buy_price); }
 bool DecoItemSO::IsLimited() const { return Remote::GetConfigBool(RemoteKey("_limited"), is_limited); }
 
 int SMItemSO::ListPrice() const { return Remote::GetConfigInt("sm_item_" + name_code + "_price", gold_buy); }
 
-int SMItemSO::DiscountedPrice(int price, float discount) { return RoundToInt((1 - discount) * static_cast<float>(price)); }
+int SMItemSO::DiscountedPrice(int price, float discount) {
+    return RoundToInt((1 - discount) * static_cast<float>(price));
+}
 
 }  // namespace scoop

@@ -10,7 +10,13 @@
 namespace scoop {
 
 // From 100 on come the dishes that two foods combine into.
-NAMED_ENUM(LunchFoodNamecode, WhiteRice, CornSalad, FriedSausage, RolledEgg, MushroomSoup, Watermelon, FriedChicken, MiniDumplings, BoiledShrimp, Strawberry, BrownRice, BeefBurger, Kimbap, Banana, Fishcake, MushroomChickenSoup, Dumplings, PurpleRice, Apple, FriedEggRice, Grape, Spaghetti, Teriyaki, Sushi, ClearWater, Milk, StrawberryMilk, BananaMilk, Matcha, CocoJuice, ChocoMilk, OrangeMilk, GrapeJuice, MatchaMilktea, RoyalMilktea, RainbowMilktea, Beefsteak, GrilledMeatSkewers, FrenchFries, PumpkinSoup, SoySauceEggs, ChineseSausage, FreshMilk, Tokbokki, FruitCandy, SalmonSushi, CornRice = 100, MushroomSpaghetti, StrawberryBun, GrapeBun, MixedFriedRice, ShrimpDumplings);
+NAMED_ENUM(LunchFoodNamecode, WhiteRice, CornSalad, FriedSausage, RolledEgg, MushroomSoup, Watermelon, FriedChicken,
+           MiniDumplings, BoiledShrimp, Strawberry, BrownRice, BeefBurger, Kimbap, Banana, Fishcake,
+           MushroomChickenSoup, Dumplings, PurpleRice, Apple, FriedEggRice, Grape, Spaghetti, Teriyaki, Sushi,
+           ClearWater, Milk, StrawberryMilk, BananaMilk, Matcha, CocoJuice, ChocoMilk, OrangeMilk, GrapeJuice,
+           MatchaMilktea, RoyalMilktea, RainbowMilktea, Beefsteak, GrilledMeatSkewers, FrenchFries, PumpkinSoup,
+           SoySauceEggs, ChineseSausage, FreshMilk, Tokbokki, FruitCandy, SalmonSushi, CornRice = 100,
+           MushroomSpaghetti, StrawberryBun, GrapeBun, MixedFriedRice, ShrimpDumplings);
 
 NAMED_ENUM(FoodScoopSoundType, None, Food1, Food2, Food3, Corn, Egg, Paste, Peel, Peel_Liquid, Pencil, Squirt);
 
@@ -29,7 +35,8 @@ struct LunchFoodSO {
     std::vector<LunchFoodNamecode> m_ComboableFood;  // What can be put on this one.
     std::vector<LunchFoodNamecode> m_ChildFoods;     // What combines into this one.
     FoodScoopSoundType m_SoundScoopType = FoodScoopSoundType::None;
-    RECORD_FIELDS(namecode, namecode_enum, icon, m_FoodUnlockObject, smallCapacity, bigCapacity, eat_reward, eat_reward_small, smallState, bigState, m_ComboableFood, m_ChildFoods, m_SoundScoopType)
+    RECORD_FIELDS(namecode, namecode_enum, icon, m_FoodUnlockObject, smallCapacity, bigCapacity, eat_reward,
+                  eat_reward_small, smallState, bigState, m_ComboableFood, m_ChildFoods, m_SoundScoopType)
 };
 
 }  // namespace scoop

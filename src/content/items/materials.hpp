@@ -73,7 +73,8 @@ struct ICCreamSO : MaterialSO {
     Picture iceCreamIngredient;
     Picture iceCreamIngredientChopped;
     Picture iceCreamBite;
-    DERIVED_RECORD_FIELDS(MaterialSO, name, blendAnimationName, iceCreamSprite, iceCreamIngredient, iceCreamIngredientChopped, iceCreamBite)
+    DERIVED_RECORD_FIELDS(MaterialSO, name, blendAnimationName, iceCreamSprite, iceCreamIngredient,
+                          iceCreamIngredientChopped, iceCreamBite)
 
     Picture Icon() const override { return iceCreamIngredient; }
 };
@@ -125,7 +126,8 @@ struct ICRollCreamSO : MaterialSO {
     std::vector<Picture> rollSprites;
     Picture iceCreamSprite;
     Picture iceCreamBite;
-    DERIVED_RECORD_FIELDS(MaterialSO, anim_namecode, ingredientIcon, ingredientItem, ingredientMake, rollSprites, iceCreamSprite, iceCreamBite)
+    DERIVED_RECORD_FIELDS(MaterialSO, anim_namecode, ingredientIcon, ingredientItem, ingredientMake, rollSprites,
+                          iceCreamSprite, iceCreamBite)
 
     Picture Icon() const override { return ingredientIcon; }
 };

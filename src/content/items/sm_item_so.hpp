@@ -19,7 +19,8 @@ struct SMItemSO {
     bool is_gacha_box = false;
     FoodCategory category = FoodCategory::IceCream;
     bool need_watch_ads = false;
-    RECORD_FIELDS(name_code, gold_buy, gold_reward, recommend_exclude, must_stand, is_gacha_box, category, need_watch_ads)
+    RECORD_FIELDS(name_code, gold_buy, gold_reward, recommend_exclude, must_stand, is_gacha_box, category,
+                  need_watch_ads)
 
     // gold_buy with its remote override.
     int ListPrice() const;
