@@ -11,20 +11,22 @@ namespace scoop::platform {
 // Names and values, in order.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-enum class HttpMethod { Get, Post };
+enum class HttpMethod { Get, Post, Head };
 
 struct HttpRequest {
     std::string url;
     HttpMethod method = HttpMethod::Get;
     HttpFields headers;
     std::string body;
-    // For the whole exchange, in real seconds. With 0, only a minute's silence ends it.
+    // For the whole exchange, in real seconds. With 0, only silence ends it.
     double timeoutSeconds = 60;
     // A longer reply is a failure.
     size_t maxReplyBytes = 64 << 20;
     bool disableCache = false;
     // The share of the reply received so far, 0 to 1; on the main thread, at most once a frame.
     std::function<void(float)> onProgress;
+    // It times out when no byte has come for this long.
+    double silenceSeconds = 60;
 };
 
 struct HttpResponse {
@@ -33,6 +35,9 @@ struct HttpResponse {
     std::string body;
     // Why no reply arrived, or "HTTP 404" for a status of 400 and above. It never quotes the query.
     std::string error;
+    bool timedOut = false;
+    // The size that the server announced, or 0.
+    long long contentLength = 0;
 
     bool Received() const { return status != 0; }
     bool Ok() const { return status >= 200 && status < 300; }

@@ -13,7 +13,6 @@
 namespace scoop::platform {
 namespace {
 
-constexpr long kLongestSilenceSeconds = 60;
 constexpr long kMostRedirects = 8;
 
 bool HasScheme(const std::string& url, std::string_view scheme) {
@@ -69,9 +68,13 @@ struct CurlHttp::Transfer {
             curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
             if (status >= 400) response.error = fmt::format("HTTP {}", status);
+            curl_off_t length = 0;
+            curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+            response.contentLength = std::max<curl_off_t>(length, 0);
             progress = 1;
         } else {
             response = {.error = tooLong ? "The reply is too long" : curl_easy_strerror(result)};
+            response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
         }
         finished = true;
     }
@@ -88,15 +91,17 @@ struct CurlHttp::Transfer {
 
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::lround(std::clamp(request.timeoutSeconds, 0.0, 1e6) * 1000));
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kLongestSilenceSeconds);
+        const long silence = std::lround(std::clamp(request.silenceSeconds, 1.0, 1e6));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, silence);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLongestSilenceSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, silence);
 
         // To libcurl "Name:" means that the header is left out, and "Name;" that it is sent empty.
         for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
         if (request.disableCache) AddHeader("Cache-Control: no-cache");
         AddHeader("Expect:");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+        if (request.method == HttpMethod::Head) curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
         if (request.method == HttpMethod::Post) {
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
