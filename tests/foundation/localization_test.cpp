@@ -3,9 +3,11 @@
 #include <regex>
 
 #include "engine/core/resources.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
 #include "foundation/text/language_utils.hpp"
 #include "platform/files.hpp"
 #include "support/engine_test.hpp"
+#include "support/sdk/remote_values.hpp"
 
 namespace scoop {
 namespace {
@@ -74,6 +76,24 @@ TEST_F(Lookup, FaultyLinesAreNamedAndCostNoOthers) {
     ExpectError("Shop.txt: line 3 is not \"term = text\"; line 4 gives Shop/a a second");
     EXPECT_EQ(Localization::Translate("Shop/a"), "One");
     EXPECT_EQ(Localization::Translate("Shop/b"), "Last");
+}
+
+using AutomaticLanguage = EngineTest;
+
+TEST_F(AutomaticLanguage, FollowsTheDeviceOnceAndOnlyWhenAllowed) {
+    const auto chosenOn = [](platform::SystemLanguage language) {
+        platform::Local().device.language = language;
+        LanguageUtils::CheckLanguage();
+        return GamePlayerPrefs::GetLocalize();
+    };
+    using enum platform::SystemLanguage;
+    SetRemoteValue("language_enable", "en,pt,ru,vn");
+    EXPECT_EQ(chosenOn(Russian), "en");
+    SetRemoteValue("auto_check_language", "1");
+    EXPECT_EQ(chosenOn(French), "en");
+    EXPECT_EQ(chosenOn(Portuguese), "en");
+    EXPECT_EQ(chosenOn(Russian), "ru");
+    EXPECT_EQ(chosenOn(Vietnamese), "ru");
 }
 
 }  // namespace

@@ -17,8 +17,12 @@ TEST_F(Formulas, TheDefaultsEvaluate) {
         Formula formula;
         std::vector<double> values;
         double expected;
-    } cases[] = {{fnExpRequire(), {1}, 500}, {fnExpRequire(), {11}, 600}, {GetStatsFunc(), {100, 3, 2}, 124.7941},
-                 {fnCalcBaseEXPLvUp(), {}, 10}, {fnCalcNextLevelAfter2(), {10, 3}, 12}, {fnCalcSpeed15(), {3, 5}, 2},
+    } cases[] = {{fnExpRequire(), {1}, 500},
+                 {fnExpRequire(), {11}, 600},
+                 {GetStatsFunc(), {100, 3, 2}, 124.7941},
+                 {fnCalcBaseEXPLvUp(), {}, 10},
+                 {fnCalcNextLevelAfter2(), {10, 3}, 12},
+                 {fnCalcSpeed15(), {3, 5}, 2},
                  {fnCalcHeroPower(), {1, 2, 0, 0, 0, 1, 0}, 3210}};
     for (const auto& [formula, values, expected] : cases) EXPECT_NEAR(formula(values), expected, 1e-9);
     EXPECT_THROW(fnExpRequire()({1, 2}), std::invalid_argument);

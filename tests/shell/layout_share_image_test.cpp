@@ -1,6 +1,7 @@
+#include "shell/dialogs/layout_share_image.hpp"
+
 #include "foundation/images/image_cache.hpp"
 #include "platform/local/local_services.hpp"
-#include "shell/dialogs/layout_share_image.hpp"
 #include "support/engine_test.hpp"
 #include "support/player.hpp"
 
@@ -14,7 +15,8 @@ TEST_F(SharePanel, SharesTheSavedPictureOrCancelsAndThenGoes) {
     std::string chosen;
     const auto open = [&]() -> Ref<LayoutShareImage> {
         const Picture photo = Picture::FromBitmap(Bitmap::Filled(300, 400, Color::Hex(0x8fe0c8)));
-        return LayoutShareImage::showLayoutShare(photo, [&] { chosen += "share"; }, [&] { chosen += "cancel "; });
+        return LayoutShareImage::showLayoutShare(
+            photo, [&] { chosen += "share"; }, [&] { chosen += "cancel "; });
     };
     const Ref<LayoutShareImage> cancelled = open();
     player.Wait(1s);
@@ -27,7 +29,8 @@ TEST_F(SharePanel, SharesTheSavedPictureOrCancelsAndThenGoes) {
     player.Wait(1s);
     player.Tap("ShareButton");
     EXPECT_EQ(chosen, "cancel share");
-    EXPECT_THAT(platform::Local().device.sharedFiles, testing::ElementsAre(TestFolder() / "CachedImages/ScreenShot.png"));
+    EXPECT_THAT(platform::Local().device.sharedFiles,
+                testing::ElementsAre(TestFolder() / "CachedImages/ScreenShot.png"));
     EXPECT_EQ(MyUtils::GetTextureFromFile("ScreenShot.png").value().height, 400);
 }
 

@@ -1,9 +1,14 @@
 #include "foundation/text/language_utils.hpp"
 
+#include <algorithm>
 #include <set>
 
+#include "content/config/my_firebase.hpp"
 #include "engine/core/log.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
 #include "foundation/text/localization.hpp"
+#include "foundation/utils/device_utils.hpp"
+#include "services/travin_firebase_remote_config.hpp"
 
 namespace scoop {
 
@@ -56,6 +61,16 @@ std::optional<std::string> LanguageUtils::Find(const std::string& name_code, Lan
 
 bool LanguageUtils::CheckExist(const std::string& name_code) {
     return Find(name_code, LanguageCategory::Default).has_value();
+}
+
+void LanguageUtils::CheckLanguage() {
+    if (TravinFirebase_RemoteConfig::GetConfigInt("auto_check_language", 0) <= 0) return;
+    if (!GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_LOCALIZE).empty()) return;
+
+    const std::string code = MyUtils::GetLanguageCode();
+    const bool isAutomatic = code == "vn" || code == "ru" || code == "fr" || code == "cn";
+    if (isAutomatic && std::ranges::count(MyFirebase::GetEnableLanguages(), code) > 0)
+        GamePlayerPrefs::SaveLocalize(code);
 }
 
 std::string LanguageUtils::GetPurchaseSuccessMsg() {
