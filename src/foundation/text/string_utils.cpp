@@ -157,6 +157,16 @@ std::string StringCase::FirstCharToUpper(std::string_view text) {
     return result;
 }
 
+std::string StringCase::ToUpper(std::string_view text) {
+    std::string result;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = text[i] == "à"[0] ? 2 : 1;
+        result += FirstCharToUpper(text.substr(i, length));
+        i += length;
+    }
+    return result;
+}
+
 std::string EnumConverter::ConvertToSnakeCase(std::string_view name) {
     std::string result;
     for (size_t i = 0; i < name.size(); ++i) {

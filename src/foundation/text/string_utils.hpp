@@ -56,8 +56,9 @@ struct StringUtils {
 };
 
 struct StringCase {
-    // Knows the ASCII and the accented Latin-1 letters.
+    // Both know the ASCII and the accented Latin-1 letters, so they suit what the player reads.
     static std::string FirstCharToUpper(std::string_view text);
+    static std::string ToUpper(std::string_view text);
 };
 
 struct EnumConverter {

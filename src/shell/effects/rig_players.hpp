@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace scoop {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     std::string m_AnimName;
-    RoutineHandle m_Replay;
+    Tween m_Replay;
 };
 
 // Plays an opening and then a loop, or just one of the two, on a rig in the world and one in the interface.

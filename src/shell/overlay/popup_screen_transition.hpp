@@ -34,13 +34,16 @@ public:
     void SetMsg(const std::string& msg);
 
 private:
+    // Dropped if Show is called again meanwhile.
+    void CallLater(float delay, void (PopupScreenTransition::*step)());
     void OnAppearFinish();
-    Routine Disappear();
+    void StartHiding();
 
     Action m_OnAppearFinish, m_OnHide;
     float m_TimeWait = 1;
     bool m_AutoHide = true;
-    RoutineHandle appearTask, hideTask;
+    int m_ShowCount = 0;
+    RoutineHandle hideTask;
 };
 
 }  // namespace scoop

@@ -51,7 +51,7 @@ public:
     void UpdateUI();
     void OnUpdateMoney() { UpdateUI(); }
     void UpdateCountFx();
-    // The bottom left corner of the gold icon, in screen pixels.
+    // The gold icon's top left corner, in pixels from that of the screen.
     Vec2 GetGoldPosition() const;
 
     void ShowTitle(const HeaderTitleModel& objTitle);

@@ -18,6 +18,10 @@ public:
     void Hide();
 
     void Start() override;
+
+protected:
+    // Hide, with the rectangle advertisement taken down and the hide reported.
+    void Dismiss();
 };
 
 }  // namespace scoop

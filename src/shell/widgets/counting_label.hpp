@@ -19,21 +19,18 @@ public:
 
     // At once, in plain digits.
     void SetValue(std::int64_t value);
-    // A hidden label takes the value at once and does not call back.
+    // Replaces a running count. A hidden label takes the value at once and does not call back.
     void CountTo(std::int64_t target, float timeCount, Action onFinish = {});
     std::int64_t TargetValue() const { return targetValue; }
 
     void Awake() override;
 
 private:
-    Routine Count();
+    Routine Count(float totalCountTime, Action onCountFinish);
     Text& Label();
 
     std::int64_t targetValue = 0;
     double countValue = 0;
-    float totalCountTime = 1;
-    float countTime = 0;
-    Action onCountFinish;
     Vec2 originScale{1};
     RoutineHandle m_Counting;
 };

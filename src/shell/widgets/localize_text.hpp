@@ -13,9 +13,12 @@ class Text;
 // keeps what it says.
 class LocalizeText : public Component {
 public:
+    explicit LocalizeText(std::string code = {}, LanguageCategory sheet = LanguageCategory::Default)
+        : name_code(std::move(code)), category(sheet) {}
+
     std::string name_code;
     bool isCap = false;
-    LanguageCategory category = LanguageCategory::Default;
+    LanguageCategory category;
 
     void UpdateText();
     void OnLocalizeChange() { UpdateText(); }

@@ -1,0 +1,159 @@
+#include "shell/kit/graphics.hpp"
+
+#include "engine/render/effects.hpp"
+#include "engine/ui/layout.hpp"
+#include "shell/effects/icon_notice.hpp"
+#include "shell/kit/lists.hpp"
+#include "shell/widgets/localize_text.hpp"
+
+namespace scoop::kit {
+namespace {
+
+void Localize(Node& label, const std::string& term) {
+    const size_t slash = term.find('/');
+    const auto category = ParseEnum<LanguageCategory>(term.substr(0, slash));
+    if (slash == std::string::npos || !category)
+        throw std::invalid_argument("the term \"" + term + "\" does not begin with a category");
+    label.Add<LocalizeText>(term.substr(slash + 1), *category);
+}
+
+// Lays the tail over the bubble's outline, which lies a little inside its rectangle.
+void AddTail(Node& bubble, Tail tail, float shift) {
+    const auto add = [&](const Placement& placement, float degrees) {
+        Icon(bubble, "Tail", placement, "bubble_tail").GetNode().SetRotation(degrees);
+    };
+    switch (tail) {
+        case Tail::Down: return add(Bottom(7, shift), 0);
+        case Tail::Up: return add(Top(3, shift), 180);
+        case Tail::Left: return add(Left(3, shift), -90);
+        case Tail::Right: return add(Right(3, shift), 90);
+        case Tail::None: return;
+    }
+}
+
+}  // namespace
+
+Image& Panel(NodeArg parent, const std::string& name, const Placement& placement, const Art& art, Color tint) {
+    const Vec2 natural = art.picture ? art.picture.Size() : Vec2(100);
+    auto& image = parent->AddChild(name, placement.SizeOr(natural)).Add<Image>(art.picture);
+    image.color = tint;
+    return image;
+}
+
+Image& Icon(NodeArg parent, const std::string& name, const Placement& placement, const Art& art) {
+    Image& image = Panel(parent, name, placement, art);
+    image.preserveAspect = true;
+    return image;
+}
+
+Image& Piece(NodeArg parent, const std::string& name, const Placement& placement, const Art& art) {
+    Image& image = Panel(parent, name, placement, art);
+    if (art.picture) image.GetNode().SetPivot(-art.picture.Bounds().min / art.picture.Size());
+    return image;
+}
+
+Image& Card(NodeArg parent, const std::string& name, const Placement& placement, Tone tone) {
+    return Panel(parent, name, placement, Art::Toned("card", tone));
+}
+
+Image& Well(NodeArg parent, const std::string& name, const Placement& placement) {
+    return Panel(parent, name, placement, "well");
+}
+
+Image& Fill(NodeArg parent, const std::string& name, const Placement& placement, Color color) {
+    return parent->AddChild(name, placement).Add<Image>(color);
+}
+
+Image& Avatar(NodeArg parent, const std::string& name, const Placement& placement, const Art& art) {
+    Node& avatar = parent->AddChild(name, placement.SizeOr(Vec2(96)));
+    Image& disc = Panel(avatar, "Disc", Stretch(avatar.Size().x * 0.06f), "circle", kCream);
+    disc.GetNode().Add<Mask>();
+    Image& picture = Icon(disc, "Icon", Stretch(), art);
+    Panel(avatar, "Ring", Stretch(), "avatar_frame");
+    return picture;
+}
+
+Image& Shadow(NodeArg parent, const Placement& placement) { return Panel(parent, "Shadow", placement, "shadow"); }
+
+Text& Label(NodeArg parent, const std::string& name, const Placement& placement, const Caption& caption,
+            const TextStyle& style) {
+    Node& node = parent->AddChild(name, placement);
+    auto& label = node.Add<Text>(caption.text, style);
+    if (!caption.term.empty()) Localize(node, caption.term);
+    return label;
+}
+
+LabelParts Pill(NodeArg parent, const std::string& name, const Placement& placement, const Caption& caption,
+                const Art& icon, Tone tone) {
+    Image& pill = Panel(parent, name, placement.SizeOr({170, 48}), Art::Toned("pill", tone));
+    const float height = pill.GetNode().Size().y;
+    pill.patternScale = height / pill.picture.Size().y;
+    const float margin = height * 0.3f;
+    Text& label = Label(pill, "Label", Stretch(Insets{icon.picture ? height : margin, 0, margin, 0}), caption,
+                        TextOn(tone, std::max(20.0f, height * 0.54f)));
+    Ref<Image> image;
+    if (icon.picture) image = Icon(pill, "Icon", Left(height * 0.36f).Size(height * 1.3f), icon);
+    return {pill.GetNode(), label, image};
+}
+
+LabelParts IconLabel(NodeArg parent, const std::string& name, const Placement& placement, const Art& icon,
+                     const Caption& caption, const TextStyle& style) {
+    constexpr float kGap = 8;
+    const float side = style.size * 1.5f;
+    Node& row = Row(parent, name, placement, kGap);
+    Image& image = Icon(row, "Icon", Center().Size(side), icon);
+    Text& label = Label(row, "Label", Center().Size(0, side), caption, style.OneLine());
+    label.GetNode().Add<SizeFitter>().maxWidth = std::max(0.0f, row.Size().x - side - kGap);
+    return {row, label, image};
+}
+
+LabelParts Bubble(NodeArg parent, const std::string& name, const Placement& placement, const Caption& caption,
+                  Tail tail, float tailShift) {
+    Node& bubble = Panel(parent, name, placement.SizeOr({320, 120}), "bubble").GetNode();
+    AddTail(bubble, tail, tailShift);
+    return {bubble, Label(bubble, "Label", Stretch(Insets{22, 10, 22, 16}), caption, kBody.Size(26)), nullptr};
+}
+
+Image& NoticeBadge(NodeArg parent, const Placement& placement) {
+    Image& badge = Hidden(Icon(parent, "icon_notice", placement.SizeOr(Vec2(38)), "notice"));
+    badge.GetNode().Add<IconNotice>();
+    return badge;
+}
+
+Rig& NoticeRig(NodeArg parent, const Placement& placement) {
+    return Skeleton(parent, "Item_Noti", placement, "Animation/Notice/Item_Noti", "idle");
+}
+
+Image& Lock(NodeArg parent, const Placement& placement) { return Icon(parent, "Lock", placement, "lock"); }
+
+Image& Check(NodeArg parent, const Placement& placement) { return Icon(parent, "Check", placement, "check"); }
+
+Image& AdBadge(NodeArg parent, const Placement& placement) { return Icon(parent, "AdBadge", placement, "ad"); }
+
+Image& SelectedFrame(NodeArg parent) { return Panel(parent, "Selected", Stretch(Insets{-5, -5, -5, -1}), "selected"); }
+
+std::vector<Ref<Image>> Stars(NodeArg parent, const std::string& name, const Placement& placement, int count,
+                              float size) {
+    Node& row = parent->AddChild(name, placement.SizeOr({size * count, size}));
+    std::vector<Ref<Image>> stars;
+    for (int i = 0; i < count; ++i) {
+        const float x = (i - (count - 1) / 2.0f) * size;
+        stars.emplace_back(Icon(row, "Star" + std::to_string(i + 1), Center(x, 0).Size(size), "star_on"));
+    }
+    return stars;
+}
+
+Rig& Skeleton(NodeArg parent, const std::string& name, const Placement& placement, const std::string& path,
+              const std::string& animation, float scale) {
+    Node& node = parent->AddChild(name, placement);
+    node.SetScale(scale);
+    auto& rig = node.Add<Rig>(path.empty() ? RigData() : RigData::Load(path));
+    if (!animation.empty()) rig.SetAnimation(0, animation, true);
+    return rig;
+}
+
+Rig& Hand(NodeArg parent, const std::string& name, const Placement& placement, const std::string& animation) {
+    return Skeleton(parent, name, placement, "Animation/Hand/Hand_Rig", animation);
+}
+
+}  // namespace scoop::kit

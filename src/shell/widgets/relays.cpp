@@ -1,0 +1,23 @@
+#include "shell/widgets/relays.hpp"
+
+#include "engine/core/node.hpp"
+#include "foundation/simple_log.hpp"
+
+namespace scoop {
+
+void TransformFollower::SetFollow(Ref<Node> target) {
+    isFollow = static_cast<bool>(target);
+    if (target) m_Target = std::move(target);
+}
+
+void TransformFollower::Update() {
+    if (isFollow && m_Target) GetNode().SetPosition(m_Target->Position());
+}
+
+void AnimObserver::AlertObservers(const std::string& message) const {
+    if (message == "AnimFinish") SimpleLog::Log("Anim finish");
+}
+
+void UITest::Awake() { SetActive(ApplicationConfig::TEST_MODE); }
+
+}  // namespace scoop

@@ -1,0 +1,112 @@
+#include "engine/core/scenes.hpp"
+#include "engine/core/time.hpp"
+#include "shell/kit/kit.hpp"
+#include "shell/overlay/popup_loading.hpp"
+#include "shell/overlay/popup_screen_transition.hpp"
+#include "shell/overlay/toast.hpp"
+#include "shell/popup/popup_manager.hpp"
+#include "shell/startup/my_scene_manager.hpp"
+#include "support/engine_test.hpp"
+#include "support/player.hpp"
+
+namespace scoop {
+namespace {
+
+const RegisterScene kScene("Parlour", [] {
+    Node& root = Node::Create("Parlour");
+    root.Add<Canvas>();
+    kit::Fill(root, "Wall", Stretch(), kit::kMint);
+    kit::TextButton(root, "Play", Center(), "Play");
+});
+
+class OverlayTest : public EngineTest {
+protected:
+    OverlayTest() {
+        Scenes::LoadAsync("Parlour");
+        Step();
+    }
+
+    static int OpenPopups() { return PopupManager::Instance().GetVisiblePopupCount(); }
+
+    Player player{*this};
+};
+
+TEST_F(OverlayTest, AToastReplacesTheLastOneAndEndsWhileTheGameIsPaused) {
+    Time::SetScale(0);
+    const Ref<Toast> toast = Toast::getInstance();
+    toast->showToast("First", 10);
+    Wait(0.5);
+    Toast::ShowNoInternet("offline");
+    Wait(2.5);
+    player.Shot("shell/toast");
+    EXPECT_THAT(player.Read("Toast"), testing::StartsWith("Please turn on"));
+    EXPECT_TRUE(player.CanTap("Play"));
+    Wait(0.5);
+    EXPECT_FALSE(toast);
+}
+
+TEST_F(OverlayTest, LoadingBlocksAtOnceButShowsOnlyAfterHalfASecond) {
+    PopupLoading::Hide();
+    EXPECT_FALSE(PopupLoading::instance);
+    PopupLoading::ShowWithDelay("Loading...", 1);
+    Wait(0.4);
+    EXPECT_FALSE(player.CanTap("Play") || player.Sees("Spinner"));
+    Wait(0.2);
+    EXPECT_TRUE(player.Sees("Spinner"));
+    player.Shot("shell/loading");
+    Wait(0.7);
+    EXPECT_TRUE(player.CanTap("Play"));
+    EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(OverlayTest, ASecondTransitionReplacesTheFirst) {
+    std::string heard;
+    auto& cover = PopupScreenTransition::getInstance();
+    cover.Show(1, [&] { heard += "first "; });
+    Wait(1);
+    cover.Show(
+        0, [&] { heard += "covered "; }, [&] { heard += "leaving"; });
+    Wait(2.4);
+    EXPECT_EQ(heard, "");
+    player.Shot("shell/transition");
+    Wait(0.7);
+    EXPECT_EQ(heard, "covered leaving");
+    EXPECT_FALSE(player.CanTap("Play"));
+    Wait(1);
+    EXPECT_TRUE(player.CanTap("Play"));
+    EXPECT_EQ(OpenPopups(), 0);
+}
+
+TEST_F(OverlayTest, ForcingTheTransitionAwayClosesItsRecord) {
+    PopupScreenTransition::getInstance().Show(1, nullptr, nullptr, false);
+    PopupScreenTransition::ForceHide();
+    EXPECT_EQ(OpenPopups(), 0);
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST_F(OverlayTest, ASceneIsSwappedBehindTheCoverAndEndsAPause) {
+    const Ref<Node> old = player.WaitFor("Play");
+    Time::SetScale(0);
+    MySceneManager::LoadScene("Parlour", true);
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(2.4);
+    EXPECT_TRUE(old);
+    Wait(0.3);
+    EXPECT_FALSE(old || player.CanTap("Play"));
+    Wait(1.5);
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
+TEST_F(OverlayTest, ProgressOnlyGrowsAndEndsFull) {
+    std::vector<float> reports;
+    bool done = false;
+    MySceneManager::getInstance().LoadSceneAsync(
+        "Parlour", [&](float share) { reports.push_back(share); }, [&] { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    EXPECT_TRUE(std::ranges::is_sorted(reports));
+    EXPECT_EQ(reports.front(), 0);
+    EXPECT_EQ(reports.back(), 1);
+}
+
+}  // namespace
+}  // namespace scoop

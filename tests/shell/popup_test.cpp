@@ -1,0 +1,156 @@
+#include "engine/core/engine.hpp"
+#include "foundation/notifications/game_event.hpp"
+#include "foundation/notifications/ingame_notification_center.hpp"
+#include "foundation/text/localization.hpp"
+#include "shell/dialogs/internet_helper.hpp"
+#include "shell/dialogs/popup_message.hpp"
+#include "shell/dialogs/popup_no_internet.hpp"
+#include "shell/kit/kit.hpp"
+#include "shell/popup/popup_manager.hpp"
+#include "support/engine_test.hpp"
+#include "support/player.hpp"
+
+namespace scoop {
+namespace {
+
+template <PopupOrder kLayer>
+class SamplePopup : public SingletonPopup<SamplePopup<kLayer>> {
+public:
+    static void Build(Node& root) {
+        auto& popup = root.Add<SamplePopup>();
+        kit::PopupRoot(root, kLayer);
+        kit::Frame(root, Center(), "Sample", {popup, &SamplePopup::Hide});
+    }
+};
+using Lower = SamplePopup<PopupOrder::Transparent>;
+using Upper = SamplePopup<PopupOrder::TransparentInfo>;
+const RegisterTemplate kLower("Test/Lower", Lower::Build);
+const RegisterTemplate kUpper("Test/Upper", Upper::Build);
+
+class PopupTest : public EngineTest {
+protected:
+    PopupTest() {
+        Node::Build(nullptr, "Home", [](Node& root) {
+            root.Add<Canvas>();
+            kit::Fill(root, "Wall", Stretch(), kit::kPink);
+        });
+        IngameNotificationCenter::DefaultCenter().AddObserver(GameEvent::POPUP_HIDE, &manager, [this] { ++hides; });
+    }
+
+    Player player{*this};
+    PopupManager& manager = PopupManager::Instance();
+    Lower& lower = Lower::getInstance("Test/Lower");
+    Upper& upper = Upper::getInstance("Test/Upper");
+    int hides = 0;
+};
+
+TEST_F(PopupTest, TheBackKeyClosesOnePopupAtATimeFromTheTop) {
+    EXPECT_FALSE(lower.IsActive());
+    upper.Show();
+    lower.Show();
+    PopupMessage::Show("Hello", "");
+    for (const char* top : {"PopupMessage", "Upper", "Lower"}) {
+        player.Wait(0.5s);
+        EXPECT_EQ(manager.GetTopVisiblePopup().value().PopupId, top);
+        player.Back();
+    }
+    player.Wait(0.5s);
+    EXPECT_FALSE(manager.GetTopVisiblePopup());
+    EXPECT_EQ(manager.GetLastSortingOrder(), 0);
+    EXPECT_EQ(hides, 3);
+}
+
+TEST_F(PopupTest, OneHideClosesEveryShowAndEveryHideIsPosted) {
+    lower.Show();
+    lower.Show();
+    EXPECT_EQ(manager.GetVisiblePopupCount(), 2);
+    lower.Hide();
+    EXPECT_EQ(manager.GetVisiblePopupCount(), 0);
+    lower.Hide();
+    EXPECT_EQ(hides, 2);
+
+    lower.Show();
+    upper.Show();
+    manager.HideAllPopups();
+    EXPECT_FALSE(lower.IsShowing() || upper.IsShowing());
+    EXPECT_EQ(hides, 4);
+}
+
+TEST_F(PopupTest, ADestroyedPopupLeavesNoOpenRecordAndIsRebuilt) {
+    const Ref<Lower> first = lower;
+    lower.Show();
+    upper.Show();
+    lower.RemovePopup();
+    upper.ReleaseInstance();
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(manager.GetVisiblePopupCount(), 0);
+    const Ref<Lower> second = Lower::getInstance("Test/Lower");
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
+TEST_F(PopupTest, PopupsVanishForAScreenshotEvenIfTheyOpenDuringIt) {
+    const auto alpha = [](const Component& popup) { return popup.GetNode().Require<CanvasGroup>().alpha; };
+    lower.Show();
+    manager.GetAllPopupInvisible();
+    upper.Show();
+    EXPECT_EQ(alpha(lower) + alpha(upper), 0);
+    manager.GetAllPopupVisible();
+    EXPECT_EQ(alpha(lower) + alpha(upper), 2);
+}
+
+TEST_F(PopupTest, AMessageActsOnceAndItsActionMayShowTheNext) {
+    int presses = 0;
+    PopupMessage::Show("First", "", "OK", [&] { PopupMessage::Show("Second", "Parabéns", "OK", [&] { ++presses; }); });
+    player.Wait(0.6s);
+    player.Shot("shell/message_untitled");
+    player.Tap("MiddleButton");
+    player.Wait(0.6s);
+    EXPECT_EQ(player.Read("Message"), "Second");
+    EXPECT_EQ(player.Read("Title"), "PARABÉNS");
+    player.Back();
+    player.Back();
+    player.Wait(0.5s);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(PopupMessage::instance);
+}
+
+TEST_F(PopupTest, TheExitQuestionCancelsOnTheBackKey) {
+    PopupMessage::ShowQuitGame();
+    player.Wait(0.6s);
+    player.Shot("shell/message_exit");
+    player.Back();
+    EXPECT_FALSE(Engine::IsQuitRequested());
+    // While the first is still popping out.
+    PopupMessage::ShowQuitGame();
+    player.Wait(0.6s);
+    player.Tap(Label("Exit Now"));
+    EXPECT_TRUE(Engine::IsQuitRequested());
+}
+
+TEST_F(PopupTest, AskingForTheInternetStaysOpenAndOffersAWayOnOnlyIfAllowed) {
+    Localization::SetLanguage("pt");
+    int continued = 0;
+    InternetHelper helper;
+    helper.Init(2, [&] { ++continued; });
+    helper.AskActiveInternet(2);
+    player.Wait(0.6s);
+    player.Back();
+    EXPECT_FALSE(player.Sees("CloseButton") || player.Sees("RightButton"));
+    helper.AskActiveInternet(1);
+    player.Wait(0.6s);
+    player.Shot("shell/message_internet");
+    player.Back();
+    player.Wait(0.6s);
+    EXPECT_EQ(continued, 1);
+    EXPECT_TRUE(player.Sees("PopupMessage"));
+
+    PopupMessage::HidePopup();
+    PopupNoInternet::getInstance().Show();
+    player.Wait(0.6s);
+    player.Shot("shell/no_internet");
+}
+
+}  // namespace
+}  // namespace scoop
