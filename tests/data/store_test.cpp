@@ -1,0 +1,221 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "data/records/meta_records.hpp"
+#include "data/store/db_service.hpp"
+#include "data/user_data.hpp"
+#include "platform/files.hpp"
+#include "support/data/saves.hpp"
+#include "support/engine_test.hpp"
+
+namespace scoop {
+namespace {
+
+using testing::HasSubstr;
+
+class StoreTest : public EngineTest {
+protected:
+    const std::filesystem::path file = TestFolder() / "pyx_database.db";
+
+    void Sql(const std::string& sql) const { SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql); }
+
+    // "name type, ...", with a star on the key.
+    std::string Columns(const std::string& table) const {
+        SQLite::Database database(file.string());
+        return database.execAndGet("select group_concat(name || iif(pk, '* ', ' ') || lower(type), ', ') from pragma_table_info('" + table + "')").getString();
+    }
+};
+
+TEST_F(StoreTest, TheFileHasTheTenTablesWithOrWithoutThePackagedOne) {
+    const std::map<std::string, std::string> expected = {
+        {"DBConfigVersion", "id integer, name* varchar, version integer, config_set_name varchar"},
+        {"DBGameData", "uid* varchar, exp float, gold bigint, ruby bigint, follower bigint, level integer, playerUid varchar, unlocked_level integer, db_data varchar, db_stamina varchar, createdAt bigint, updatedAt bigint"},
+        {"DBPlayerShopItem", "uid* varchar, playerUid varchar, item_code varchar, status varchar, msg varchar, iap_id varchar, receipt varchar, type varchar"},
+        {"DBGameConfig", "id* integer, version integer, name varchar, value varchar"},
+        {"DBErrorCode", "id* integer, error_code integer, msg varchar, version integer, msg_vn varchar, db_data varchar"},
+        {"DBPlayer", "uid* varchar, username varchar, game_id varchar, email varchar, auth_id varchar, avatar varchar, device_id varchar, session_token varchar, config_set_name varchar, os_type varchar, country_code varchar, last_config integer, first_config integer, refer_code varchar, referral_by varchar"},
+        {"DBUpdateTask", "id* integer, name_code varchar, type varchar, data varchar, status integer, retry_count integer"},
+        {"DBGachaBox", "id* integer, version integer, boxId varchar, item varchar, icon varchar, tag varchar, rarity integer, min integer, max integer, random_each integer, chance integer, weight integer, db_data varchar"},
+        {"DBShopItem", "id* integer, version integer, name_code varchar, category varchar, prefab varchar, box varchar, a_cond varchar, e_cond varchar, cond_type varchar, db_data varchar"},
+        {"DBPlayerLevel", "id* integer, level integer, exp integer, db_data varchar, db_rewards varchar, reward_amount integer"}};
+
+    EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 10000);
+    for (const auto& [table, columns] : expected) EXPECT_EQ(Columns(table), columns) << "packaged " << table;
+
+    DBService::getInstance().Close();
+    std::filesystem::remove(file);
+    Resources::SetFolder(TestFolder());
+    DBService::getInstance().Init();
+    for (const auto& [table, columns] : expected) EXPECT_EQ(Columns(table), columns) << table;
+}
+
+TEST_F(StoreTest, AnOlderFileKeepsItsRowsAndGainsTheMissingColumns) {
+    EditSave([](DBGameData& save) { save.gold = 77; });
+    StopEngine();
+    Sql("alter table DBGameData drop column db_stamina; delete from DBGameConfig");
+    StartEngine();
+    EXPECT_EQ(DBHelper::GameData().gold, 77);
+    EXPECT_THAT(Columns("DBGameData"), HasSubstr("db_stamina"));
+    EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 1) << "the packaged file is copied only once";
+}
+
+TEST_F(StoreTest, ANewProgressRecordIsWrittenInTheSaveFormat) {
+    EditSave([](DBGameData& save) { save.data.daily_quest["eat"].progress = 3; });
+    const Json json = Json::parse(std::get<std::string>(SavedRows(SchemaOf<DBGameData>()).at(0).at(8)));
+
+    EXPECT_EQ(json.size(), 96u);
+    EXPECT_EQ(json.begin().key(), "fcm_token");
+    const Json expected = Json::parse(R"({"fcm_token": "", "login_day_count": 1, "achievement_level": 1,
+        "count_win_after_purchase": -1, "current_wall": 1, "user_property": null, "current_skin": null,
+        "last_login": "2025-03-11T00:00:00+00:00", "init_time": "0001-01-01T00:00:00", "award_earned": [],
+        "limited_offer_data": {"trigger_limited_offer": {}}, "daily_quest": {"eat": {"Item1": 3, "Item2": false}},
+        "supermarket_sale_combo": {"sale_item_name_codes": null, "combo_name_codes": null}})");
+    for (const auto& member : expected.items()) EXPECT_EQ(json.at(member.key()), member.value()) << member.key();
+}
+
+// Gives every member, however deep, a value of its own.
+template <class T>
+void Fill(T& value, int& next) {
+    ++next;
+    if constexpr (Record<T>) {
+        value.VisitFields([&](const std::string&, auto& field) { Fill(field, next); });
+    } else if constexpr (json_detail::Nullable<T>) {
+        Fill(value.emplace(), next);
+    } else if constexpr (json_detail::Map<T>) {
+        for (const char* key : {"z", "a"}) Fill(value[key], next);
+    } else if constexpr (json_detail::List<T>) {
+        Fill(value.emplace_back(), next);
+    } else if constexpr (std::is_base_of_v<std::string, T>) {
+        value = "'); -- \"é" + std::to_string(next);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        value = DateTime(2024, 2, 29).AddMilliseconds(next);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        value = (std::int64_t{1} << 60) + next;
+    } else if constexpr (std::is_same_v<T, float>) {
+        value = static_cast<float>(next) + 0.1f;
+    } else {
+        value = static_cast<T>(next);
+    }
+}
+
+TEST_F(StoreTest, AFullRecordSurvivesARestart) {
+    Json before;
+    EditSave([&](DBGameData& save) {
+        const auto ids = std::pair(save.uid, save.playerUid);
+        int next = 0;
+        Fill(save, next);
+        std::tie(save.uid, save.playerUid) = ids;
+        before = ToJson(save);
+    });
+    StartEngine();
+    EXPECT_EQ(ToJson(DBHelper::GameData()), before);
+}
+
+TEST_F(StoreTest, MissingNullAndUnknownMembersAreHarmless) {
+    EditSave();
+    StopEngine();
+    Sql(R"(update DBGameData set db_data = '{"shop_buy": null, "award_earned": null, "later": 1, "usd_spent": 2}')");
+    StartEngine();
+    EXPECT_EQ(DBHelper::GetShopBuy("x"), 0);
+    EXPECT_EQ(DBHelper::Progress().current_food, 1);
+    EXPECT_EQ(DBHelper::Progress().usd_spent, 2);
+
+    StopEngine();
+    Sql("update DBGameData set db_data = null");
+    StartEngine();
+    EXPECT_EQ(DBHelper::Progress().login_day_count, 1);
+}
+
+TEST_F(StoreTest, DamagedProgressIsKeptAsideAndWhatIsReadableStays) {
+    EditSave([](DBGameData& save) { save.gold = 4321; });
+    StopEngine();
+    Sql(R"(update DBGameData set db_data = '{"lunch_point": "many", "game_start_count": 9}')");
+    StartEngine();
+    ExpectError("DBGameData.db_data: lunch_point");
+    EXPECT_EQ(DBHelper::Progress().game_start_count, 9);
+    EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged"), HasSubstr("many"));
+
+    StopEngine();
+    Sql("update DBGameData set db_data = '{\"cut off'");
+    StartEngine();
+    ExpectError("The saved game is damaged");
+    EXPECT_EQ(DBHelper::GameData().gold, 4321);
+    EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged-2"), HasSubstr("cut off"));
+}
+
+TEST_F(StoreTest, ADamagedFileIsKeptAsideAndReplacedByThePackagedOne) {
+    const std::string rubbish(5000, 'x');
+    platform::WriteFileAtomically(file, rubbish);
+    ExpectError("The database is damaged");
+    EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 10000);
+    EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), rubbish);
+}
+
+TEST_F(StoreTest, AKillInTheMiddleOfSavingLeavesAWholeSave) {
+    EditSave([](DBGameData& save) { save.gold = 0; });
+    for (int round = 1; round <= 4; ++round) {
+        StopEngine();
+        const pid_t child = fork();
+        if (child == 0) {
+            StartEngine();
+            for (DBGameData& save = DBHelper::GameData();; DBHelper::SaveGameData()) {
+                save.data.gold_spent = ++save.gold;
+                if (save.gold == round * 250) ualarm(round * 700, 0);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGALRM);
+        StartEngine();
+        EXPECT_GE(DBHelper::GameData().gold, round * 250 - 1);
+        EXPECT_EQ(DBHelper::GameData().gold, DBHelper::Progress().gold_spent);
+        EditSave([&](DBGameData& save) { save.gold = round * 250; });
+    }
+}
+
+TEST_F(StoreTest, AFailedWriteLosesNothingAndIsLogged) {
+    EditSave();
+    EXPECT_ANY_THROW(DBHelper::SaveConfigs<DBGameConfig>({{.id = 1, .name = "a"}, {.id = 1, .name = "b"}}));
+    EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 10000);
+
+    Sql("create trigger full before insert on DBGameData begin select raise(abort, 'disk full'); end");
+    ExpectError("Could not save DBGameData: disk full");
+    UserData::SetDataInt("first", 1);
+    Sql("drop trigger full");
+    UserData::SetDataInt("second", 2);
+    EXPECT_EQ(UserData::GetDataInt(Saved(), "first", 0), 1);
+}
+
+TEST_F(StoreTest, ThereIsOnePlayerAndATableThatIsMissingReadsAsEmpty) {
+    EditSave();
+    DBHelper::SavePlayer(std::make_shared<DBPlayer>(DBPlayer{.uid = "other"}));
+    DBHelper::SavePlayer(nullptr);
+    ASSERT_EQ(SavedRecords<DBPlayer>().size(), 1u);
+    EXPECT_TRUE(SavedRecords<DBPlayer>()[0].email.IsAbsent());
+    EXPECT_FALSE(DBHelper::GetPlayer());
+
+    EXPECT_TRUE(DBHelper::GetListAchievementByType("any").empty());
+    EXPECT_ANY_THROW(DBHelper::GetAchievement("any"));
+}
+
+TEST_F(StoreTest, ValuesFallBackToTheirDefaults) {
+    EditSave();
+    DBHelper::SaveConfigs<DBGameConfig>({{1, 0, "letters", "12ab"}, {2, 0, "half", "0.5"}, {3, 0, "chest_ads_cooldown", R"({"chap_2": 0.3, "max_cooldown": 0.6})"}});
+    EXPECT_EQ(DBHelper::GetGameConfigInt("letters", 7), std::pair(false, 7));
+    EXPECT_EQ(DBHelper::GetConfigFloat("half", 7), 0.5f);
+    EXPECT_EQ(DBHelper::GetConfigString("absent", "x"), "x");
+    EXPECT_EQ(DBHelper::GetChestAdsCooldownByPercent(2), 0.3f);
+    EXPECT_EQ(DBHelper::GetChestAdsCooldownByPercent(5), 0.6f);
+
+    UserData::SetDataString("letters", "12ab");
+    UserData::SetDataString("empty", "");
+    EXPECT_EQ(UserData::GetDataInt("letters", 7), 0);
+    EXPECT_EQ(DBHelper::GetUserPropertyInt("letters", 7), 7);
+    EXPECT_EQ(UserData::GetDataInt("empty", 7), 7);
+}
+
+}  // namespace
+}  // namespace scoop
