@@ -84,11 +84,11 @@ void DBHelper::SaveConfigs(const std::vector<T>& items) {
     Store().SaveConfigs(items);
 }
 
-#define FACADE_RECORD(T)                                                   \
-    template std::vector<T> DBHelper::GetList<T>();                        \
+#define FACADE_RECORD(T)                                                    \
+    template std::vector<T> DBHelper::GetList<T>();                         \
     template std::optional<T> DBHelper::GetItemById<T>(const std::string&); \
-    template void DBHelper::AddNewItem<T>(const T&);                       \
-    template void DBHelper::AddNewItems<T>(const std::vector<T>&);         \
+    template void DBHelper::AddNewItem<T>(const T&);                        \
+    template void DBHelper::AddNewItems<T>(const std::vector<T>&);          \
     template void DBHelper::SaveConfigs<T>(const std::vector<T>&)
 FACADE_RECORD(DBAchievement);
 FACADE_RECORD(DBConfigVersion);
@@ -202,7 +202,8 @@ std::string DBHelper::GetUserProperty(const std::string& key, const std::string&
     return gameData ? GetUserProperty(*gameData, key, defaultValue) : defaultValue;
 }
 
-std::string DBHelper::GetUserProperty(const DBGameData& gameData, const std::string& key, const std::string& defaultValue) {
+std::string DBHelper::GetUserProperty(const DBGameData& gameData, const std::string& key,
+                                      const std::string& defaultValue) {
     const auto& properties = gameData.data.user_property;
     const std::string value = properties ? properties->Get(key) : "";
     return value.empty() ? defaultValue : value;
@@ -230,11 +231,13 @@ std::vector<DBUpdateTask> DBHelper::GetPendingUpdateTask(int retryCount) {
     return OrEmpty([&] { return Store().GetPendingUpdateTask(retryCount); });
 }
 
-std::vector<DBUpdateTask> DBHelper::GetPendingTaskByNameCode(const std::string& nameCode, const std::string& type, int retryCount) {
+std::vector<DBUpdateTask> DBHelper::GetPendingTaskByNameCode(const std::string& nameCode, const std::string& type,
+                                                             int retryCount) {
     return OrEmpty([&] { return Store().GetPendingTaskByNameCode(nameCode, type, retryCount); });
 }
 
-std::vector<DBUpdateTask> DBHelper::GetPendingTaskByNameCode(const std::string& nameCode, const std::string& type, const std::string& data, int retryCount) {
+std::vector<DBUpdateTask> DBHelper::GetPendingTaskByNameCode(const std::string& nameCode, const std::string& type,
+                                                             const std::string& data, int retryCount) {
     return OrEmpty([&] { return Store().GetPendingTaskByNameCode(nameCode, type, data, retryCount); });
 }
 

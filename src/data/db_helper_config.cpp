@@ -25,19 +25,26 @@ const Tutorial* FindTutorial(Member Tutorial::*member, const Member& value) {
 
 }  // namespace
 
-std::optional<DBGameConfig> DBHelper::GetGameConfigByName(const std::string& name, const std::vector<DBGameConfig>& listConfig) {
+std::optional<DBGameConfig> DBHelper::GetGameConfigByName(const std::string& name,
+                                                          const std::vector<DBGameConfig>& listConfig) {
     return FirstRow(listConfig, &DBGameConfig::name, name);
 }
 
-int DBHelper::GetConfigInt(const std::string& name, int defaultValue) { return GetGameConfigInt(name, defaultValue).second; }
+int DBHelper::GetConfigInt(const std::string& name, int defaultValue) {
+    return GetGameConfigInt(name, defaultValue).second;
+}
 
 int DBHelper::GetConfigInt(const std::string& name, const std::vector<DBGameConfig>& listConfig, int defaultValue) {
     return NumberOf(GetGameConfigByName(name, listConfig), defaultValue, StringUtils::ParseInt).second;
 }
 
-float DBHelper::GetConfigFloat(const std::string& name, float defaultValue) { return GetGameConfigFloat(name, defaultValue).second; }
+float DBHelper::GetConfigFloat(const std::string& name, float defaultValue) {
+    return GetGameConfigFloat(name, defaultValue).second;
+}
 
-std::string DBHelper::GetConfigString(const std::string& name, const std::string& defaultValue) { return GetGameConfigString(name, defaultValue).second; }
+std::string DBHelper::GetConfigString(const std::string& name, const std::string& defaultValue) {
+    return GetGameConfigString(name, defaultValue).second;
+}
 
 std::pair<bool, int> DBHelper::GetGameConfigInt(const std::string& name, int defaultValue) {
     return NumberOf(GetGameConfigByName(name), defaultValue, StringUtils::ParseInt);
@@ -72,7 +79,9 @@ std::string DBHelper::GetConfigSetName() {
     return versions.empty() ? "null" : versions.front().config_set_name;
 }
 
-std::vector<DBGachaBox> DBHelper::GetListGachaBox(const std::string& gachaBoxId) { return GetListGachaBox(gachaBoxId, GetList<DBGachaBox>()); }
+std::vector<DBGachaBox> DBHelper::GetListGachaBox(const std::string& gachaBoxId) {
+    return GetListGachaBox(gachaBoxId, GetList<DBGachaBox>());
+}
 
 std::vector<DBGachaBox> DBHelper::GetListGachaBox(const std::string& gachaBoxId, std::vector<DBGachaBox> listGachaBox) {
     return RowsWith(std::move(listGachaBox), &DBGachaBox::boxId, gachaBoxId);
@@ -86,11 +95,15 @@ std::vector<DBAchievement> DBHelper::GetListAchievementByVariable(const std::str
     return RowsWith(GetList<DBAchievement>(), &DBAchievement::variable, variable);
 }
 
-std::optional<DBAchievement> DBHelper::GetAchievement(const std::string& achivementId) { return GetItemById<DBAchievement>(achivementId); }
+std::optional<DBAchievement> DBHelper::GetAchievement(const std::string& achivementId) {
+    return GetItemById<DBAchievement>(achivementId);
+}
 
 std::vector<DBPlayerLevel> DBHelper::GetListPlayerLevel() { return GetList<DBPlayerLevel>(); }
 
-std::optional<DBPlayerLevel> DBHelper::GetPlayerLevelConfig(int level) { return FirstRow(GetListPlayerLevel(), &DBPlayerLevel::level, level); }
+std::optional<DBPlayerLevel> DBHelper::GetPlayerLevelConfig(int level) {
+    return FirstRow(GetListPlayerLevel(), &DBPlayerLevel::level, level);
+}
 
 int DBHelper::GetXPLevel(int level) {
     const auto row = GetPlayerLevelConfig(level);
@@ -102,9 +115,13 @@ const TutorialConfigSO& DBHelper::GetTutorialConfigSO() {
     return tutorialConfigSO;
 }
 
-const Tutorial* DBHelper::GetTutorialByNameCode(const std::string& nameCode) { return FindTutorial(&Tutorial::name_code, nameCode); }
+const Tutorial* DBHelper::GetTutorialByNameCode(const std::string& nameCode) {
+    return FindTutorial(&Tutorial::name_code, nameCode);
+}
 
-const Tutorial* DBHelper::GetTutorialByTrigger(const std::string& trigger) { return FindTutorial(&Tutorial::trigger, trigger); }
+const Tutorial* DBHelper::GetTutorialByTrigger(const std::string& trigger) {
+    return FindTutorial(&Tutorial::trigger, trigger);
+}
 
 std::vector<TutorialAction> DBHelper::GetTutorialActions(int tutorialId) {
     const Tutorial* tutorial = FindTutorial(&Tutorial::tutorialId, tutorialId);

@@ -44,47 +44,56 @@ void Report(const Change& change, const DBGameData& gameData, const std::string&
     data["location"] = location;
     Describe(change, gameData, data);
     if (change.currency != RewardType::skip_ads_token) {
-        TravinTracking::SetFirebaseUserProperty(UserProperty::CURRENCY, fmt::format("{} | {} | {} | {}", gameData.ruby, gameData.gold, gameData.data.ruby_spent, gameData.data.gold_spent));
+        TravinTracking::SetFirebaseUserProperty(UserProperty::CURRENCY,
+                                                fmt::format("{} | {} | {} | {}", gameData.ruby, gameData.gold,
+                                                            gameData.data.ruby_spent, gameData.data.gold_spent));
     }
     TravinTracking::LogEvent(TravinTrackingCode::asset_change, data);
-    const auto track = change.flow == Flow::Increase ? MyPartnerFirebaseTracking::TrackEvent_EarnVirtualCurrency : MyPartnerFirebaseTracking::TrackEvent_SpendVirtualCurrency;
+    const auto track = change.flow == Flow::Increase ? MyPartnerFirebaseTracking::TrackEvent_EarnVirtualCurrency
+                                                     : MyPartnerFirebaseTracking::TrackEvent_SpendVirtualCurrency;
     track(EnumName(change.currency), std::abs(change.amount), location);
 }
 
 }  // namespace
 
-void DBHelper::IncreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::IncreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location,
+                            CustomData* customData) {
     gameData.gold += change;
     AwardUtils::RecordAward(gameData, GameAchievementVariable::EarnCoin, change);
     Report({RewardType::gold, Flow::Increase, change, gameData.gold}, gameData, location, customData);
 }
 
-void DBHelper::DecreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::DecreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location,
+                            CustomData* customData) {
     gameData.gold -= change;
     gameData.data.gold_spent += change;
     Report({RewardType::gold, Flow::Decrease, change, gameData.gold}, gameData, location, customData);
     LimitedOfferUtils::RecordTrigger(gameData, LimitedOfferUtils::TriggerType::SpendGold, change);
 }
 
-void DBHelper::IncreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::IncreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location,
+                            CustomData* customData) {
     gameData.ruby += change;
     Report({RewardType::ruby, Flow::Increase, change, gameData.ruby}, gameData, location, customData);
 }
 
-void DBHelper::DecreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::DecreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location,
+                            CustomData* customData) {
     gameData.ruby -= change;
     gameData.data.ruby_spent += change;
     Report({RewardType::ruby, Flow::Decrease, change, gameData.ruby}, gameData, location, customData);
     LimitedOfferUtils::RecordTrigger(gameData, LimitedOfferUtils::TriggerType::SpendRuby, change);
 }
 
-void DBHelper::IncreaseSkipAdsToken(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::IncreaseSkipAdsToken(DBGameData& gameData, std::int64_t change, const std::string& location,
+                                    CustomData* customData) {
     int& tokens = gameData.data.skip_ads_token;
     tokens = amounts::Limit(tokens + change);
     Report({RewardType::skip_ads_token, Flow::Increase, change, tokens}, gameData, location, customData);
 }
 
-void DBHelper::DecreaseSkipAdsToken(DBGameData& gameData, std::int64_t change, const std::string& location, CustomData* customData) {
+void DBHelper::DecreaseSkipAdsToken(DBGameData& gameData, std::int64_t change, const std::string& location,
+                                    CustomData* customData) {
     int& tokens = gameData.data.skip_ads_token;
     tokens = amounts::Limit(tokens - change);
     Report({RewardType::skip_ads_token, Flow::Decrease, change, tokens}, gameData, location, customData);

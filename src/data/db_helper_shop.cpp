@@ -31,21 +31,29 @@ std::vector<std::string> DBHelper::GetListShopItemsIAP() {
     return ids;
 }
 
-std::vector<DBShopItem> DBHelper::GetListShopItemByCond(const std::string& cond) { return RowsWith(GetListShopItems(), &DBShopItem::cond_type, cond); }
+std::vector<DBShopItem> DBHelper::GetListShopItemByCond(const std::string& cond) {
+    return RowsWith(GetListShopItems(), &DBShopItem::cond_type, cond);
+}
 
 std::optional<DBShopItem> DBHelper::GetShopByNameCode(const std::string& name_code) {
     return name_code.empty() ? std::nullopt : GetShopItemByNameCode(name_code);
 }
 
-std::optional<DBShopItem> DBHelper::GetShopItemByNameCode(const std::string& name_code) { return GetShopItemByNameCode(name_code, GetListShopItems()); }
+std::optional<DBShopItem> DBHelper::GetShopItemByNameCode(const std::string& name_code) {
+    return GetShopItemByNameCode(name_code, GetListShopItems());
+}
 
-std::optional<DBShopItem> DBHelper::GetShopItemByNameCode(const std::string& name_code, const std::vector<DBShopItem>& listItems) {
+std::optional<DBShopItem> DBHelper::GetShopItemByNameCode(const std::string& name_code,
+                                                          const std::vector<DBShopItem>& listItems) {
     return FirstRow(listItems, &DBShopItem::name_code, name_code);
 }
 
-std::vector<DBShopItem> DBHelper::GetListShopItemsByCategory(const std::string& category) { return GetListShopItemsByCategory(category, GetListShopItems()); }
+std::vector<DBShopItem> DBHelper::GetListShopItemsByCategory(const std::string& category) {
+    return GetListShopItemsByCategory(category, GetListShopItems());
+}
 
-std::vector<DBShopItem> DBHelper::GetListShopItemsByCategory(const std::string& category, std::vector<DBShopItem> listItems) {
+std::vector<DBShopItem> DBHelper::GetListShopItemsByCategory(const std::string& category,
+                                                             std::vector<DBShopItem> listItems) {
     return RowsWith(std::move(listItems), &DBShopItem::category, category);
 }
 
@@ -56,28 +64,40 @@ std::vector<DBShopItem> DBHelper::GetListShopItemsByCategories(const std::vector
     return items;
 }
 
-std::optional<DateTime> DBHelper::GetOfferPopupTime(const std::string& offerNameCode) { return GetOfferPopupTime(GameData(), offerNameCode); }
+std::optional<DateTime> DBHelper::GetOfferPopupTime(const std::string& offerNameCode) {
+    return GetOfferPopupTime(GameData(), offerNameCode);
+}
 
 std::optional<DateTime> DBHelper::GetOfferPopupTime(const DBGameData& gameData, const std::string& offerNameCode) {
     const auto& times = gameData.data.offer_popup_time;
     return times.contains(offerNameCode) ? std::optional(times.Get(offerNameCode)) : std::nullopt;
 }
 
-void DBHelper::SetOfferPopupTime(const std::string& offerNameCode, DateTime timeOpen) { SetOfferPopupTime(GameData(), offerNameCode, timeOpen); }
+void DBHelper::SetOfferPopupTime(const std::string& offerNameCode, DateTime timeOpen) {
+    SetOfferPopupTime(GameData(), offerNameCode, timeOpen);
+}
 
-void DBHelper::SetOfferPopupTime(DBGameData& gameData, const std::string& offerNameCode, DateTime timeOpen) { gameData.data.offer_popup_time[offerNameCode] = timeOpen; }
+void DBHelper::SetOfferPopupTime(DBGameData& gameData, const std::string& offerNameCode, DateTime timeOpen) {
+    gameData.data.offer_popup_time[offerNameCode] = timeOpen;
+}
 
 void DBHelper::ClearOfferPopupTime(const std::string& offerNameCode) { ClearOfferPopupTime(GameData(), offerNameCode); }
 
-void DBHelper::ClearOfferPopupTime(DBGameData& gameData, const std::string& offerNameCode) { gameData.data.offer_popup_time.erase(offerNameCode); }
+void DBHelper::ClearOfferPopupTime(DBGameData& gameData, const std::string& offerNameCode) {
+    gameData.data.offer_popup_time.erase(offerNameCode);
+}
 
-void DBHelper::SetOfferStartTime(const std::string& offerNameCode, DateTime timeOpen) { Progress().offer_time[offerNameCode] = timeOpen; }
+void DBHelper::SetOfferStartTime(const std::string& offerNameCode, DateTime timeOpen) {
+    Progress().offer_time[offerNameCode] = timeOpen;
+}
 
 void DBHelper::RemoveOfferStartTime(const std::string& offerNameCode) { Progress().offer_time.erase(offerNameCode); }
 
 int DBHelper::GetChestWorld(const std::string& chestNameCode) { return Progress().chest_world_cooldown[chestNameCode]; }
 
-void DBHelper::SetChestWorld(const std::string& chestNameCode, int world) { Progress().chest_world_cooldown[chestNameCode] = world; }
+void DBHelper::SetChestWorld(const std::string& chestNameCode, int world) {
+    Progress().chest_world_cooldown[chestNameCode] = world;
+}
 
 DateTime DBHelper::GetChestTime(const std::string& chestNameCode) {
     auto& times = Progress().chest_time;
@@ -88,7 +108,9 @@ DateTime DBHelper::GetChestTime(const std::string& chestNameCode) {
     return times[chestNameCode];
 }
 
-void DBHelper::SetChestTime(const std::string& chestNameCode, DateTime timeOpen) { Progress().chest_time[chestNameCode] = timeOpen; }
+void DBHelper::SetChestTime(const std::string& chestNameCode, DateTime timeOpen) {
+    Progress().chest_time[chestNameCode] = timeOpen;
+}
 
 float DBHelper::GetChestAdsCooldownByPercent(int world) {
     const Json table = Json::parse(GetConfigString("chest_ads_cooldown"), nullptr, false);

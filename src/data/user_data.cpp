@@ -17,9 +17,13 @@ int UserData::GetDataInt(const DBGameData& gameData, const std::string& key, int
 
 void UserData::SetDataInt(const std::string& key, int value) { DBHelper::SetUserProperty(key, std::to_string(value)); }
 
-std::string UserData::GetDataString(const std::string& key, const std::string& defaultValue) { return DBHelper::GetUserProperty(key, defaultValue); }
+std::string UserData::GetDataString(const std::string& key, const std::string& defaultValue) {
+    return DBHelper::GetUserProperty(key, defaultValue);
+}
 
-void UserData::SetDataString(const std::string& key, const std::string& value) { DBHelper::SetUserProperty(key, value); }
+void UserData::SetDataString(const std::string& key, const std::string& value) {
+    DBHelper::SetUserProperty(key, value);
+}
 
 void UserData::ClearKey(const std::string& key) { DBHelper::ClearUserProperty(key); }
 

@@ -25,22 +25,40 @@ protected:
     // "name type, ...", with a star on the key.
     std::string Columns(const std::string& table) const {
         SQLite::Database database(file.string());
-        return database.execAndGet("select group_concat(name || iif(pk, '* ', ' ') || lower(type), ', ') from pragma_table_info('" + table + "')").getString();
+        return database
+            .execAndGet(
+                "select group_concat(name || iif(pk, '* ', ' ') || lower(type), ', ') from pragma_table_info('" +
+                table + "')")
+            .getString();
     }
 };
 
 TEST_F(StoreTest, TheFileHasTheTenTablesWithOrWithoutThePackagedOne) {
     const std::map<std::string, std::string> expected = {
         {"DBConfigVersion", "id integer, name* varchar, version integer, config_set_name varchar"},
-        {"DBGameData", "uid* varchar, exp float, gold bigint, ruby bigint, follower bigint, level integer, playerUid varchar, unlocked_level integer, db_data varchar, db_stamina varchar, createdAt bigint, updatedAt bigint"},
-        {"DBPlayerShopItem", "uid* varchar, playerUid varchar, item_code varchar, status varchar, msg varchar, iap_id varchar, receipt varchar, type varchar"},
+        {"DBGameData",
+         "uid* varchar, exp float, gold bigint, ruby bigint, follower bigint, level integer, playerUid varchar, "
+         "unlocked_level integer, db_data varchar, db_stamina varchar, createdAt bigint, updatedAt bigint"},
+        {"DBPlayerShopItem",
+         "uid* varchar, playerUid varchar, item_code varchar, status varchar, msg varchar, iap_id varchar, receipt "
+         "varchar, type varchar"},
         {"DBGameConfig", "id* integer, version integer, name varchar, value varchar"},
-        {"DBErrorCode", "id* integer, error_code integer, msg varchar, version integer, msg_vn varchar, db_data varchar"},
-        {"DBPlayer", "uid* varchar, username varchar, game_id varchar, email varchar, auth_id varchar, avatar varchar, device_id varchar, session_token varchar, config_set_name varchar, os_type varchar, country_code varchar, last_config integer, first_config integer, refer_code varchar, referral_by varchar"},
-        {"DBUpdateTask", "id* integer, name_code varchar, type varchar, data varchar, status integer, retry_count integer"},
-        {"DBGachaBox", "id* integer, version integer, boxId varchar, item varchar, icon varchar, tag varchar, rarity integer, min integer, max integer, random_each integer, chance integer, weight integer, db_data varchar"},
-        {"DBShopItem", "id* integer, version integer, name_code varchar, category varchar, prefab varchar, box varchar, a_cond varchar, e_cond varchar, cond_type varchar, db_data varchar"},
-        {"DBPlayerLevel", "id* integer, level integer, exp integer, db_data varchar, db_rewards varchar, reward_amount integer"}};
+        {"DBErrorCode",
+         "id* integer, error_code integer, msg varchar, version integer, msg_vn varchar, db_data varchar"},
+        {"DBPlayer",
+         "uid* varchar, username varchar, game_id varchar, email varchar, auth_id varchar, avatar varchar, device_id "
+         "varchar, session_token varchar, config_set_name varchar, os_type varchar, country_code varchar, last_config "
+         "integer, first_config integer, refer_code varchar, referral_by varchar"},
+        {"DBUpdateTask",
+         "id* integer, name_code varchar, type varchar, data varchar, status integer, retry_count integer"},
+        {"DBGachaBox",
+         "id* integer, version integer, boxId varchar, item varchar, icon varchar, tag varchar, rarity integer, min "
+         "integer, max integer, random_each integer, chance integer, weight integer, db_data varchar"},
+        {"DBShopItem",
+         "id* integer, version integer, name_code varchar, category varchar, prefab varchar, box varchar, a_cond "
+         "varchar, e_cond varchar, cond_type varchar, db_data varchar"},
+        {"DBPlayerLevel",
+         "id* integer, level integer, exp integer, db_data varchar, db_rewards varchar, reward_amount integer"}};
 
     EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 10000);
     for (const auto& [table, columns] : expected) EXPECT_EQ(Columns(table), columns) << "packaged " << table;
@@ -203,7 +221,9 @@ TEST_F(StoreTest, ThereIsOnePlayerAndATableThatIsMissingReadsAsEmpty) {
 
 TEST_F(StoreTest, ValuesFallBackToTheirDefaults) {
     EditSave();
-    DBHelper::SaveConfigs<DBGameConfig>({{1, 0, "letters", "12ab"}, {2, 0, "half", "0.5"}, {3, 0, "chest_ads_cooldown", R"({"chap_2": 0.3, "max_cooldown": 0.6})"}});
+    DBHelper::SaveConfigs<DBGameConfig>({{1, 0, "letters", "12ab"},
+                                         {2, 0, "half", "0.5"},
+                                         {3, 0, "chest_ads_cooldown", R"({"chap_2": 0.3, "max_cooldown": 0.6})"}});
     EXPECT_EQ(DBHelper::GetGameConfigInt("letters", 7), std::pair(false, 7));
     EXPECT_EQ(DBHelper::GetConfigFloat("half", 7), 0.5f);
     EXPECT_EQ(DBHelper::GetConfigString("absent", "x"), "x");

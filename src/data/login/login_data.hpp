@@ -23,7 +23,8 @@ struct LoginData {
 
     // A user without a name is named after the e-mail address.
     void Normalize() {
-        if (const auto at = email.find('@'); username.empty() && at != std::string::npos) username = email.substr(0, at);
+        if (const auto at = email.find('@'); username.empty() && at != std::string::npos)
+            username = email.substr(0, at);
     }
     LoginProvider GetLoginProvider() const { return login_provider; }
     std::string GetLoginProviderName() const { return EnumName(login_provider); }

@@ -12,7 +12,8 @@ namespace scoop::amounts {
 
 // Amounts stop at the limits of an int instead of wrapping.
 inline int Limit(std::int64_t amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 inline void AddTo(int& amount, int more) { amount = Limit(std::int64_t{amount} + more); }
@@ -28,7 +29,8 @@ inline void MultipleDict(TextMap<int>& source, int factor) {
 
 template <class Reward>
 void AddShared(Reward& reward, const Reward& more) {
-    for (auto amount : {&Reward::exp, &Reward::gold, &Reward::ruby, &Reward::follower, &Reward::stamina, &Reward::daily_quest_token, &Reward::weekly_quest_token})
+    for (auto amount : {&Reward::exp, &Reward::gold, &Reward::ruby, &Reward::follower, &Reward::stamina,
+                        &Reward::daily_quest_token, &Reward::weekly_quest_token})
         AddTo(reward.*amount, more.*amount);
     for (auto items : {&Reward::skins, &Reward::foods, &Reward::pets, &Reward::tables, &Reward::walls})
         AddDict(reward.*items, more.*items);
@@ -36,7 +38,8 @@ void AddShared(Reward& reward, const Reward& more) {
 
 template <class Reward>
 void ScaleShared(Reward& reward, int factor) {
-    for (int* amount : {&reward.exp, &reward.gold, &reward.ruby, &reward.follower, &reward.stamina, &reward.daily_quest_token, &reward.weekly_quest_token})
+    for (int* amount : {&reward.exp, &reward.gold, &reward.ruby, &reward.follower, &reward.stamina,
+                        &reward.daily_quest_token, &reward.weekly_quest_token})
         Scale(*amount, factor);
     for (auto* items : {&reward.skins, &reward.foods, &reward.pets, &reward.tables, &reward.walls})
         MultipleDict(*items, factor);

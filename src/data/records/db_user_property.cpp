@@ -23,17 +23,23 @@ bool DBUserProperty::IsUnlockPJIngredient(PJIngredient ingredient) const {
     return pj_unlocked_ingredients.contains(EnumName(ingredient));
 }
 
-void DBUserProperty::SetUnlockPJIngredient(PJIngredient ingredient) { pj_unlocked_ingredients[EnumName(ingredient)] = true; }
+void DBUserProperty::SetUnlockPJIngredient(PJIngredient ingredient) {
+    pj_unlocked_ingredients[EnumName(ingredient)] = true;
+}
 
 bool DBUserProperty::IsUnlockPJRecipe(PJProduct product) const { return pj_recipes.Get(EnumName(product)); }
 
 void DBUserProperty::SetUnlockPJRecipe(PJProduct product) { pj_recipes[EnumName(product)] = true; }
 
-bool DBUserProperty::IsUnlockedFeature(GameFeature gameFeature) const { return list_features_unlock.Get(EnumName(gameFeature)) > 0; }
+bool DBUserProperty::IsUnlockedFeature(GameFeature gameFeature) const {
+    return list_features_unlock.Get(EnumName(gameFeature)) > 0;
+}
 
 void DBUserProperty::SetUnlockedFeature(GameFeature gameFeature) { list_features_unlock[EnumName(gameFeature)] = 1; }
 
-void DBUserProperty::SaveShopDailyItem(const std::string& name_code, const ShopDailyItem& item) { shop_daily_item[name_code] = item; }
+void DBUserProperty::SaveShopDailyItem(const std::string& name_code, const ShopDailyItem& item) {
+    shop_daily_item[name_code] = item;
+}
 
 ShopDailyItem* DBUserProperty::GetShopDailyItem(const std::string& name_code) {
     if (!shop_daily_item.contains(name_code)) {

@@ -19,7 +19,8 @@ void OfferData::Multiple(int x) {
 
 int OfferData::CountItems() const {
     int count = 0;
-    for (int amount : {exp, gold, ruby, follower, stamina, remove_ads, skip_ads_token, daily_quest_token, weekly_quest_token})
+    for (int amount :
+         {exp, gold, ruby, follower, stamina, remove_ads, skip_ads_token, daily_quest_token, weekly_quest_token})
         count += amount > 0;
     for (const auto* items : {&foods, &pets, &skins, &tables, &walls}) count += !items->empty();
     return count;

@@ -20,7 +20,8 @@ struct GachaBoxWrapper {
     int count;
     bool randomEach;
 
-    explicit GachaBoxWrapper(const DBGachaBox& line) : gachaBox(&line), count(Random::Range(line.min, line.max)), randomEach(line.random_each > 0) {}
+    explicit GachaBoxWrapper(const DBGachaBox& line)
+        : gachaBox(&line), count(Random::Range(line.min, line.max)), randomEach(line.random_each > 0) {}
 };
 
 bool AnyHas(const Lines& lines, int DBGachaBox::*odds) {
@@ -73,11 +74,13 @@ OfferData DrawByWeight(const Lines& lines, int multiply, int depth, float bonus)
 
 }  // namespace
 
-std::optional<OfferData> GachaManager::OpenGachaBox(const std::string& boxId, int multiply, int depth, const DropData* data, float bonusSChance) {
+std::optional<OfferData> GachaManager::OpenGachaBox(const std::string& boxId, int multiply, int depth,
+                                                    const DropData* data, float bonusSChance) {
     return OpenGachaBox(DBHelper::GetListGachaBox(boxId), multiply, depth, data, bonusSChance);
 }
 
-std::optional<OfferData> GachaManager::OpenGachaBox(const Lines& listGachaBox, int multiply, int depth, const DropData* data, float bonusSChance) {
+std::optional<OfferData> GachaManager::OpenGachaBox(const Lines& listGachaBox, int multiply, int depth,
+                                                    const DropData* data, float bonusSChance) {
     if (AnyHas(listGachaBox, &DBGachaBox::weight)) return DrawByWeight(listGachaBox, multiply, depth, bonusSChance);
 
     const bool byChance = AnyHas(listGachaBox, &DBGachaBox::chance);
@@ -99,7 +102,8 @@ bool GachaManager::HasRemoveAds(const std::string& boxId) {
 std::optional<OfferData> GachaManager::GetByBoxItemByName(const std::string& itemName, int count) {
     if (itemName.empty()) return OfferData();
     if (itemName == "Gold") return OfferData{.gold = count};
-    if (itemName == "PatrolGold_Hour") return OfferData{.gold = amounts::Limit(std::int64_t{count} * DBHelper::GetGoldPatrolHourly())};
+    if (itemName == "PatrolGold_Hour")
+        return OfferData{.gold = amounts::Limit(std::int64_t{count} * DBHelper::GetGoldPatrolHourly())};
     if (itemName == "Ruby") return OfferData{.ruby = count};
     if (itemName == "Stamina") return OfferData{.stamina = count};
     if (itemName == "RemoveAds") return OfferData{.remove_ads = count};
@@ -113,7 +117,8 @@ Lines GachaManager::GetRandomGachaBoxes(const std::string& boxId) {
         const DBGachaBox* line = PickByWeight(lines, Random::Range(1, 101), 1);
         return line ? Lines{*line} : Lines();
     }
-    if (AnyHas(lines, &DBGachaBox::chance)) std::erase_if(lines, [](const DBGachaBox& line) { return !Hits(line, nullptr, 1); });
+    if (AnyHas(lines, &DBGachaBox::chance))
+        std::erase_if(lines, [](const DBGachaBox& line) { return !Hits(line, nullptr, 1); });
     return lines;
 }
 

@@ -8,7 +8,8 @@ void RecordTrigger(DBGameData& gameData, TriggerType triggerType, std::int64_t t
     RecordTrigger(gameData, EnumName(triggerType), std::to_string(triggerValue), forceSave);
 }
 
-void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue, bool forceSave) {
+void RecordTrigger(DBGameData& gameData, const std::string& triggerName, const std::string& triggerValue,
+                   bool forceSave) {
     gameData.data.limited_offer_data.trigger_limited_offer[triggerName] = triggerValue;
     if (forceSave) DBHelper::SaveGameData(gameData);
 }

@@ -29,9 +29,11 @@ bool IsCurrencyPack(const DBShopItem& item) { return item.category == "Gold" || 
 // A row's two purchase counts, which decide the box that each purchase opens. They reach the player only by Store.
 class PityCounter {
 public:
-    PityCounter(const DBShopItem& item, float bonus) : m_Item(item), m_Count(DBHelper::GetShopBuy(item.name_code)), m_AltCount(DBHelper::GetShopBuy(AltKey())) {
+    PityCounter(const DBShopItem& item, float bonus)
+        : m_Item(item), m_Count(DBHelper::GetShopBuy(item.name_code)), m_AltCount(DBHelper::GetShopBuy(AltKey())) {
         const float threshold = static_cast<float>(item.data.pity_count) / bonus;
-        if (threshold >= 1 && threshold < static_cast<float>(std::numeric_limits<int>::max())) m_Threshold = static_cast<int>(threshold);
+        if (threshold >= 1 && threshold < static_cast<float>(std::numeric_limits<int>::max()))
+            m_Threshold = static_cast<int>(threshold);
     }
 
     std::string NextSingle() {
@@ -41,7 +43,8 @@ public:
     }
 
     std::string NextOfTen() {
-        const std::string usual = UsualBox(m_Item.name_code == "Chest1" ? "FirstSilverChestAlt" : m_Item.data.first_box);
+        const std::string usual =
+            UsualBox(m_Item.name_code == "Chest1" ? "FirstSilverChestAlt" : m_Item.data.first_box);
         const auto [pity, altPity] = Advance();
         return pity ? m_Item.data.pity_box : altPity ? m_Item.data.alt_pity_box : usual;
     }
@@ -53,7 +56,9 @@ public:
 
 private:
     std::string AltKey() const { return "alt_" + m_Item.name_code; }
-    std::string UsualBox(const std::string& firstBox) const { return m_Count == 0 && !firstBox.empty() ? firstBox : m_Item.box; }
+    std::string UsualBox(const std::string& firstBox) const {
+        return m_Count == 0 && !firstBox.empty() ? firstBox : m_Item.box;
+    }
 
     // Counts one purchase, and says which of the two pity boxes are due.
     std::pair<bool, bool> Advance() {
@@ -62,7 +67,8 @@ private:
             if (due) purchases = 0;
             return due;
         };
-        return {count(m_Count, m_Threshold, m_Item.data.pity_box), count(m_AltCount, m_Item.data.alt_pity_count, m_Item.data.alt_pity_box)};
+        return {count(m_Count, m_Threshold, m_Item.data.pity_box),
+                count(m_AltCount, m_Item.data.alt_pity_count, m_Item.data.alt_pity_box)};
     }
 
     const DBShopItem& m_Item;
@@ -73,7 +79,8 @@ private:
 
 // One purchase by the current player, from its payment to its record.
 struct Sale {
-    Sale(const DBShopItem& item, const std::string& itemCode) : location("shop_" + item.category), itemCode(itemCode), customData{{"item_id", itemCode}} {}
+    Sale(const DBShopItem& item, const std::string& itemCode)
+        : location("shop_" + item.category), itemCode(itemCode), customData{{"item_id", itemCode}} {}
 
     // Only ruby and gold are charged, and of a price only its whole part.
     Refusal Pay(const std::string& unit, double price) {
@@ -82,7 +89,8 @@ struct Sale {
         const double missing = price - static_cast<double>(ruby ? gameData.ruby : gameData.gold);
         if (missing > 0) {
             BaseRewardResponse reply = Refuse(ruby ? ErrorCode::SHOP_NOT_ENOUGH_RUBY : ErrorCode::SHOP_NOT_ENOUGH_GOLD);
-            (ruby ? reply.ruby_need : reply.gold_need) = static_cast<int>(std::min<double>(missing, std::numeric_limits<int>::max()));
+            (ruby ? reply.ruby_need : reply.gold_need) =
+                static_cast<int>(std::min<double>(missing, std::numeric_limits<int>::max()));
             return reply;
         }
         const auto decrease = ruby ? DBHelper::DecreaseRuby : DBHelper::DecreaseGold;
@@ -90,10 +98,19 @@ struct Sale {
         return std::nullopt;
     }
 
-    BaseRewardData Grant(const OfferData& offer) { return OfflineLogic::GetReward(offer, gameData, location, &customData); }
+    BaseRewardData Grant(const OfferData& offer) {
+        return OfflineLogic::GetReward(offer, gameData, location, &customData);
+    }
 
     void Record(const StorePurchase& purchase = {}) const {
-        const DBPlayerShopItem record{.uid = NewGuid(), .playerUid = DBHelper::GetPlayerId(), .item_code = itemCode, .status = "complete", .msg = "success", .iap_id = purchase.iap_id, .receipt = purchase.receipt, .type = "shop"};
+        const DBPlayerShopItem record{.uid = NewGuid(),
+                                      .playerUid = DBHelper::GetPlayerId(),
+                                      .item_code = itemCode,
+                                      .status = "complete",
+                                      .msg = "success",
+                                      .iap_id = purchase.iap_id,
+                                      .receipt = purchase.receipt,
+                                      .type = "shop"};
         DBHelper::AddNewItem(record);
         TaskCreator::AddTaskAddShopItem(record);
     }
@@ -112,12 +129,15 @@ struct Sale {
     CustomData customData;
 };
 
-void CountPurchase(const DBShopItem& item) { DBHelper::SetShopBuy(item.name_code, DBHelper::GetShopBuy(item.name_code) + 1); }
+void CountPurchase(const DBShopItem& item) {
+    DBHelper::SetShopBuy(item.name_code, DBHelper::GetShopBuy(item.name_code) + 1);
+}
 
 void CountClaim(const DBShopItem& item, const ShopSaleStatus& status, bool watchAds) {
     const std::string& code = item.name_code;
     if (!watchAds) {
-        if (status.price_unit == "free" && IsCurrencyPack(item)) DBHelper::SetShopItemFree(code, DBHelper::GetShopItemFree(code) + 1);
+        if (status.price_unit == "free" && IsCurrencyPack(item))
+            DBHelper::SetShopItemFree(code, DBHelper::GetShopItemFree(code) + 1);
     } else if (status.ads_available) {
         if (item.category == "Chest") DBHelper::SetChestTime(code, DateTime::Now());
         if (IsCurrencyPack(item)) DBHelper::SetShopItemWatch(code, DBHelper::GetShopItemWatch(code) + 1);
@@ -125,11 +145,14 @@ void CountClaim(const DBShopItem& item, const ShopSaleStatus& status, bool watch
 }
 
 // A chance box in which nothing hits is a valid, empty buy.
-OfferData Draw(const std::string& box, float bonus) { return GachaManager::OpenGachaBox(box, 1, 0, nullptr, bonus).value_or(OfferData()); }
+OfferData Draw(const std::string& box, float bonus) {
+    return GachaManager::OpenGachaBox(box, 1, 0, nullptr, bonus).value_or(OfferData());
+}
 
 }  // namespace
 
-BaseRewardResponse OfflineLogic::BuyShopItem(const DBShopItem& item, const ShopSaleStatus& status, bool watchAds, float bonusSChance) {
+BaseRewardResponse OfflineLogic::BuyShopItem(const DBShopItem& item, const ShopSaleStatus& status, bool watchAds,
+                                             float bonusSChance) {
     PityCounter pity(item, bonusSChance);
     const std::string box = pity.NextSingle();
     if (DBHelper::GetListGachaBox(box).empty()) return RefuseEmptyBox(item, box);
@@ -142,11 +165,13 @@ BaseRewardResponse OfflineLogic::BuyShopItem(const DBShopItem& item, const ShopS
         if (ShopDailyItem* daily = sale.gameData.data.GetShopDailyItem(item.name_code)) ++daily->buy_count;
     }
     OfferData offer = Draw(box, bonusSChance);
-    if (item.category == "Gold") offer.gold = amounts::Limit(std::int64_t{offer.gold} * DBHelper::GetGoldPatrolHourly() / 1000);
+    if (item.category == "Gold")
+        offer.gold = amounts::Limit(std::int64_t{offer.gold} * DBHelper::GetGoldPatrolHourly() / 1000);
     return sale.Complete(offer);
 }
 
-BaseRewardResponse OfflineLogic::Buy10ShopItem(const DBShopItem& item, const ShopSaleStatus& status, bool watchAds, float bonusSChance) {
+BaseRewardResponse OfflineLogic::Buy10ShopItem(const DBShopItem& item, const ShopSaleStatus& status, bool watchAds,
+                                               float bonusSChance) {
     PityCounter pity(item, bonusSChance);
     std::array<std::string, 10> boxes;
     for (std::string& box : boxes) {
@@ -156,7 +181,8 @@ BaseRewardResponse OfflineLogic::Buy10ShopItem(const DBShopItem& item, const Sho
 
     Sale sale(item, "10_" + item.name_code);
     const bool byAdvertisement = watchAds && status.ads_available;
-    if (const Refusal refusal = byAdvertisement ? std::nullopt : sale.Pay(status.alt_price_unit, status.alt_price)) return *refusal;
+    if (const Refusal refusal = byAdvertisement ? std::nullopt : sale.Pay(status.alt_price_unit, status.alt_price))
+        return *refusal;
     if (byAdvertisement || status.alt_price_unit == "ad") DBHelper::SetChestTime(item.name_code, DateTime::Now());
     pity.Store();
     OfferData offer;

@@ -85,7 +85,8 @@ struct CreatePlayerData {
     int first_config = 0;
     int client_version = 0;
     std::string ref_code;
-    RECORD_FIELDS(uid, name, email, auth_id, avatar, country_code, config_set_name, os_type, last_config, first_config, client_version, ref_code)
+    RECORD_FIELDS(uid, name, email, auth_id, avatar, country_code, config_set_name, os_type, last_config, first_config,
+                  client_version, ref_code)
 };
 
 struct CreatePlayerResponseData : PlayerData {

@@ -51,12 +51,15 @@ public:
     void UpdateAPIEndpoint();
 
     void RequestVersion(const std::string& config_set_name, ApiCallback<RequestVersionResponse> callback);
-    void UpdateVersion(const std::vector<DBConfigVersion>& localVersions, const std::string& config_set_name, ApiCallback<UpdateVersionResponse> callback);
+    void UpdateVersion(const std::vector<DBConfigVersion>& localVersions, const std::string& config_set_name,
+                       ApiCallback<UpdateVersionResponse> callback);
     void RequestDate(ApiCallback<RequestServerTimeResponse> callback);
 
-    void LoginDevice(const std::string& token, const std::string& config_set_name, int version, ApiCallback<LoginResponse> callback);
+    void LoginDevice(const std::string& token, const std::string& config_set_name, int version,
+                     ApiCallback<LoginResponse> callback);
     void LoginWithFirebase(const std::string& token, const LoginData& loginData, ApiCallback<FBLoginResponse> callback);
-    void LoginWithFirebaseFirst(const std::string& token, const LoginData& loginData, ApiCallback<FBLoginResponse> callback);
+    void LoginWithFirebaseFirst(const std::string& token, const LoginData& loginData,
+                                ApiCallback<FBLoginResponse> callback);
 
     // Posts the text with its MD5 digest in the "hash" header, as do the six after it.
     void BaseUpdate(const std::string& token, const std::string& url_path, const std::string& data, Callback callback);
@@ -68,7 +71,8 @@ public:
     void UpdateStamina(const std::string& token, const std::string& staminaData, Callback callback);
 
     void V2_CreatePlayer(const CreatePlayerData& data, ApiCallback<CreatePlayerResponse> callback);
-    void UpdatePlayerData(const std::string& token, const TextMap<std::string>& data, ApiCallback<UpdatePlayerDataResponse> callback);
+    void UpdatePlayerData(const std::string& token, const TextMap<std::string>& data,
+                          ApiCallback<UpdatePlayerDataResponse> callback);
     // An empty name sends nothing and never calls back.
     void ChangeName(const std::string& token, const std::string& name, ApiCallback<ChangeNameResponse> callback);
     void V2_CheckName(const std::string& token, const std::string& name, ApiCallback<CheckNameResponse> callback);

@@ -39,7 +39,8 @@ std::string EachColumn(const TableSchema& table, std::string_view pattern) {
 }
 
 std::string InsertSql(const TableSchema& table, std::string_view verb) {
-    return fmt::format("{} into [{}] ({}) values ({})", verb, table.name, EachColumn(table, "[{}]"), EachColumn(table, "?"));
+    return fmt::format("{} into [{}] ({}) values ({})", verb, table.name, EachColumn(table, "[{}]"),
+                       EachColumn(table, "?"));
 }
 
 std::string Declaration(const TableSchema& table, std::size_t index) {
@@ -57,7 +58,8 @@ void Database::Open(const std::filesystem::path& file) {
     const std::lock_guard lock(m_Mutex);
     Close();
     try {
-        auto connection = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        auto connection = std::make_unique<SQLite::Database>(
+            file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
         const std::string verdict = connection->execAndGet("pragma integrity_check(1)").getString();
         if (verdict != "ok") throw DamagedDatabaseError(verdict);
         connection->exec("pragma journal_mode = wal; pragma synchronous = normal; pragma wal_autocheckpoint = 0");
@@ -95,7 +97,8 @@ void Database::CreateTable(const TableSchema& table) {
 
 std::vector<SqlRow> Database::Select(const TableSchema& table, const RowFilter& filter) const {
     const std::lock_guard lock(m_Mutex);
-    SQLite::Statement query(Connection(), fmt::format("select {} from [{}] where {} order by rowid", EachColumn(table, "[{}]"), table.name, filter.condition));
+    SQLite::Statement query(Connection(), fmt::format("select {} from [{}] where {} order by rowid",
+                                                      EachColumn(table, "[{}]"), table.name, filter.condition));
     Bind(query, filter.values);
     std::vector<SqlRow> rows;
     while (query.executeStep()) {
@@ -111,11 +114,15 @@ std::int64_t Database::Insert(const TableSchema& table, const SqlRow& row) {
     return Connection().getLastInsertRowid();
 }
 
-void Database::InsertOrReplace(const TableSchema& table, const SqlRow& row) { Write(InsertSql(table, "insert or replace"), row); }
+void Database::InsertOrReplace(const TableSchema& table, const SqlRow& row) {
+    Write(InsertSql(table, "insert or replace"), row);
+}
 
 void Database::Update(const TableSchema& table, SqlRow row) {
     row.push_back(row[table.key]);
-    Write(fmt::format("update [{}] set {} where [{}] = ?", table.name, EachColumn(table, "[{}] = ?"), table.columns[table.key].name), row);
+    Write(fmt::format("update [{}] set {} where [{}] = ?", table.name, EachColumn(table, "[{}] = ?"),
+                      table.columns[table.key].name),
+          row);
 }
 
 void Database::DeleteAll(const TableSchema& table) { Write(fmt::format("delete from [{}]", table.name)); }

@@ -32,7 +32,8 @@ void SetDatabaseAside(const fs::path& file, const char* fault) {
 
 Json RowAsJson(const TableSchema& table, const SqlRow& row) {
     Json json;
-    for (std::size_t i = 0; i < row.size(); ++i) json[table.columns[i].name] = table_detail::ColumnAsJson(row[i], false);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        json[table.columns[i].name] = table_detail::ColumnAsJson(row[i], false);
     return json;
 }
 
@@ -79,7 +80,9 @@ void DBService::InitDB(const std::string& databaseName) {
 void DBService::CreateDB() {
     _connection.InTransaction([this] {
         for (const TableSchema* table :
-             {&SchemaOf<DBConfigVersion>(), &SchemaOf<DBGameData>(), &SchemaOf<DBPlayerShopItem>(), &SchemaOf<DBGameConfig>(), &SchemaOf<DBErrorCode>(), &SchemaOf<DBPlayer>(), &SchemaOf<DBUpdateTask>(), &SchemaOf<DBGachaBox>(), &SchemaOf<DBShopItem>(), &SchemaOf<DBPlayerLevel>()})
+             {&SchemaOf<DBConfigVersion>(), &SchemaOf<DBGameData>(), &SchemaOf<DBPlayerShopItem>(),
+              &SchemaOf<DBGameConfig>(), &SchemaOf<DBErrorCode>(), &SchemaOf<DBPlayer>(), &SchemaOf<DBUpdateTask>(),
+              &SchemaOf<DBGachaBox>(), &SchemaOf<DBShopItem>(), &SchemaOf<DBPlayerLevel>()})
             _connection.CreateTable(*table);
     });
 }
@@ -93,7 +96,8 @@ void DBService::RepairGameData() {
             const Json stored = RowAsJson(table, row);
             const fs::path copy = platform::DataFolder() / "game_data.json";
             platform::WriteFileAtomically(copy, JsonText(stored));
-            Log::Error("The saved game is damaged ({}); it is kept as {}", error.what(), platform::SetAside(copy).string());
+            Log::Error("The saved game is damaged ({}); it is kept as {}", error.what(),
+                       platform::SetAside(copy).string());
 
             DBGameData salvaged;
             ReadLeniently(stored, salvaged);
@@ -112,7 +116,8 @@ void DBService::Attempt(const TableInfo& table, const Action& write) {
 
 void DBService::ClearAllPlayerData() {
     _connection.InTransaction([this] {
-        for (const TableSchema* table : {&SchemaOf<DBGameData>(), &SchemaOf<DBPlayer>(), &SchemaOf<DBPlayerShopItem>(), &SchemaOf<DBUpdateTask>()})
+        for (const TableSchema* table :
+             {&SchemaOf<DBGameData>(), &SchemaOf<DBPlayer>(), &SchemaOf<DBPlayerShopItem>(), &SchemaOf<DBUpdateTask>()})
             _connection.DeleteAll(*table);
     });
 }
@@ -141,16 +146,19 @@ std::optional<DBErrorCode> DBService::GetError(int error_code) const {
 }
 
 std::vector<DBUpdateTask> DBService::GetPendingUpdateTask(int retryCount) const {
-    return SelectRecords<DBUpdateTask>(_connection, {"status = ?1 and (?2 <= 0 or retry_count <= ?2)", {TaskConstant::TASK_STATUS_PENDING, retryCount}});
+    return SelectRecords<DBUpdateTask>(_connection, {"status = ?1 and (?2 <= 0 or retry_count <= ?2)",
+                                                     {TaskConstant::TASK_STATUS_PENDING, retryCount}});
 }
 
-std::vector<DBUpdateTask> DBService::GetPendingTaskByNameCode(const std::string& name_code, const std::string& type, int retryCount) const {
+std::vector<DBUpdateTask> DBService::GetPendingTaskByNameCode(const std::string& name_code, const std::string& type,
+                                                              int retryCount) const {
     auto tasks = GetPendingUpdateTask(retryCount);
     std::erase_if(tasks, [&](const DBUpdateTask& task) { return task.name_code != name_code || task.type != type; });
     return tasks;
 }
 
-std::vector<DBUpdateTask> DBService::GetPendingTaskByNameCode(const std::string& name_code, const std::string& type, const std::string& data, int retryCount) const {
+std::vector<DBUpdateTask> DBService::GetPendingTaskByNameCode(const std::string& name_code, const std::string& type,
+                                                              const std::string& data, int retryCount) const {
     auto tasks = GetPendingTaskByNameCode(name_code, type, retryCount);
     std::erase_if(tasks, [&](const DBUpdateTask& task) { return task.data != data; });
     return tasks;

@@ -94,8 +94,10 @@ public:
 
     // Oldest first. A `retryCount` above 0 leaves out the tasks that have failed more often.
     std::vector<DBUpdateTask> GetPendingUpdateTask(int retryCount) const;
-    std::vector<DBUpdateTask> GetPendingTaskByNameCode(const std::string& name_code, const std::string& type, int retryCount) const;
-    std::vector<DBUpdateTask> GetPendingTaskByNameCode(const std::string& name_code, const std::string& type, const std::string& data, int retryCount) const;
+    std::vector<DBUpdateTask> GetPendingTaskByNameCode(const std::string& name_code, const std::string& type,
+                                                       int retryCount) const;
+    std::vector<DBUpdateTask> GetPendingTaskByNameCode(const std::string& name_code, const std::string& type,
+                                                       const std::string& data, int retryCount) const;
 
 private:
     static void Attempt(const TableInfo& table, const Action& write);

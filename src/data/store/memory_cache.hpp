@@ -9,7 +9,8 @@
 
 namespace scoop {
 
-// The cached records of one type, by key, in the order in which the keys first came. A record without a key is not kept.
+// The cached records of one type, by key, in the order in which the keys first came. A record without a key is not
+// kept.
 template <CachableObject T>
 class CacheTable {
 public:

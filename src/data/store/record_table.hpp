@@ -85,7 +85,8 @@ const TableSchema& SchemaOf() {
 template <class T>
 SqlRow ToRow(const T& record) {
     SqlRow row;
-    const_cast<T&>(record).VisitFields([&](const std::string&, const auto& field) { row.push_back(table_detail::ToColumn(field)); });
+    const_cast<T&>(record).VisitFields(
+        [&](const std::string&, const auto& field) { row.push_back(table_detail::ToColumn(field)); });
     return row;
 }
 

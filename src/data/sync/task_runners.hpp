@@ -22,7 +22,8 @@ protected:
 // Runs one request with the player token and the task's data. Without a token it fails and sends nothing.
 class SimpleTaskRunner : public BaseTaskRunner {
 public:
-    using Request = std::function<void(const std::string& token, const std::string& data, ApiCallback<BaseResponse> done)>;
+    using Request =
+        std::function<void(const std::string& token, const std::string& data, ApiCallback<BaseResponse> done)>;
 
     explicit SimpleTaskRunner(Request action) : _action(std::move(action)) {}
     void Run() override;

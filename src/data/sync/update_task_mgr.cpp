@@ -42,7 +42,9 @@ UpdateTaskMgr& UpdateTaskMgr::getInstance() { return InstanceOrCreate("UpdateTas
 void UpdateTaskMgr::CreateTask(const std::string& name_code, const std::string& type, const std::string& data) {
     SimpleLog::Log("Create task", name_code, type);
     RunCallback("queueing a task", [&] {
-        if (type == TYPE_OVERRIDE && (name_code == TASK_UPDATE_GAME_DATA ? IsTaskExist(name_code, type) : IsTaskExist(name_code, type, data))) return;
+        if (type == TYPE_OVERRIDE &&
+            (name_code == TASK_UPDATE_GAME_DATA ? IsTaskExist(name_code, type) : IsTaskExist(name_code, type, data)))
+            return;
         DBUpdateTask task{.name_code = name_code, .type = type, .data = data};
         Store().InsertNew(task);
     });
@@ -56,7 +58,9 @@ bool UpdateTaskMgr::IsTaskExist(const std::string& name_code, const std::string&
     return AnyWaiting(Store().GetPendingTaskByNameCode(name_code, type, data, kMaxRetry));
 }
 
-std::vector<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int max_retry) { return Store().GetPendingUpdateTask(max_retry); }
+std::vector<DBUpdateTask> UpdateTaskMgr::GetPendingTask(int max_retry) {
+    return Store().GetPendingUpdateTask(max_retry);
+}
 
 void UpdateTaskMgr::SetTaskComplete(DBUpdateTask task) { StoreStatus(std::move(task), TASK_STATUS_COMPLETE); }
 
@@ -66,7 +70,8 @@ void UpdateTaskMgr::IncreaseRetry(DBUpdateTask task) {
 }
 
 void UpdateTaskMgr::SetCreatePlayerFalse() {
-    if (const auto task = FirstRow(Store().GetList<DBUpdateTask>(), &DBUpdateTask::name_code, TASK_CREATE_PLAYER)) SetTaskComplete(*task);
+    if (const auto task = FirstRow(Store().GetList<DBUpdateTask>(), &DBUpdateTask::name_code, TASK_CREATE_PLAYER))
+        SetTaskComplete(*task);
 }
 
 std::unique_ptr<BaseTaskRunner> UpdateTaskMgr::getTaskRunner(const std::string& type) {
@@ -115,7 +120,8 @@ void UpdateTaskMgr::ImmediatelyRunTask(std::function<void(bool)> callback) {
 Task<> UpdateTaskMgr::DoCheckTask() {
     hasTaskRunning = true;
     try {
-        const auto pending = co_await Workers::RunAsync([store = &Store()] { return store->GetPendingUpdateTask(kMaxRetry); });
+        const auto pending =
+            co_await Workers::RunAsync([store = &Store()] { return store->GetPendingUpdateTask(kMaxRetry); });
         for (const DBUpdateTask& task : pending)
             if (RunTask(task)) co_return;
     } catch (const std::exception& error) {
