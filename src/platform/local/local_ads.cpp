@@ -253,6 +253,7 @@ void LocalAppOpenAds::Load(const std::string& unitId, LoadCompletion done) {
     loads.push_back(unitId);
     std::shared_ptr<AppOpenAd> ad;
     if (Fills(AdFormat::AppOpen) && !unitId.empty()) ad = std::make_shared<LocalAppOpenAd>(m_Dispatcher, m_Player);
+    lastLoaded = ad;
     m_Dispatcher.Post(done, ad, std::string(ad ? "" : kNoFill));
 }
 

@@ -128,6 +128,7 @@ public:
 
     int initializeCount = 0;
     std::vector<std::string> loads;
+    std::weak_ptr<AppOpenAd> lastLoaded;
 
     void Initialize(std::function<void(const std::string&)> done) override;
     void Load(const std::string& unitId, LoadCompletion done) override;

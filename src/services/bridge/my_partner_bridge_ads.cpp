@@ -1,5 +1,6 @@
 #include "services/bridge/my_partner_bridge_ads.hpp"
 
+#include "content/game_data_manager.hpp"
 #include "foundation/simple_log.hpp"
 #include "sdk/ads_analytics/ads/ads_manager.hpp"
 #include "sdk/ads_analytics/events/analytic_tracker.hpp"
@@ -30,7 +31,7 @@ Record AdRecord(const std::string& placement, const std::string& itemId, const s
     Record record;
     Player::Locate(record, placement);
     record.mode = mode;
-    record.current_level = Player::GetCurrentLevelGameplay();
+    record.current_level = GameDataManager::GetCurrentLevelGameplay();
     record.ads_item = itemId;
     return record;
 }

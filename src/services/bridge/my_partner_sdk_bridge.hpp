@@ -10,8 +10,6 @@ class MyPartnerSDKBridge {
 public:
     static int GetCurrentLevel();
     static int GetUnlockedLevel();
-    // The number of games started, as a text.
-    static std::string GetCurrentLevelGameplay();
     static std::string GetCurrentScreen();
     // "ingame" in the main scene, "outgame" in any other.
     static std::string GetCurrentLocation();
