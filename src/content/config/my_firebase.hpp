@@ -10,10 +10,6 @@
 
 namespace scoop {
 
-namespace platform {
-struct PushMessage;
-}
-
 // The game's own front to the remote configuration: it registers the default table and reads typed values, giving the
 // caller's default for a value that is missing or of another kind. Unlike with TravinFirebase_RemoteConfig, 0 is a
 // value. It also saves the game whenever the application pauses.
@@ -43,7 +39,7 @@ public:
     // Hands the fetched values to those who keep copies.
     void OnFirebaseInitComplete();
     void OnTokenReceived(const std::string& token);
-    void OnMessageReceived(const platform::PushMessage& message);
+    void OnMessageReceived(const std::string& sender);
 
     void Awake() override;
     void OnEnable() override;

@@ -12,11 +12,14 @@
 namespace scoop {
 namespace {
 
+constexpr int kHighestFrameRate = 60;
+
 struct Status {
     bool running = false;
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
+    int frameRate = kHighestFrameRate;
 };
 
 Status status;
@@ -91,6 +94,11 @@ void Engine::SetPaused(bool paused) {
     Stage::Broadcast("OnApplicationPause", [paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    status.frameRate = framesPerSecond > 0 ? std::min(framesPerSecond, kHighestFrameRate) : kHighestFrameRate;
+}
+
+int Engine::TargetFrameRate() { return status.frameRate; }
 bool Engine::IsFocused() { return status.focused; }
 bool Engine::IsPaused() { return status.paused; }
 void Engine::RequestQuit() { status.quitRequested = true; }

@@ -45,6 +45,9 @@ public:
     static void SetPaused(bool paused);
     static bool IsFocused();
     static bool IsPaused();
+    // The host runs no more frames a second than this, and never more than 60.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
     // Asks the host to end its loop.
     static void RequestQuit();
     static bool IsQuitRequested();

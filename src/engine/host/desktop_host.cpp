@@ -19,7 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr Vec2 kDefaultSize{540, 960};
-constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60);
 constexpr int kMinimisedPollMs = 200;
 
 const Window* g_Shown = nullptr;
@@ -90,7 +89,7 @@ void DesktopHost::Run() {
         std::this_thread::sleep_until(due);
         const Clock::time_point now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
-        due = std::max(due + kShortestFrame, now);
+        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / Engine::TargetFrameRate()), now);
 
         // The resume callbacks must find the time in the background already passed.
         const bool wasPaused = Engine::IsPaused();

@@ -158,6 +158,8 @@ Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
 
+void Renderer::ReleaseIdleTextures() { Texture::ReleaseUndrawn(); }
+
 void Renderer::Release() {
     TheState().device.reset();
     Texture::ForgetAll();

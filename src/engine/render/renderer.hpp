@@ -19,6 +19,8 @@ public:
     static Bitmap ReadScreen(const Rect& area);
     // Of the last drawing.
     static int DrawCalls();
+    // Drops every texture that the last drawing did not use.
+    static void ReleaseIdleTextures();
     // Frees what lives in the context; the host calls it before destroying that.
     static void Release();
 };

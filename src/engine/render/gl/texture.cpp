@@ -96,6 +96,11 @@ void Texture::ReleaseIdle() {
     ++residents.frame;
 }
 
+void Texture::ReleaseUndrawn() {
+    for (Texture* texture : std::vector(TheResidents().loaded))
+        if (texture->m_LastDrawn < TheResidents().frame - 1) texture->Unload();
+}
+
 void Texture::ForgetAll() {
     for (Texture* texture : TheResidents().loaded) texture->m_Id = 0;
     TheResidents() = {};

@@ -32,6 +32,8 @@ public:
     // Ends a frame: drops the GPU copies that have long been idle with only their owner left, and then the least
     // recently drawn ones while memory is over budget.
     static void ReleaseIdle();
+    // Between frames: drops all that the last frame did not draw.
+    static void ReleaseUndrawn();
     // For the end of the GL context, which takes every GPU copy with it.
     static void ForgetAll();
     static std::size_t LoadedBytes();

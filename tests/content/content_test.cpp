@@ -1,0 +1,192 @@
+#include <fstream>
+#include <set>
+
+#include "content/config/build_configs.hpp"
+#include "content/config/game_config_manager.hpp"
+#include "content/config/my_firebase.hpp"
+#include "content/game_data_manager.hpp"
+#include "content/game_features_utils.hpp"
+#include "content/game_resource_manager.hpp"
+#include "data/db_helper.hpp"
+#include "platform/local/local_services.hpp"
+#include "support/engine_test.hpp"
+
+namespace scoop {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct ContentTest : EngineTest {
+    ContentTest() {
+        const auto gameData = DBGameData::NewGameData();
+        gameData->playerUid = DBHelper::GetPlayerId();
+        gameData->level = 1;
+        DBHelper::SaveGameData(gameData);
+    }
+
+    // From now on the game sees only the content that the test writes.
+    void Write(const std::string& path, const std::string& json) {
+        const auto file = TestFolder() / "resources/content/ScriptableObjects" / (path + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << json;
+        Resources::SetFolder(TestFolder() / "resources");
+    }
+    static void SetRemote(const std::string& key, const std::string& value) { platform::Local().remoteConfig.Set(key, value); }
+};
+
+struct SmallContentTest : ContentTest {
+    SmallContentTest() {
+        Picture::LoadAll("Images/Avatar");  // The index of pictures is read while the real resources are in place.
+        const std::string materials = R"([
+            {"index": 1, "namecode": "free", "level_unlocked": 1},
+            {"index": 2, "namecode": "priced", "level_unlocked": 1, "buy_price": 50},
+            {"index": 3, "namecode": "advertised", "level_unlocked": 1, "adLock": true, "position": "Middle"},
+            {"index": 4, "namecode": "later", "level_unlocked": 5, "position": "Right"}])";
+        for (const std::string kind : {"Basic", "Cone", "Roll"})
+            for (const std::string set : {"Cup", "Cone", "Cream", "Decoration", "Topping", "Siro"}) Write(kind + "IceCream/" + set + "/all", materials);
+        Write("Skin/all", R"([{"index": 1, "skinName": "Davada"}, {"index": 2, "skinName": "Gift", "is_limited": true}])");
+        Write("DataConfig/IceCreamPrioritySO", R"({"ingredientPriority": 1, "cupPriority": 1})");
+    }
+
+    GameResourceManager& content = GameResourceManager::getInstance();
+};
+
+TEST_F(SmallContentTest, WhatIsFreeIsGrantedAndTheRestIsUnlockable) {
+    SetRemote("Cup_priced_price", "0");
+    SetRemote("Topping_free_price", "10");
+    SetRemote("Topping_advertised_ads", "false");
+    content.InitResource();
+    const auto& owned = DBHelper::Progress().item_unlocked;
+    EXPECT_THAT(owned.Get("Cup"), ElementsAre(1));
+    EXPECT_THAT(content.unlockables_items["Cup"], ElementsAre(2, 3, 4));
+    EXPECT_THAT(owned.Get("Topping"), ElementsAre(3));
+    EXPECT_THAT(owned.Get("Skin"), ElementsAre(1));
+    EXPECT_EQ(content.GetRandomSkinExcludePlayerSkin()->skinName, "Gift");
+    EXPECT_EQ(content.GetListUnlockByLevel(2, 5).size(), 13);
+    EXPECT_THAT(content.GetListUnlockByLevel(5, 4), IsEmpty());
+}
+
+TEST_F(SmallContentTest, ADamagedFileOrARepeatedKeyIsNamedAndCostsNothingElse) {
+    Write("Skin/broken", R"([{"index": "three"}])");
+    Write("Skin/copy", R"([{"index": 1, "skinName": "Impostor"}, {"index": 7, "skinName": "Last"}])");
+    ExpectError("Skin/broken.json: [0].index");
+    ExpectError("Skin/copy.json: the key 1 is used twice");
+    content.InitResource();
+    EXPECT_EQ(content.GetSkinItem(1)->skinName, "Davada");
+    EXPECT_TRUE(content.FindSkinWithName("Last"));
+    EXPECT_FALSE(GameResourceManager::GetSupermarketMukbangItem("../../UI/Common/UIHeader"));
+}
+
+TEST_F(SmallContentTest, RequestsStayWithinTheLevelAndLeanTowardWhatIsLocked) {
+    content.InitResource();
+    DBHelper::Progress().item_unlocked["Cup"].push_back(3);
+    for (const IceCreamType kind : EnumValues<IceCreamType>()) {
+        SCOPED_TRACE(EnumName(kind));
+        const bool basic = kind == IceCreamType::Basic;
+        std::set<int> cups, firstScoops, toppings;
+        for (int draw = 0; draw < 60; ++draw) {
+            const IceCreamCreationModel request = content.GetRandomRecommendations(kind);
+            ASSERT_EQ(request.creamIndexs.size(), basic ? 4 : 1);
+            ASSERT_EQ(request.middleDecoIndex, kind == IceCreamType::Cone ? -1 : 3);
+            ASSERT_EQ(request.rightDecoIndex, -1);
+            ASSERT_EQ(request.siroIndex > 0, basic);
+            cups.insert(request.cupIndex);
+            firstScoops.insert(request.creamIndexs[0]);
+            toppings.insert(request.toppingIndex);
+        }
+        EXPECT_EQ(cups, (basic ? std::set{2} : std::set{2, 3}));
+        EXPECT_THAT(firstScoops, ElementsAre(2, 3));
+        EXPECT_THAT(toppings, ElementsAre(1, 2, 3));
+    }
+}
+
+TEST(Recipes, CompareByScoopCountsAndParts) {
+    const std::tuple<std::vector<int>, std::vector<int>, int, bool> cases[] = {
+        {{1, 1, 2, 3}, {1, 2, 2, 3}, 1, false}, {{1, 2, 3, 4}, {4, 3, 2, 1}, 4, true}, {{5, 5, 5, 5}, {5, 5, 5, 5}, 1, true}, {{1, 2, 3}, {1, 2, 3, 4}, 0, false}};
+    for (const auto& [made, asked, stars, same] : cases) {
+        EXPECT_EQ(IceCreamCreationModel::CompareIceCreamIndexes(made, asked), stars);
+        EXPECT_EQ(IceCreamCreationModel::CompareIceCream({.creamIndexs = made, .toppingState = ToppingState::Low}, {asked}), same);
+    }
+    EXPECT_FALSE(IceCreamCreationModel::CompareIceCream({.middleDecoIndex = 4}, {}));
+}
+
+TEST_F(ContentTest, NewKindsComeFirstAndThenTheKindsRotate) {
+    using enum IceCreamType;
+    struct Case {
+        int level;
+        const char* remoteList;
+        std::vector<const char*> played;
+        IceCreamType expected;
+    };
+    const Case cases[] = {{2, "", {}, Basic}, {3, "", {"Basic"}, Cone}, {3, "", {"Cone"}, Roll}, {3, "", {"Roll", "Cone"}, Roll}, {3, "", {"Cone", "Roll"}, Basic}, {3, "", {"Cone", "Roll", "Collaboration"}, Cone}, {1, "7,2,Basic,Roll", {}, Roll}, {1, "7", {}, Basic}};
+    for (const Case& test : cases) {
+        DBHelper::GameData().level = test.level;
+        SetRemote("cf_list_play_mode", test.remoteList);
+        DBUserProperty& progress = DBHelper::Progress() = {};
+        for (const char* kind : test.played) {
+            ++progress.play_ice_cream_mode_count[kind];
+            progress.last_mode_play = kind;
+        }
+        EXPECT_EQ(GameDataManager::GetPlayMode(), test.expected) << &test - cases;
+    }
+}
+
+TEST_F(ContentTest, TablesFallBackAsTheirCallersExpect) {
+    EXPECT_EQ(GameDataManager::GetPlayerLevelFollow(99)->level, 30);
+    EXPECT_FALSE(GameDataManager::GetPlayerEndLiveConfig(99));
+    EXPECT_EQ(GameDataManager::GetPlayerLevelConfigExp(99), 0);
+    EXPECT_EQ(BuildConfigs::GetVersionCode(), 10010102);
+    EXPECT_EQ(BuildConfigs::NullableInstance()->GetIAPModel("unknown").GetDefaultDisplayPrice(), "$1");
+    EXPECT_EQ(SMItemSO::DiscountedPrice(25, 0.1f), 22);
+
+    Write("DataConfig/PlayerFollowAchivementSO", R"({"data": [{"id": 1}, {"id": 2, "follower_need": 100}, {"id": 3, "follower_need": 100}, {"id": 4, "follower_need": 500}]})");
+    EXPECT_EQ(GameDataManager::GetCurrentFollowAchievement(100)->id, 2);
+    EXPECT_EQ(GameDataManager::GetNextFollowAchievement(100)->id, 4);
+    EXPECT_FALSE(GameDataManager::GetNextFollowAchievement(500));
+}
+
+TEST_F(ContentTest, FeaturesAreDueInOrderAndOpenThroughTheirButtons) {
+    using enum GameFeature;
+    struct LoginButton : Component, FeatureEntrance {
+        GameFeature Feature() const override { return DailyLogin; }
+        void OnClick() override { ++clicks; }
+        int clicks = 0;
+    };
+    const auto& button = Node::Create("Button").Add<LoginButton>();
+    DBHelper::GameData().level = 2;
+    EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyLogin, DailyQuest, Lunch));
+    GameFeaturesUtils::SetUnlockFeature(DailyLogin);
+    EXPECT_EQ(button.clicks, 1);
+    SetRemote("unlock_feature_lunch", "9");
+    EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyQuest));
+    EXPECT_EQ(GameFeaturesUtils::GetUnlockConditionMessage(Lunch), "Reach level 9 to unlock Lunch!");
+}
+
+TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
+    MyFirebase::getInstance();
+    SetRemote("half", "0.5");
+    SetRemote("cf_premium_food_rate", "0");
+    SetRemote("cf_daily_quest_reward", "0");
+    EXPECT_EQ(MyFirebase::GetRemoteConfigFloat("half", 9), 0.5f);
+    EXPECT_EQ(MyFirebase::GetRemoteConfigInt("half", 9), 9);
+    EXPECT_EQ(MyFirebase::GetRemoteConfigString("absent", "default"), "");
+    EXPECT_THAT(MyFirebase::GetEnableLanguages(), ElementsAre("en", "pt"));
+    EXPECT_EQ(MyFirebase::GetConfigSetName(), "update_1");
+    GameConfigManager::getInstance();
+    EXPECT_EQ(GameConfigManager::CF_PREMIUM_FOOD_RATE, 0);
+    EXPECT_EQ(GameConfigManager::CF_DAILY_QUEST_REWARD, 10000);
+}
+
+TEST_F(ContentTest, OverlappingInitialisationsFetchOnce) {
+    platform::Local().remoteConfig.served["list_tester"] = "Ana,Bo";
+    const Task<bool> first = MyFirebase::getInstance().InitAsync();
+    const Task<bool> second = MyFirebase::getInstance().InitAsync();
+    ASSERT_TRUE(StepUntil([&] { return first.IsDone() && second.IsDone(); }));
+    EXPECT_TRUE(first.Result() && second.Result());
+    EXPECT_EQ(platform::Local().remoteConfig.fetchCount, 1);
+    EXPECT_THAT(GameConfigManager::getInstance().listTester, ElementsAre("Ana", "Bo"));
+}
+
+}  // namespace
+}  // namespace scoop
