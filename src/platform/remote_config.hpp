@@ -41,7 +41,7 @@ class RemoteConfigService {
 public:
     virtual ~RemoteConfigService() = default;
 
-    // Replaces all earlier defaults.
+    // Adds to the earlier defaults, so that the game and the SDK can each register their own.
     virtual void SetDefaults(const RemoteDefaults& defaults) = 0;
     // Always completes, in a later frame, with `Info()` already up to date.
     virtual void Fetch(std::function<void(Outcome)> done) = 0;

@@ -32,7 +32,7 @@ struct ContentTest : EngineTest {
         std::ofstream(file) << json;
         Resources::SetFolder(TestFolder() / "resources");
     }
-    static void SetRemote(const std::string& key, const std::string& value) { platform::Local().remoteConfig.Set(key, value); }
+    static void SetRemote(const std::string& key, const std::string& value) { XX }
 };
 
 struct SmallContentTest : ContentTest {
@@ -44,8 +44,10 @@ struct SmallContentTest : ContentTest {
             {"index": 3, "namecode": "advertised", "level_unlocked": 1, "adLock": true, "position": "Middle"},
             {"index": 4, "namecode": "later", "level_unlocked": 5, "position": "Right"}])";
         for (const std::string kind : {"Basic", "Cone", "Roll"})
-            for (const std::string set : {"Cup", "Cone", "Cream", "Decoration", "Topping", "Siro"}) Write(kind + "IceCream/" + set + "/all", materials);
-        Write("Skin/all", R"([{"index": 1, "skinName": "Davada"}, {"index": 2, "skinName": "Gift", "is_limited": true}])");
+            for (const std::string set : {"Cup", "Cone", "Cream", "Decoration", "Topping", "Siro"})
+                Write(kind + "IceCream/" + set + "/all", materials);
+        Write("Skin/all",
+              R"([{"index": 1, "skinName": "Davada"}, {"index": 2, "skinName": "Gift", "is_limited": true}])");
         Write("DataConfig/IceCreamPrioritySO", R"({"ingredientPriority": 1, "cupPriority": 1})");
     }
 
@@ -102,11 +104,15 @@ TEST_F(SmallContentTest, RequestsStayWithinTheLevelAndLeanTowardWhatIsLocked) {
 }
 
 TEST(Recipes, CompareByScoopCountsAndParts) {
-    const std::tuple<std::vector<int>, std::vector<int>, int, bool> cases[] = {
-        {{1, 1, 2, 3}, {1, 2, 2, 3}, 1, false}, {{1, 2, 3, 4}, {4, 3, 2, 1}, 4, true}, {{5, 5, 5, 5}, {5, 5, 5, 5}, 1, true}, {{1, 2, 3}, {1, 2, 3, 4}, 0, false}};
+    const std::tuple<std::vector<int>, std::vector<int>, int, bool> cases[] = {{{1, 1, 2, 3}, {1, 2, 2, 3}, 1, false},
+                                                                               {{1, 2, 3, 4}, {4, 3, 2, 1}, 4, true},
+                                                                               {{5, 5, 5, 5}, {5, 5, 5, 5}, 1, true},
+                                                                               {{1, 2, 3}, {1, 2, 3, 4}, 0, false}};
     for (const auto& [made, asked, stars, same] : cases) {
         EXPECT_EQ(IceCreamCreationModel::CompareIceCreamIndexes(made, asked), stars);
-        EXPECT_EQ(IceCreamCreationModel::CompareIceCream({.creamIndexs = made, .toppingState = ToppingState::Low}, {asked}), same);
+        EXPECT_EQ(
+            IceCreamCreationModel::CompareIceCream({.creamIndexs = made, .toppingState = ToppingState::Low}, {asked}),
+            same);
     }
     EXPECT_FALSE(IceCreamCreationModel::CompareIceCream({.middleDecoIndex = 4}, {}));
 }
@@ -119,7 +125,14 @@ TEST_F(ContentTest, NewKindsComeFirstAndThenTheKindsRotate) {
         std::vector<const char*> played;
         IceCreamType expected;
     };
-    const Case cases[] = {{2, "", {}, Basic}, {3, "", {"Basic"}, Cone}, {3, "", {"Cone"}, Roll}, {3, "", {"Roll", "Cone"}, Roll}, {3, "", {"Cone", "Roll"}, Basic}, {3, "", {"Cone", "Roll", "Collaboration"}, Cone}, {1, "7,2,Basic,Roll", {}, Roll}, {1, "7", {}, Basic}};
+    const Case cases[] = {{2, "", {}, Basic},
+                          {3, "", {"Basic"}, Cone},
+                          {3, "", {"Cone"}, Roll},
+                          {3, "", {"Roll", "Cone"}, Roll},
+                          {3, "", {"Cone", "Roll"}, Basic},
+                          {3, "", {"Cone", "Roll", "Collaboration"}, Cone},
+                          {1, "7,2,Basic,Roll", {}, Roll},
+                          {1, "7", {}, Basic}};
     for (const Case& test : cases) {
         DBHelper::GameData().level = test.level;
         SetRemote("cf_list_play_mode", test.remoteList);
@@ -140,7 +153,9 @@ TEST_F(ContentTest, TablesFallBackAsTheirCallersExpect) {
     EXPECT_EQ(BuildConfigs::NullableInstance()->GetIAPModel("unknown").GetDefaultDisplayPrice(), "$1");
     EXPECT_EQ(SMItemSO::DiscountedPrice(25, 0.1f), 22);
 
-    Write("DataConfig/PlayerFollowAchivementSO", R"({"data": [{"id": 1}, {"id": 2, "follower_need": 100}, {"id": 3, "follower_need": 100}, {"id": 4, "follower_need": 500}]})");
+    Write(
+        "DataConfig/PlayerFollowAchivementSO",
+        R"({"data": [{"id": 1}, {"id": 2, "follower_need": 100}, {"id": 3, "follower_need": 100}, {"id": 4, "follower_need": 500}]})");
     EXPECT_EQ(GameDataManager::GetCurrentFollowAchievement(100)->id, 2);
     EXPECT_EQ(GameDataManager::GetNextFollowAchievement(100)->id, 4);
     EXPECT_FALSE(GameDataManager::GetNextFollowAchievement(500));
@@ -155,7 +170,8 @@ TEST_F(ContentTest, FeaturesAreDueInOrderAndOpenThroughTheirButtons) {
     };
     const auto& button = Node::Create("Button").Add<LoginButton>();
     DBHelper::GameData().level = 2;
-    EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyLogin, DailyQuest, Lunch));
+    EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(),
+                ElementsAre(Decoration, Shop, DailyLogin, DailyQuest, Lunch));
     GameFeaturesUtils::SetUnlockFeature(DailyLogin);
     EXPECT_EQ(button.clicks, 1);
     SetRemote("unlock_feature_lunch", "9");

@@ -29,7 +29,9 @@ void ApplicationManager::InitApp_AfterLoadConfig() {
     }
 }
 
-bool ApplicationManager::CheckIsLowMem() { return AndroidMemoryChecker::IsDeviceWeak(TravinFirebase_RemoteConfig::GetConfigInt("low_mem_warning", 50)); }
+bool ApplicationManager::CheckIsLowMem() {
+    return AndroidMemoryChecker::IsDeviceWeak(TravinFirebase_RemoteConfig::GetConfigInt("low_mem_warning", 50));
+}
 
 bool ApplicationManager::CheckIsLowBattery() {
     const float level = platform::Device().BatteryLevel();
@@ -49,7 +51,9 @@ void ApplicationManager::UpdateCountry() {
     if (MyUtils::CheckInternet() && code.empty()) APIHelper::RequestCountry(SetCountryCode);
 }
 
-std::string ApplicationManager::GetCountryCode() { return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY); }
+std::string ApplicationManager::GetCountryCode() {
+    return GamePlayerPrefs::GetString(GamePlayerPrefs::PREF_MY_COUNTRY);
+}
 
 void ApplicationManager::SetCountryCode(const std::string& country) {
     SimpleLog::Log("Country: update " + country);
@@ -68,7 +72,8 @@ void ApplicationManager::Start() {
 
 void ApplicationManager::OnApplicationQuit() {
     if (!InGameManager::IS_PLAYING) return;
-    GameTracking::Track_PlayTime(EnumName(GameDataManager::getInstance().m_GameMode), InGameManager::PLAY_DONE, static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY));
+    GameTracking::Track_PlayTime(EnumName(GameDataManager::getInstance().m_GameMode), InGameManager::PLAY_DONE,
+                                 static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY));
 }
 
 }  // namespace scoop

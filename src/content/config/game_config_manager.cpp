@@ -36,7 +36,8 @@ GameConfigManager& GameConfigManager::getInstance() {
 
 void GameConfigManager::LoadConfigFromRemote() {
     if (auto events = RemoteList("enable_event_tracking"); !events.empty()) ENABLE_EVENTS = std::move(events);
-    if (auto properties = RemoteList("enable_property_tracking"); !properties.empty()) UserProperty::ENABLE_PROPERTIES = std::move(properties);
+    if (auto properties = RemoteList("enable_property_tracking"); !properties.empty())
+        UserProperty::ENABLE_PROPERTIES = std::move(properties);
     Refresh(CF_URL_PRIVACY_POLICY, "url_privacy_policy");
     Refresh(CF_URL_TERM_OF_SERVICE, "url_term_of_service");
     Refresh(CF_MAX_GOLD, "cf_max_gold");
@@ -65,7 +66,8 @@ void GameConfigManager::OnConfigChecked(bool ok) {
     ApplicationManager::getInstance().InitApp_AfterLoadConfig();
     APIHelper::UpdateLowPriorityConfig();
     if (const auto callback = m_OnUpdateConfigComplete) callback(ok);
-    TravinTracking::LogEvent(ok ? TravinTrackingCode::load_config_success : TravinTrackingCode::load_config_fail, {{"time", MyTimeManager::getInstance().GetTimeFromOpenGame()}});
+    TravinTracking::LogEvent(ok ? TravinTrackingCode::load_config_success : TravinTrackingCode::load_config_fail,
+                             {{"time", MyTimeManager::getInstance().GetTimeFromOpenGame()}});
     NotificationCenter::DefaultCenter().PostNotification(ok ? "UpdateGameConfigSuccess" : "UpdateGameConfigFail");
 }
 

@@ -47,18 +47,26 @@ void LogSinceOpening(const char* eventName) {
 
 }  // namespace
 
-std::string MyFirebase::GetRemoteConfigString(const std::string& key, const std::string& defaultValue) { return Read(key, defaultValue, Logged::Yes, AsText); }
+std::string MyFirebase::GetRemoteConfigString(const std::string& key, const std::string& defaultValue) {
+    return Read(key, defaultValue, Logged::Yes, AsText);
+}
 
 std::string MyFirebase::GetRemoteConfigStringvalue(const std::string& key, const std::string& defaultValue) {
     const std::string text = Read(key, defaultValue, Logged::No, AsText);
     return text.empty() ? defaultValue : text;
 }
 
-int MyFirebase::GetRemoteConfigInt(const std::string& key, int defaultValue) { return Read(key, defaultValue, Logged::Yes, &platform::RemoteValue::AsLong); }
+int MyFirebase::GetRemoteConfigInt(const std::string& key, int defaultValue) {
+    return Read(key, defaultValue, Logged::Yes, &platform::RemoteValue::AsLong);
+}
 
-float MyFirebase::GetRemoteConfigFloat(const std::string& key, float defaultValue) { return Read(key, defaultValue, Logged::No, &platform::RemoteValue::AsDouble); }
+float MyFirebase::GetRemoteConfigFloat(const std::string& key, float defaultValue) {
+    return Read(key, defaultValue, Logged::No, &platform::RemoteValue::AsDouble);
+}
 
-bool MyFirebase::GetRemoteConfigBool(const std::string& key, bool defaultValue) { return Read(key, defaultValue, Logged::Yes, &platform::RemoteValue::AsBool); }
+bool MyFirebase::GetRemoteConfigBool(const std::string& key, bool defaultValue) {
+    return Read(key, defaultValue, Logged::Yes, &platform::RemoteValue::AsBool);
+}
 
 std::string MyFirebase::GetConfigSetName() {
     if (std::string forced = GamePlayerPrefs::GetString("config_test"); !forced.empty()) return forced;
@@ -68,7 +76,9 @@ std::string MyFirebase::GetConfigSetName() {
     return name.empty() ? fallback : name;
 }
 
-std::vector<std::string> MyFirebase::GetEnableLanguages() { return StringUtils::Split(GetRemoteConfigStringvalue(LANGUAGE_ENABLE(), "en"), ','); }
+std::vector<std::string> MyFirebase::GetEnableLanguages() {
+    return StringUtils::Split(GetRemoteConfigStringvalue(LANGUAGE_ENABLE(), "en"), ',');
+}
 
 std::string MyFirebase::GetTestPrefix() { return ApplicationConfig::TEST_MODE ? "test_" : ""; }
 
@@ -116,8 +126,10 @@ Task<> MyFirebase::InitializeRemoteConfig() {
 
 void MyFirebase::OnFirebaseInitComplete() {
     const int configVersion = BuildConfigs::NullableInstance()->CONFIG_VERSION;
-    TravinTracking::SetFirebaseUserProperty(UserProperty::PREDICTION_TYPE, GetRemoteConfigString(PREDICTION_TYPE, "none"));
-    TravinTracking::SetFirebaseUserProperty(UserProperty::DEVICE_MEM_SIZE, std::to_string(platform::Device().SystemMemoryMb()));
+    TravinTracking::SetFirebaseUserProperty(UserProperty::PREDICTION_TYPE,
+                                            GetRemoteConfigString(PREDICTION_TYPE, "none"));
+    TravinTracking::SetFirebaseUserProperty(UserProperty::DEVICE_MEM_SIZE,
+                                            std::to_string(platform::Device().SystemMemoryMb()));
     GamePlayerPrefs::SetInt(GamePlayerPrefs::PLAYER_LAST_CONFIG, configVersion);
     APIHelper::CONFIG_SET_NAME = GetConfigSetName();
     SimpleLog::Log(SimpleLog::Colored(LogColor::cyan, "Splash: Config set name: " + APIHelper::CONFIG_SET_NAME));
@@ -139,7 +151,9 @@ void MyFirebase::OnTokenReceived(const std::string& token) {
     DBHelper::SaveGameData();
 }
 
-void MyFirebase::OnMessageReceived(const std::string& sender) { SimpleLog::Log("Received a new message from: " + sender); }
+void MyFirebase::OnMessageReceived(const std::string& sender) {
+    SimpleLog::Log("Received a new message from: " + sender);
+}
 
 void MyFirebase::Awake() {
     if (ClaimInstance()) LoadDefaultData();

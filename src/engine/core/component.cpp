@@ -21,7 +21,7 @@ bool Component::IsActive() const { return m_Node->IsActive(); }
 
 void Component::SetEnabled(bool enabled) {
     m_Enabled = enabled;
-    if (m_Awoken) Refresh();
+    if (m_Awoken) FollowActivity();
 }
 
 void Component::DestroyComponent() { Stage::QueueDestruction(*this); }
@@ -50,7 +50,7 @@ void Component::AwakeIfDue() {
     if (IsActive() && !m_Retired && !std::exchange(m_Awoken, true)) Stage::Call(*this, "Awake", &Component::Awake);
 }
 
-void Component::Refresh() {
+void Component::FollowActivity() {
     AwakeIfDue();
     const bool running = m_Enabled && IsActive() && !m_Retired;
     if (std::exchange(m_Running, running) == running) return;

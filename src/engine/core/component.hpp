@@ -65,7 +65,7 @@ private:
 
     void AwakeIfDue();
     // Brings the component in line with its node's activity and its own switch.
-    void Refresh();
+    void FollowActivity();
 
     Node* m_Node = nullptr;
     std::vector<std::weak_ptr<Fiber>> m_Routines;

@@ -151,7 +151,7 @@ Component& Node::Attach(std::unique_ptr<Component> component, unsigned steps) {
     attached.m_Node = this;
     attached.m_Steps = steps;
     Stage::Call(attached, "OnAttached", &Component::OnAttached);
-    attached.Refresh();
+    attached.FollowActivity();
     return attached;
 }
 

@@ -50,7 +50,7 @@ bool Stage::HoldRoot(Node& root) {
 
 void Stage::Refresh(const std::vector<Component*>& components) {
     for (Component* component : components) component->AwakeIfDue();
-    for (Component* component : components) component->Refresh();
+    for (Component* component : components) component->FollowActivity();
 }
 
 void Stage::OnEnabled(Component& component) {
@@ -101,7 +101,7 @@ void Stage::QueueDestruction(Component& component) { doomedComponents.emplace_ba
 
 void Stage::Retire(Component& component) {
     if (std::exchange(component.m_Retired, true)) return;
-    component.Refresh();
+    component.FollowActivity();
     if (component.m_Awoken) Call(component, "OnDestroy", &Component::OnDestroy);
 }
 

@@ -32,7 +32,6 @@ LocalRemoteConfig::LocalRemoteConfig(Dispatcher& dispatcher, std::filesystem::pa
 }
 
 void LocalRemoteConfig::SetDefaults(const RemoteDefaults& defaults) {
-    m_Defaults.clear();
     for (const auto& [key, typed] : defaults) {
         m_Defaults[key] = std::visit([](const auto& value) { return fmt::format("{}", value); }, typed);
     }
