@@ -10,6 +10,7 @@
 #include "data/db_helper.hpp"
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
+#include "support/sdk/remote_values.hpp"
 
 namespace scoop {
 namespace {
@@ -32,7 +33,6 @@ struct ContentTest : EngineTest {
         std::ofstream(file) << json;
         Resources::SetFolder(TestFolder() / "resources");
     }
-    static void SetRemote(const std::string& key, const std::string& value) { XX }
 };
 
 struct SmallContentTest : ContentTest {
@@ -55,9 +55,9 @@ struct SmallContentTest : ContentTest {
 };
 
 TEST_F(SmallContentTest, WhatIsFreeIsGrantedAndTheRestIsUnlockable) {
-    SetRemote("Cup_priced_price", "0");
-    SetRemote("Topping_free_price", "10");
-    SetRemote("Topping_advertised_ads", "false");
+    SetRemoteValue("Cup_priced_price", "0");
+    SetRemoteValue("Topping_free_price", "10");
+    SetRemoteValue("Topping_advertised_ads", "false");
     content.InitResource();
     const auto& owned = DBHelper::Progress().item_unlocked;
     EXPECT_THAT(owned.Get("Cup"), ElementsAre(1));
@@ -135,7 +135,7 @@ TEST_F(ContentTest, NewKindsComeFirstAndThenTheKindsRotate) {
                           {1, "7", {}, Basic}};
     for (const Case& test : cases) {
         DBHelper::GameData().level = test.level;
-        SetRemote("cf_list_play_mode", test.remoteList);
+        SetRemoteValue("cf_list_play_mode", test.remoteList);
         DBUserProperty& progress = DBHelper::Progress() = {};
         for (const char* kind : test.played) {
             ++progress.play_ice_cream_mode_count[kind];
@@ -174,16 +174,16 @@ TEST_F(ContentTest, FeaturesAreDueInOrderAndOpenThroughTheirButtons) {
                 ElementsAre(Decoration, Shop, DailyLogin, DailyQuest, Lunch));
     GameFeaturesUtils::SetUnlockFeature(DailyLogin);
     EXPECT_EQ(button.clicks, 1);
-    SetRemote("unlock_feature_lunch", "9");
+    SetRemoteValue("unlock_feature_lunch", "9");
     EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyQuest));
     EXPECT_EQ(GameFeaturesUtils::GetUnlockConditionMessage(Lunch), "Reach level 9 to unlock Lunch!");
 }
 
 TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     MyFirebase::getInstance();
-    SetRemote("half", "0.5");
-    SetRemote("cf_premium_food_rate", "0");
-    SetRemote("cf_daily_quest_reward", "0");
+    SetRemoteValue("half", "0.5");
+    SetRemoteValue("cf_premium_food_rate", "0");
+    SetRemoteValue("cf_daily_quest_reward", "0");
     EXPECT_EQ(MyFirebase::GetRemoteConfigFloat("half", 9), 0.5f);
     EXPECT_EQ(MyFirebase::GetRemoteConfigInt("half", 9), 9);
     EXPECT_EQ(MyFirebase::GetRemoteConfigString("absent", "default"), "");
