@@ -171,13 +171,14 @@ private:
     void ReportNoInterstitial();
     void ShowInters(KelvoLogShowInterstitial log, bool isOnFocus, AdsInstance& source);
     Routine ShowBehindCover(KelvoLogShowInterstitial log, bool isOnFocus, Ref<AdsInstance> source, int loadingIndex);
-    Routine RunContinuation(Action continuation);
+    Routine RunContinuations(std::vector<Action> continuations);
 
     void OnVideoFinishHandler();
     void OnVideoEnded();
     void RefuseVideoReward();
 
     void OnFocusGained();
+    std::optional<std::string> RefusalOfFocusAd();
     bool WasAwayLongEnoughToDispose() const;
     void CountDownAppLeaving();
 
@@ -187,8 +188,8 @@ private:
     bool m_AdaptersSetUp = false;
     LastShown m_LastShown;
     float m_LastTimeFailed = 0;
-    // Held from the request until the after-ad routine takes it.
-    std::optional<Action> m_Continuation;
+    // Held from the request until the after-ad routine takes them; more than one only if requests overlap.
+    std::vector<Action> m_Continuations;
     RoutineHandle m_CoverRoutine;
     std::optional<VideoRequest> m_Video;
     RoutineHandle m_LateRewardWait;
