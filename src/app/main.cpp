@@ -10,6 +10,7 @@
 #include "app/game.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/desktop_host.hpp"
+#include "engine/render/picture.hpp"
 #include "platform/platform.hpp"
 
 namespace scoop {
@@ -79,6 +80,7 @@ CommandLine Parse(const std::vector<std::string_view>& arguments) {
 void Play(const CommandLine& line) {
     std::signal(SIGPIPE, SIG_IGN);  // A peer that hangs up is an error of one request, not the end of the game.
     DesktopHost host("Scoop Stream", line.size);
+    host.SetIcon(Picture::Load("Images/Splash/Icon/window").ReadPixels());
     platform::Start(line.platform);
     StartGame();
     host.Run();

@@ -1,8 +1,12 @@
 #include "shell/game_utils.hpp"
 
+#include "content/config/game_config_manager.hpp"
+#include "content/game_data_manager.hpp"
+#include "data/db_helper.hpp"
 #include "foundation/simple_log.hpp"
 #include "foundation/utils/color_utils.hpp"
 #include "foundation/utils/formula_utils.hpp"
+#include "services/ads/travin_ads_manager.hpp"
 #include "services/bundles/asset_bundle_manager.hpp"
 
 namespace scoop {
@@ -46,6 +50,28 @@ AudioClip GameUtils::LoadAudio(const std::string& fileName, const std::string& p
 Task<Picture> GameUtils::LoadImageAsync(std::string path) {
     co_await NextFrame();
     co_return Picture::Find(path);
+}
+
+bool GameUtils::CheckShowInterstitial_ByStep(ShowAdsInter_Step step, int defaultValue, ResultCallback onDoneAct) {
+    const bool show = TravinAdUtils::ShouldShowInter_ByStep(EnumName(step), defaultValue > 0 ? 1 : 0);
+    const auto answer = [show, onDoneAct] {
+        if (onDoneAct) onDoneAct(show);
+    };
+    if (show)
+        TravinAdsManager::ShowAd_Interstitial("GameStep", EnumName(step), answer,
+                                              EnumName(GameDataManager::getInstance().m_GameMode));
+    else
+        answer();
+    return show;
+}
+
+bool GameUtils::IsTester() {
+    if (ApplicationConfig::CHEAT_MODE || ApplicationConfig::TEST_MODE) return true;
+    if (const auto gameData = DBHelper::GetGameData(); gameData && gameData->data.is_tester > 0) return true;
+    const auto player = DBHelper::GetPlayer();
+    if (!player || player->username.empty()) return false;
+    const std::vector<std::string>& testers = GameConfigManager::getInstance().listTester;
+    return std::find(testers.begin(), testers.end(), player->username) != testers.end();
 }
 
 Color GameUtils::GetColorOfQuality(int itemRarity) { return MyUtils::ParseColor(QualityOf(itemRarity).color); }

@@ -108,5 +108,14 @@ TEST_F(OverlayTest, ProgressOnlyGrowsAndEndsFull) {
     EXPECT_EQ(reports.back(), 1);
 }
 
+TEST_F(OverlayTest, TheLoadingScreenCoversALoadAndThenLeaves) {
+    const Ref<Node> old = player.WaitFor("Play");
+    MySceneManager::LoadSceneWithLoadingScreen("Parlour", true);
+    Wait(2.1);
+    EXPECT_FALSE(old || player.CanTap("Play"));
+    Wait(0.5);
+    EXPECT_TRUE(player.CanTap("Play"));
+}
+
 }  // namespace
 }  // namespace scoop

@@ -1,3 +1,4 @@
+#include "content/config/build_configs.hpp"
 #include "engine/core/engine.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
@@ -5,10 +6,12 @@
 #include "shell/dialogs/internet_helper.hpp"
 #include "shell/dialogs/popup_message.hpp"
 #include "shell/dialogs/popup_no_internet.hpp"
+#include "shell/dialogs/popup_update_version.hpp"
 #include "shell/kit/kit.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "support/engine_test.hpp"
 #include "support/player.hpp"
+#include "support/sdk/remote_values.hpp"
 
 namespace scoop {
 namespace {
@@ -150,6 +153,27 @@ TEST_F(PopupTest, AskingForTheInternetStaysOpenAndOffersAWayOnOnlyIfAllowed) {
     PopupNoInternet::getInstance().Show();
     player.Wait(0.6s);
     player.Shot("shell/no_internet");
+}
+
+TEST_F(PopupTest, AnUpdateIsOfferedToAnOlderBuildAndRequiredOfAnUnsupportedOne) {
+    const int build = BuildConfigs::GetVersionCode();
+    SetRemoteValue("newest_version", std::to_string(build));
+    PopupUpdateVersion::CheckShow();
+    EXPECT_FALSE(PopupUpdateVersion::instance);
+
+    SetRemoteValue("newest_version", std::to_string(build + 1));
+    PopupUpdateVersion::CheckShow();
+    player.Wait(0.6s);
+    player.Shot("shell/update_version");
+    player.Tap("LaterButton");
+    player.WaitGone("PopupUpdateVersion");
+
+    SetRemoteValue("min_version_support", std::to_string(build + 1));
+    PopupUpdateVersion::CheckShow();
+    player.Tap("UpdateButton");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("PopupUpdateVersion"));
+    EXPECT_FALSE(player.Sees("LaterButton"));
 }
 
 }  // namespace

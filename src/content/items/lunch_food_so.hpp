@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/food_sound.hpp"
 #include "content/items/template_path.hpp"
 #include "engine/core/named_enum.hpp"
 #include "engine/core/record.hpp"
@@ -17,8 +18,6 @@ NAMED_ENUM(LunchFoodNamecode, WhiteRice, CornSalad, FriedSausage, RolledEgg, Mus
            MatchaMilktea, RoyalMilktea, RainbowMilktea, Beefsteak, GrilledMeatSkewers, FrenchFries, PumpkinSoup,
            SoySauceEggs, ChineseSausage, FreshMilk, Tokbokki, FruitCandy, SalmonSushi, CornRice = 100,
            MushroomSpaghetti, StrawberryBun, GrapeBun, MixedFriedRice, ShrimpDumplings);
-
-NAMED_ENUM(FoodScoopSoundType, None, Food1, Food2, Food3, Corn, Egg, Paste, Peel, Peel_Liquid, Pencil, Squirt);
 
 struct LunchFoodSO {
     std::string namecode;

@@ -21,6 +21,8 @@ public:
     // Stops the engine, if Run has not.
     ~DesktopHost();
 
+    void SetIcon(Bitmap icon) const { m_Window.SetIcon(std::move(icon)); }
+
     // At most 60 frames a second and none while minimised, until the player quits; then stops the engine.
     void Run();
 

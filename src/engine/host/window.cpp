@@ -81,6 +81,14 @@ void Window::DrawOffscreen() {
     });
 }
 
+void Window::SetIcon(Bitmap icon) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface && !icon.pixels.empty()) SDL_SetWindowIcon(m_Window, surface.get());
+}
+
 Vec2 Window::PixelSize() const {
     int width = 0;
     int height = 0;

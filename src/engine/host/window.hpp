@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.hpp"
+#include "engine/render/bitmap.hpp"
 
 struct SDL_Window;
 
@@ -23,6 +24,7 @@ public:
     // From now on the renderer, when it first draws, gets a context that needs no display.
     static void DrawOffscreen();
 
+    void SetIcon(Bitmap icon) const;
     Vec2 PixelSize() const;
     // From the window system's coordinates to screen pixels, y upward.
     Vec2 ToScreen(int x, int y) const;

@@ -183,6 +183,21 @@ Insets Picture::Borders() const { return DataOf(*this).borders; }
 
 const Bitmap* Picture::Pixels() const { return DataOf(*this).bitmap.get(); }
 
+Bitmap Picture::ReadPixels() const {
+    if (!m_Data) return {};
+    if (m_Data->bitmap) return *m_Data->bitmap;
+    const Texture& texture = *m_Data->texture;
+    const Vec2 size(texture.Width(), texture.Height());
+    const auto corner = [size](Vec2 uv) { return Vec2(std::round(uv.x * size.x), std::round((1 - uv.y) * size.y)); };
+    Bitmap bitmap = Bitmap{texture.Width(), texture.Height(), texture.ReadSource()}.Cropped(
+        {corner(m_Data->uv.min), corner(m_Data->uv.max)});
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        const unsigned alpha = bitmap.pixels[i | 3];
+        if (i % 4 != 3 && alpha != 0) bitmap.pixels[i] = std::min(255u, bitmap.pixels[i] * 255 / alpha);
+    }
+    return bitmap;
+}
+
 Brush BrushOf(const Picture& picture, Color color) {
     if (!picture) return {color};
     return {color, Shader::Picture, picture.Data()->texture.get(), picture.Data()->opaque};

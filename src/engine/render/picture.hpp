@@ -39,6 +39,8 @@ public:
     Insets Borders() const;
     // The pixels of a picture made from a bitmap; otherwise null.
     const Bitmap* Pixels() const;
+    // A copy of any picture's pixels, decoded afresh; for use outside the renderer.
+    Bitmap ReadPixels() const;
     const PictureData* Data() const { return m_Data.get(); }
 
 private:

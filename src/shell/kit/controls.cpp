@@ -10,15 +10,20 @@
 namespace scoop::kit {
 namespace {
 
+// It sounds on the tap, not on the change, because rules set toggles too.
+class ToggleSound : public Component, public ClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override {
+        if (GetNode().Require<Toggle>().IsInteractable()) SoundConfig::getInstance().PlaySoundClick();
+    }
+};
+
 Toggle& MakeToggle(Node& node, NodeArg onMark, Ref<Node> offMark) {
     node.Add<TouchArea>().touchMargin = 8;
     auto& toggle = node.Add<Toggle>();
     toggle.onMark = Hidden(*onMark);
     toggle.offMark = offMark;
-    // On the tap, not on the change: rules set toggles too.
-    node.Add<PointerRelay>().onClick.Add(&toggle, [&toggle](const PointerEvent&) {
-        if (toggle.IsInteractable()) SoundConfig::getInstance().PlaySoundClick();
-    });
+    node.Add<ToggleSound>();
     toggle.onInteractableChanged.Add(&toggle, [&toggle](bool interactable) { SetGreyed(toggle, !interactable); });
     return toggle;
 }

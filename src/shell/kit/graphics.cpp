@@ -99,7 +99,7 @@ LabelParts Pill(NodeArg parent, const std::string& name, const Placement& placem
 LabelParts IconLabel(NodeArg parent, const std::string& name, const Placement& placement, const Art& icon,
                      const Caption& caption, const TextStyle& style) {
     constexpr float kGap = 8;
-    const float side = style.size * 1.5f;
+    const float side = std::max(style.size * 1.5f, std::min(style.size * 1.8f, 60.0f));
     Node& row = Row(parent, name, placement, kGap);
     Image& image = Icon(row, "Icon", Center().Size(side), icon);
     Text& label = Label(row, "Label", Center().Size(0, side), caption, style.OneLine());

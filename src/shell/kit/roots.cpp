@@ -103,7 +103,7 @@ FrameParts StillFrame(NodeArg parent, const Placement& placement, const Caption&
     // A tap on the panel must not reach a backdrop that closes the popup.
     panel.raycastTarget = true;
     Node& body = Group(panel, "Body", Stretch(kFrameInsets));
-    Icon(panel, "Crest", Top(-54), "crest");
+    Icon(panel, "Crest", Top(-72), "crest");
     const float width = std::clamp(panel.GetNode().Size().x - 120, 300.0f, 480.0f);
     Text& label = Ribbon(panel, "Ribbon", Top(10).Size(width, kRibbonHeight), title);
     Ref<Button> close;

@@ -42,7 +42,7 @@ struct FrameParts {
     Ref<Button> close;  // "CloseButton"; null without a handler.
 };
 
-// A popup's panel with its title on a ribbon, which rises 100 above it. It pops in at every show, and its close button
+// A popup's panel with its title on a ribbon, which rises 120 above it. It pops in at every show, and its close button
 // answers the back key. 560 wide suits most; 600 is the widest.
 FrameParts Frame(NodeArg parent, const Placement& placement, const Caption& title, Handler onClose = {});
 // The same without the animation and the back key.

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/items/food_sound.hpp"
 #include "engine/audio/audio.hpp"
 #include "foundation/single_instance.hpp"
-#include "shell/sound/food_sound.hpp"
 
 namespace scoop {
 

@@ -23,6 +23,7 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     bool Repeats() const { return m_Repeats; }
+    std::vector<std::uint8_t> ReadSource() const { return m_Source(); }
     // The source has other pixels now.
     void Invalidate() { m_Stale = true; }
 
