@@ -22,10 +22,7 @@ DBService& Store() { return DBService::getInstance(); }
 
 template <class T>
 CacheTable<T>& LoadedTable() {
-    if (memoryCache.NeedReloadCache<T>()) {
-        const std::vector<T> rows = Store().GetList<T>();
-        memoryCache.GetCacheTable<T>().AddItems(rows);
-    }
+    if (memoryCache.NeedReloadCache<T>()) memoryCache.AddItems(Store().GetList<T>());
     return memoryCache.GetCacheTable<T>();
 }
 
@@ -73,7 +70,7 @@ void DBHelper::AddNewItem(const T& item) {
 template <class T>
 void DBHelper::AddNewItems(const std::vector<T>& items) {
     // A table that is not cached yet stays so, or these rows would pass for all of it.
-    if (!memoryCache.NeedReloadCache<T>()) memoryCache.GetCacheTable<T>().AddItems(items);
+    if (!memoryCache.NeedReloadCache<T>()) memoryCache.AddItems(items);
     Store().AddNewItems(items);
 }
 
@@ -153,7 +150,7 @@ void DBHelper::InvokeSaveGameData(bool) { PersitGameData(); }
 
 void DBHelper::PersitGameData() {
     if (!cache_gameData) return;
-    memoryCache.GetCacheTable<DBGameData>().SaveItem(cache_gameData);
+    memoryCache.SaveItem(cache_gameData);
     RunCallback("saving the game", [] { Store().AddNewItem(*cache_gameData); });
 }
 

@@ -13,6 +13,7 @@
 
 namespace scoop {
 
+struct BaseRewardData;
 struct DBAchievement;
 struct DBUpdateTask;
 struct Tutorial;
@@ -65,6 +66,8 @@ public:
     // Writes the game data that is in memory, if there is any.
     static void PersitGameData();
     static void ReplaceGameData(std::shared_ptr<DBGameData> gameData);
+    // A hook for a reward that has been applied; the game data is all there is to keep of it.
+    static void SaveBaseReward(const BaseRewardData&) {}
     static std::string GetGameDataHash(const DBGameData* gameData);
     static void ClearCache();
     // Deletes the player, the game data, the purchases and the queued tasks.

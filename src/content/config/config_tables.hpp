@@ -6,8 +6,7 @@
 #include "content/items/ice_cream_enums.hpp"
 #include "content/items/lunch_food_so.hpp"
 #include "content/items/sm_item_so.hpp"
-#include "data/enums/game_achievement_variable.hpp"
-#include "data/enums/game_feature.hpp"
+#include "data/rewards/award_utils.hpp"
 
 // The balance tables in "ScriptableObjects/DataConfig/" and their rows. Every range includes both ends.
 
@@ -39,14 +38,6 @@ struct PlayerFollowAchievmentData {
     std::string rank;  // A term of Profile.
     bool is_last_rank = false;
     RECORD_FIELDS(id, follower_need, rank, is_last_rank)
-};
-
-struct AwardDataModel {
-    std::string namecode;
-    GameAchievementVariable questType{};
-    int goal = 0;
-    GameFeature targetFeature = GameFeature::None;
-    RECORD_FIELDS(namecode, questType, goal, targetFeature)
 };
 
 struct LunchUnlockData {

@@ -90,10 +90,11 @@ void DBService::CreateDB() {
 void DBService::RepairGameData() {
     const TableSchema& table = SchemaOf<DBGameData>();
     for (const SqlRow& row : _connection.Select(table)) {
+        const Json stored = RowAsJson(table, row);
+        if (stored.at("db_data").is_null()) SimpleLog::Log(SimpleLog::Colored(LogColor::red, "GameData: normalize - reset data null!"));
         try {
             FromRow<DBGameData>(row);
         } catch (const DataError& error) {
-            const Json stored = RowAsJson(table, row);
             const fs::path copy = platform::DataFolder() / "game_data.json";
             platform::WriteFileAtomically(copy, JsonText(stored));
             Log::Error("The saved game is damaged ({}); it is kept as {}", error.what(),
