@@ -29,10 +29,12 @@ bool DBHelper::IsUnlockDecoration(const DBGameData& gameData, DecoItemType type,
 
 void DBHelper::UnlockDecorationByNamecode(DBGameData& gameData, DecoItemType type, const std::string& nameCode) {
     const DecoItemSO* item = FindItemToGrant(type, nameCode);
-    if (item && !IsUnlockDecoration(gameData, type, nameCode)) gameData.data.item_unlocked[EnumName(type)].push_back(item->index);
+    if (item && !IsUnlockDecoration(gameData, type, nameCode))
+        gameData.data.item_unlocked[EnumName(type)].push_back(item->index);
 }
 
-bool DBHelper::UnlockDecoration(DBGameData& gameData, DecoItemType type, const std::string& nameCode, int count, const std::string& location) {
+bool DBHelper::UnlockDecoration(DBGameData& gameData, DecoItemType type, const std::string& nameCode, int count,
+                                const std::string& location) {
     if (count <= 0 || !FindItemToGrant(type, nameCode)) return false;
     const bool isNew = !IsUnlockDecoration(gameData, type, nameCode);
     UnlockDecorationByNamecode(gameData, type, nameCode);
@@ -44,7 +46,9 @@ bool DBHelper::UnlockDecoration(DBGameData& gameData, DecoItemType type, const s
     return isNew;
 }
 
-std::vector<DecoRewardShowItem> DBHelper::UnlockDecorations(DBGameData& gameData, DecoItemType type, const TextMap<int>& decorations, const std::string& location) {
+std::vector<DecoRewardShowItem> DBHelper::UnlockDecorations(DBGameData& gameData, DecoItemType type,
+                                                            const TextMap<int>& decorations,
+                                                            const std::string& location) {
     std::vector<DecoRewardShowItem> unlocked;
     for (const auto& [nameCode, count] : decorations) {
         if (!UnlockDecoration(gameData, type, nameCode, count, location)) continue;
@@ -54,15 +58,25 @@ std::vector<DecoRewardShowItem> DBHelper::UnlockDecorations(DBGameData& gameData
     return unlocked;
 }
 
-void DBHelper::UnlockSkin(DBGameData& gameData, const std::string& nameCode) { UnlockDecorationByNamecode(gameData, DecoItemType::Skin, nameCode); }
+void DBHelper::UnlockSkin(DBGameData& gameData, const std::string& nameCode) {
+    UnlockDecorationByNamecode(gameData, DecoItemType::Skin, nameCode);
+}
 
-void DBHelper::UnlockPet(DBGameData& gameData, const std::string& nameCode) { UnlockDecorationByNamecode(gameData, DecoItemType::Pet, nameCode); }
+void DBHelper::UnlockPet(DBGameData& gameData, const std::string& nameCode) {
+    UnlockDecorationByNamecode(gameData, DecoItemType::Pet, nameCode);
+}
 
-void DBHelper::UnlockWall(DBGameData& gameData, const std::string& nameCode) { UnlockDecorationByNamecode(gameData, DecoItemType::Wall, nameCode); }
+void DBHelper::UnlockWall(DBGameData& gameData, const std::string& nameCode) {
+    UnlockDecorationByNamecode(gameData, DecoItemType::Wall, nameCode);
+}
 
-void DBHelper::UnlockTable(DBGameData& gameData, const std::string& nameCode) { UnlockDecorationByNamecode(gameData, DecoItemType::Table, nameCode); }
+void DBHelper::UnlockTable(DBGameData& gameData, const std::string& nameCode) {
+    UnlockDecorationByNamecode(gameData, DecoItemType::Table, nameCode);
+}
 
-void DBHelper::UnlockFood(DBGameData& gameData, const std::string& nameCode) { UnlockDecorationByNamecode(gameData, DecoItemType::Food, nameCode); }
+void DBHelper::UnlockFood(DBGameData& gameData, const std::string& nameCode) {
+    UnlockDecorationByNamecode(gameData, DecoItemType::Food, nameCode);
+}
 
 std::int64_t DBHelper::ConvertDecorationToGold(const std::string&, int count) {
     return std::int64_t{count} * GameConfigManager::CF_CONVERT_DECORATION_TO_GOLD;

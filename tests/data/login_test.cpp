@@ -19,7 +19,8 @@ protected:
     Task<LoginFirebaseResult> LogInAtLevel(int level) {
         server.Handle(kLoginPath, [](const auto& request) {
             const bool plain = Json::parse(request.body).at("update_type") == 0;
-            return LoopbackServer::Reply{plain ? R"({"error_code": 3, "data": {"slevel": 12, "sruby": 340}})" : kAccount};
+            return LoopbackServer::Reply{plain ? R"({"error_code": 3, "data": {"slevel": 12, "sruby": 340}})"
+                                               : kAccount};
         });
         EditSave([&](DBGameData& save) { save.level = level; });
         return LoginManager::LoginToServer(user);
@@ -46,15 +47,17 @@ TEST_F(LoginTest, ThePlayerPicksAProviderAndSignsIn) {
     local.signIn.outcome = platform::Outcome::Completed;
     local.signIn.user = {"u1", "Mia", "mia@example.org", "photo"};
     local.signIn.identityToken = "identity";
-    EXPECT_EQ(ToJson(Await(LoginManager::DoLoginFacebook())).dump(),
-              R"({"ftoken":"identity","update_type":0,"username":"Mia","avatar_url":"photo","email":"mia@example.org","f_user_id":"u1","login_provider":1})");
+    EXPECT_EQ(
+        ToJson(Await(LoginManager::DoLoginFacebook())).dump(),
+        R"({"ftoken":"identity","update_type":0,"username":"Mia","avatar_url":"photo","email":"mia@example.org","f_user_id":"u1","login_provider":1})");
 
     local.signIn.gameServicesSucceed = true;
     EXPECT_TRUE(Await(PlayGameServices::getInstance().LoginGoogleAsync()).success);
 }
 
 TEST_F(LoginTest, OnlyACompleteReplyReplacesThePlayer) {
-    for (const auto& [reply, code] : {std::pair{kOk, 2}, {R"({"success": 1, "data": {}})", 2}, {"rubbish", 2}, {R"({"error_code": 123})", 123}}) {
+    for (const auto& [reply, code] :
+         {std::pair{kOk, 2}, {R"({"success": 1, "data": {}})", 2}, {"rubbish", 2}, {R"({"error_code": 123})", 123}}) {
         server.On(kLoginPath, reply);
         server.On("/auth/login_firebase_first", reply);
         EXPECT_EQ(Await(LoginManager::LoginToServer(user)), (LoginFirebaseResult{false, code, false})) << reply;

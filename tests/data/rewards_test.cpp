@@ -25,18 +25,24 @@ class RewardsTest : public EngineTest {
 protected:
     RewardsTest() {
         EditSave();
-        Write("DataConfig/PlayerLevelSO", R"({"m_LevelTable": [{"level": 1, "exp_need": 100}, {"level": 2, "exp_need": 200}]})");
-        Write("DataConfig/PlayerFollowAchivementSO", R"({"data": [{"id": 1}, {"id": 2, "follower_need": 50}, {"id": 3, "follower_need": 90}]})");
+        Write("DataConfig/PlayerLevelSO",
+              R"({"m_LevelTable": [{"level": 1, "exp_need": 100}, {"level": 2, "exp_need": 200}]})");
+        Write("DataConfig/PlayerFollowAchivementSO",
+              R"({"data": [{"id": 1}, {"id": 2, "follower_need": 50}, {"id": 3, "follower_need": 90}]})");
         Write("DataConfig/AwardDataConfigSO", R"({"m_MissionConfig": [
             {"namecode": "rich", "questType": "EarnCoin", "goal": 90000},
             {"namecode": "dressed", "questType": "GetSkin", "goal": 3},
             {"namecode": "saver", "questType": "EarnCoin", "goal": 80000}]})");
         Write("DataConfig/IceCreamPrioritySO", "{}");
-        Write("Skin/skins", R"([{"index": 4, "skinName": "Owned", "buy_price": 1}, {"index": 5, "skinName": "New", "is_limited": true}])");
+        Write(
+            "Skin/skins",
+            R"([{"index": 4, "skinName": "Owned", "buy_price": 1}, {"index": 5, "skinName": "New", "is_limited": true}])");
         std::filesystem::copy(*Resources::FindFile("pictures.json"), TestFolder() / "resources");
         Resources::SetFolder(TestFolder() / "resources");
         GameResourceManager::getInstance().LoadSets();
-        DBHelper::SaveConfigs<DBGachaBox>({Line("usual", "Gold", 1), Line("first", "Gold", 10), Line("pity", "Gold", 100), Line("alt", "Gold", 1000), Line("unlucky", "Ruby", 1, 1)});
+        DBHelper::SaveConfigs<DBGachaBox>({Line("usual", "Gold", 1), Line("first", "Gold", 10),
+                                           Line("pity", "Gold", 100), Line("alt", "Gold", 1000),
+                                           Line("unlucky", "Ruby", 1, 1)});
     }
 
     static void Write(const std::string& path, const std::string& json) {
@@ -60,7 +66,8 @@ TEST_F(RewardsTest, ExperienceRaisesTheLevelUpToOnePastTheTable) {
         int gain;
         int newLevel;
         float newExp;
-    } cases[] = {{1, 0, 250, 2, 150}, {1, 10.5f, 50, 1, 60.5f}, {1, 10.5f, 90, 2, 0}, {0, 0, 100, 2, 0}, {1, 0, 5000, 3, 4700}, {3, 7, 5000, 3, 5007}};
+    } cases[] = {{1, 0, 250, 2, 150}, {1, 10.5f, 50, 1, 60.5f}, {1, 10.5f, 90, 2, 0},
+                 {0, 0, 100, 2, 0},   {1, 0, 5000, 3, 4700},    {3, 7, 5000, 3, 5007}};
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("level {} + {}", each.level, each.gain));
         Save().level = each.level;
@@ -77,7 +84,8 @@ TEST_F(RewardsTest, ExperienceRaisesTheLevelUpToOnePastTheTable) {
 }
 
 TEST_F(RewardsTest, ABundleIsCreditedButNeitherSavedNorSent) {
-    const auto result = Give({.gold = 5, .ruby = 6, .follower = 95, .stamina = 2, .remove_ads = 1, .skip_ads_token = 3});
+    const auto result =
+        Give({.gold = 5, .ruby = 6, .follower = 95, .stamina = 2, .remove_ads = 1, .skip_ads_token = 3});
     EXPECT_EQ(Save().gold, 10005);
     EXPECT_EQ(Save().ruby, 6);
     EXPECT_EQ(Save().stamina->value, 2);
@@ -107,7 +115,14 @@ TEST_F(RewardsTest, CurrencyChangesReachAnalytics) {
     CustomData data = {{"item_id", "x"}};
     DBHelper::DecreaseRuby(Save(), 50, "shop_Gold", &data);
     DBHelper::IncreaseGold(Save(), 0, "end_live");
-    EXPECT_EQ(data, (CustomData{{"item_id", "x"}, {"asset_type", "ruby"}, {"location", "shop_Gold"}, {"change_type", "decrease"}, {"change_value", "50"}, {"change_after", "-50"}, {"change_before", "0"}, {"user_level", "1"}}));
+    EXPECT_EQ(data, (CustomData{{"item_id", "x"},
+                                {"asset_type", "ruby"},
+                                {"location", "shop_Gold"},
+                                {"change_type", "decrease"},
+                                {"change_value", "50"},
+                                {"change_after", "-50"},
+                                {"change_before", "0"},
+                                {"user_level", "1"}}));
     EXPECT_EQ(Save().data.ruby_spent, 50);
 
     TravinTracking::Flush();
@@ -196,9 +211,10 @@ TEST_F(RewardsTest, ADailyItemGivesWhatWasDrawnForToday) {
 TEST_F(RewardsTest, BoxesDrawByWeightByChanceOrWhole) {
     DBGachaBox range = Line("range", "Gold", 100);
     range.max = 103;
-    DBHelper::SaveConfigs<DBGachaBox>({Line("weights", "Gold", 1, 0, 1), Line("weights", "Stamina", 1), Line("weights", "Ruby", 1, 0, 3),
-                                       Line("chances", "Gold", 1, 10000), Line("chances", "Ruby", 1, 2500), range,
-                                       Line("outer", "inner", 3), Line("outer", "nowhere", 1), Line("inner", "PatrolGold_Hour", 2),
+    DBHelper::SaveConfigs<DBGachaBox>({Line("weights", "Gold", 1, 0, 1), Line("weights", "Stamina", 1),
+                                       Line("weights", "Ruby", 1, 0, 3), Line("chances", "Gold", 1, 10000),
+                                       Line("chances", "Ruby", 1, 2500), range, Line("outer", "inner", 3),
+                                       Line("outer", "nowhere", 1), Line("inner", "PatrolGold_Hour", 2),
                                        Line("loop", "Ruby", 1), Line("loop", "loop", 1)});
     OfferData weights, chances;
     std::set<int> amounts;
@@ -224,7 +240,8 @@ TEST_F(RewardsTest, BundlesAddScaleAndList) {
     offer.Multiple(0);
     offer.Multiple(2);
     std::vector<std::string> lines;
-    for (const auto& line : offer.GetListItems()) lines.push_back(fmt::format("{} {} {}", EnumName(line.type), line.display_name_code, line.count));
+    for (const auto& line : offer.GetListItems())
+        lines.push_back(fmt::format("{} {} {}", EnumName(line.type), line.display_name_code, line.count));
     EXPECT_THAT(lines, ElementsAre("gold gold 100", "exp exp 2147483647", "remove_ads  1", "skin b 2", "skin a 6"));
     EXPECT_EQ(offer.CountItems(), 5);
 
@@ -248,7 +265,8 @@ TEST_F(PackagedShopTest, EveryRowOpensABoxThatGivesSomething) {
             EXPECT_TRUE(box.empty() || GachaManager::OpenGachaBox(box).value_or(OfferData()).CountItems() > 0) << box;
     }
     for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>())
-        EXPECT_TRUE(GachaManager::GetByBoxItemByName(line.item, 1) || !DBHelper::GetListGachaBox(line.item).empty()) << line.item;
+        EXPECT_TRUE(GachaManager::GetByBoxItemByName(line.item, 1) || !DBHelper::GetListGachaBox(line.item).empty())
+            << line.item;
 }
 
 }  // namespace

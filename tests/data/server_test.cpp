@@ -24,14 +24,23 @@ TEST_F(ServerTest, RequestsArriveAsTheProtocolSays) {
         Action send;
         std::string line, token, hash, body;
     } cases[] = {
-        {[&] { api.V2_AddShopItem("a|b", "abc", {}); }, "POST /v2/shop/add_shop_item?token=a%7Cb", "a|b", "900150983cd24fb0d6963f7d28e17f72", "abc"},
-        {[&] { api.V2_ReadMail("t", {3, 7}, {}); }, "POST /mail/read?", "t", "", R"({"email_ids":[3,7]})"},
+        {[&] { api.V2_AddShopItem("a|b", "abc", {}); }, "POST /v2/shop/add_shop_item?token=a%7Cb", "a|b",
+         "900150983cd24fb0d6963f7d28e17f72", "abc"},
+        {[&] {
+             api.V2_ReadMail("t", {3, 7}, {});
+         },
+         "POST /mail/read?", "t", "", R"({"email_ids":[3,7]})"},
         {[&] { api.V2_ClaimMail("t", 3, {}); }, "POST /mail/claim_reward?", "t", "", R"({"email_id":3})"},
         {[&] { api.V2_GetMail("t", {}); }, "POST /mail/get_mail?token=t", "t", "", ""},
-        {[&] { api.ChangeName("t", "Zoë &co", {}); }, "GET /player/change_name?token=t&name=Zo%C3%AB+%26co", kToken, "", ""},
-        {[&] { api.UpdatePlayerData("t", {{"name", "x"}}, {}); }, "POST /v2/player/update_player_data?token=t", kToken, "", R"({"name":"x"})"},
+        {[&] { api.ChangeName("t", "Zoë &co", {}); }, "GET /player/change_name?token=t&name=Zo%C3%AB+%26co", kToken, "",
+         ""},
+        {[&] {
+             api.UpdatePlayerData("t", {{"name", "x"}}, {});
+         },
+         "POST /v2/player/update_player_data?token=t", kToken, "", R"({"name":"x"})"},
         {[&] { APIHelper::RequestDate({}); }, "GET /v2/info?", kToken, "", ""},
-        {[&] { APIHelper::LoginDevice({}); }, "GET /auth/login_device?token=test-player%7Cs3cret&config_set_name=main&client_version=1", kToken, "", ""},
+        {[&] { APIHelper::LoginDevice({}); },
+         "GET /auth/login_device?token=test-player%7Cs3cret&config_set_name=main&client_version=1", kToken, "", ""},
     };
     api.ChangeName("t", "", {});
     std::size_t sent = 0;
@@ -70,7 +79,10 @@ TEST_F(ServerTest, RepliesAreReadAsFarAsTheyMakeSense) {
         server.On("/v2/player/check_name", each.body, each.status);
         const Completion<std::string> outcome;
         APIService::getInstance().V2_CheckName("t", "Mia", [&](bool ok, int code, const auto& reply) {
-            outcome.Complete(fmt::format("{} {} {}", ok, code, !reply ? "no reply" : reply->data ? reply->data->name : "no data"));
+            outcome.Complete(fmt::format("{} {} {}", ok, code,
+                                         !reply        ? "no reply"
+                                         : reply->data ? reply->data->name
+                                                       : "no data"));
         });
         EXPECT_EQ(Await(outcome.GetTask()), each.outcome) << each.body.substr(0, 80);
     }
@@ -90,9 +102,12 @@ TEST_F(ServerTest, AConfigurationUpdateReplacesTheTablesThatItBrings) {
     EXPECT_EQ(DBHelper::GetList<DBGachaBox>().size(), boxes);
     EXPECT_EQ(DBHelper::GetShopByNameCode("a")->data.price + DBHelper::GetShopByNameCode("b")->data.price, 11);
 
-    EXPECT_TRUE(UpdateConfig(R"({"success": 1, "data": {"versions": [{"name": "shop_item", "version": 9, "config_set_name": "b"}]}})"));
-    EXPECT_THAT(server.Requests().at(1).query, StartsWith("config_set_name=update_1&shop_item_version=7&common_version=0"));
-    EXPECT_EQ(ToJson(SavedRecords<DBConfigVersion>()).dump(), R"([{"id":1,"name":"shop_item","version":9,"config_set_name":"b"}])");
+    EXPECT_TRUE(UpdateConfig(
+        R"({"success": 1, "data": {"versions": [{"name": "shop_item", "version": 9, "config_set_name": "b"}]}})"));
+    EXPECT_THAT(server.Requests().at(1).query,
+                StartsWith("config_set_name=update_1&shop_item_version=7&common_version=0"));
+    EXPECT_EQ(ToJson(SavedRecords<DBConfigVersion>()).dump(),
+              R"([{"id":1,"name":"shop_item","version":9,"config_set_name":"b"}])");
 }
 
 TEST_F(ServerTest, AConfigurationUpdateThatFailsChangesNothing) {

@@ -121,7 +121,8 @@ TEST_F(TaskQueueTest, CreatingThePlayerIsRetriedUntilTheReplyIsComplete) {
     Wait(22);
     EXPECT_THAT(States(), ElementsAre(Pair(0, 0)));
     EXPECT_EQ(APIHelper::GetPlayerToken(), kToken);
-    EXPECT_THAT(server.Requests().at(8).body, testing::StartsWith(R"({"uid":"test-player","name":"Player","email":null,)"));
+    EXPECT_THAT(server.Requests().at(8).body,
+                testing::StartsWith(R"({"uid":"test-player","name":"Player","email":null,)"));
 
     server.On(path, R"({"success": 1, "data": {"token": "p7|x|y", "player": {"uid": "p7", "username": "Seven"}}})");
     Wait(2);

@@ -29,7 +29,8 @@ struct SdkLoginResult {
 Task<SdkLoginResult> DoLoginTask(const std::string& accessToken) {
     const Completion<SdkLoginResult> completion;
     platform::SignIn().SignInWithSocialToken(accessToken, [completion](platform::Outcome outcome, const auto& user) {
-        completion.Complete(SdkLoginResult{outcome == platform::Outcome::Cancelled, outcome == platform::Outcome::Faulted, user});
+        completion.Complete(
+            SdkLoginResult{outcome == platform::Outcome::Cancelled, outcome == platform::Outcome::Faulted, user});
     });
     return completion.GetTask();
 }
@@ -41,7 +42,11 @@ Task<std::optional<LoginData>> HandleSignInWithUser(SdkLoginResult signIn) {
     platform::SignIn().RequestIdentityToken([token](const std::string& text) { token.Complete(text); });
     const std::string identityToken = co_await token.GetTask();
     const platform::SignedInUser& user = signIn.firebaseUser;
-    co_return LoginData{.ftoken = identityToken, .username = user.displayName, .avatar_url = "", .email = user.email, .f_user_id = user.userId};
+    co_return LoginData{.ftoken = identityToken,
+                        .username = user.displayName,
+                        .avatar_url = "",
+                        .email = user.email,
+                        .f_user_id = user.userId};
 }
 
 void ShowLoading() { PopupLoading::Show("Loading"); }
@@ -119,7 +124,8 @@ Task<LoginFirebaseResult> LoginManager::LoginToServer(LoginData loginData) {
     if (result.error_code != kAccountHasProgress) co_return result;
 
     const FBLoginData account = reply->data.value_or(FBLoginData());
-    const LinkFBResult choice = co_await ChooseProgress({account.slevel, account.sexp, account.sruby, loginData.avatar_url});
+    const LinkFBResult choice =
+        co_await ChooseProgress({account.slevel, account.sexp, account.sruby, loginData.avatar_url});
     if (choice == LinkFBResult::None) co_return LoginFirebaseResult();
 
     const bool keepServer = choice == LinkFBResult::SyncServer;

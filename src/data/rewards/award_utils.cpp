@@ -26,7 +26,9 @@ bool SetScore(DBUserProperty& progress, GameAchievementVariable variable, int sc
     return true;
 }
 
-int CountOwned(const DBUserProperty& progress, DecoItemType type) { return static_cast<int>(progress.item_unlocked.Get(EnumName(type)).size()); }
+int CountOwned(const DBUserProperty& progress, DecoItemType type) {
+    return static_cast<int>(progress.item_unlocked.Get(EnumName(type)).size());
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void CheckExistingAward() {
     for (DecoItemType type : EnumValues<DecoItemType>()) decorations += CountOwned(progress, type);
     changed |= SetScore(progress, GameAchievementVariable::GetDeco, decorations);
 
-    for (const AwardDataModel& award : GameDataManager::GetAwardDataModels()) changed |= GrantIfReached(progress, award);
+    for (const AwardDataModel& award : GameDataManager::GetAwardDataModels())
+        changed |= GrantIfReached(progress, award);
     if (changed) DBHelper::SaveGameData();
 }
 

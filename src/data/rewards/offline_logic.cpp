@@ -40,7 +40,8 @@ struct Grant {
     BaseRewardData result;
 
     void Decorations(DecoItemType type, const TextMap<int>& items) {
-        std::ranges::copy(DBHelper::UnlockDecorations(gameData, type, items, location), std::back_inserter(result.new_deco));
+        std::ranges::copy(DBHelper::UnlockDecorations(gameData, type, items, location),
+                          std::back_inserter(result.new_deco));
     }
 
     void Followers(int amount) {
@@ -68,7 +69,8 @@ struct Grant {
 
         gameData.level = check.next_level;
         result.is_next_level = true;
-        result.level_up_rewards = OfferData{.gold = check.gold_reward, .ruby = check.ruby_reward, .stamina = check.stamina};
+        result.level_up_rewards =
+            OfferData{.gold = check.gold_reward, .ruby = check.ruby_reward, .stamina = check.stamina};
         TravinTracking::SetFirebaseUserProperty(UserProperty::LEVEL, std::to_string(gameData.level));
         LimitedOfferUtils::RecordTrigger(gameData, LimitedOfferUtils::TriggerType::LevelUpAccount, gameData.level);
     }
@@ -91,7 +93,8 @@ BaseRewardResponse SaveAndSync(BaseRewardData result) {
 
 }  // namespace
 
-BaseRewardData OfflineLogic::GetReward(const OfferData& offerData, DBGameData& gameData, const std::string& location, CustomData* customData) {
+BaseRewardData OfflineLogic::GetReward(const OfferData& offerData, DBGameData& gameData, const std::string& location,
+                                       CustomData* customData) {
     Grant grant{gameData, location, customData, ResultOf(offerData)};
     grant.result.game_data = gameData.weak_from_this().lock();
     grant.result.old_level = std::max(gameData.level, 1);
@@ -104,18 +107,21 @@ BaseRewardData OfflineLogic::GetReward(const OfferData& offerData, DBGameData& g
     if (offerData.gold > 0) DBHelper::IncreaseGold(gameData, offerData.gold, location, customData);
     if (offerData.follower > 0) grant.Followers(offerData.follower);
     if (offerData.ruby > 0) DBHelper::IncreaseRuby(gameData, offerData.ruby, location, customData);
-    if (offerData.remove_ads > 0) DBHelper::SetUserProperty(gameData, "remove_ads", std::to_string(offerData.remove_ads));
+    if (offerData.remove_ads > 0)
+        DBHelper::SetUserProperty(gameData, "remove_ads", std::to_string(offerData.remove_ads));
     if (!gameData.stamina) gameData.stamina.emplace();
     if (offerData.stamina > 0) grant.Stamina(offerData.stamina);
     if (offerData.exp > 0) grant.Experience(offerData.exp);
     return grant.result;
 }
 
-BaseRewardData OfflineLogic::GetReward(const OfferData& offerData, DBGameData& gameData, const std::string& location, CustomData customData) {
+BaseRewardData OfflineLogic::GetReward(const OfferData& offerData, DBGameData& gameData, const std::string& location,
+                                       CustomData customData) {
     return GetReward(offerData, gameData, location, &customData);
 }
 
-std::optional<BaseRewardData> OfflineLogic::GetReward(const std::optional<OfferData>& offerData, DBGameData& gameData, const std::string& location, CustomData* customData) {
+std::optional<BaseRewardData> OfflineLogic::GetReward(const std::optional<OfferData>& offerData, DBGameData& gameData,
+                                                      const std::string& location, CustomData* customData) {
     if (offerData) return GetReward(*offerData, gameData, location, customData);
     SimpleLog::LogError("GachaBox offer null");
     return std::nullopt;

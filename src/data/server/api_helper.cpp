@@ -15,7 +15,17 @@ namespace scoop {
 namespace {
 
 // The server expects a version for each of these, in this order, although the game stores only four of the tables.
-const std::vector<std::string> kConfigNames = SplitDeclaration("common, achievement, daily_reward, enemy, enemy_weapon, equipment, equipment_stat, equipment_upgrade, hero_upgrade, player_level, weapon, hero, perk, gacha_box, shop_item, stamina, upgrade, upgrade_price, world, level_ingame, challenge_mode, daily_quest, weekly_quest, game_achievement, tutorial, tutorial_action, bp_seasons, bp_rewards, growth_fund, season_event_configs, season_event_quest, season_event_daily_quest, season_event_item, season_event_checkin, season_event_shop_item, ad_rewards, offer_trial, challenge_period, challenge_period_reward, referral_rewards, alchemy_stone, endless_reward, mini_event_configs, mini_event_daily_quest, mini_event_reward, mini_event_board_spin, mini_event_whackamole_hole, ballgame_enemy, ad_rewards_big, offer_ads, clan_level, clan_boss_battle, clan_battle_reward, clan_challengemode_reward, clan_shop_item, pet, pet_stat, pet_upgrade, graveyard_reward, pvp_reward, trait, trait_level, trait_price, trait_rate, time_trial, arena_shop_item, pvp_daily_reward, pvp_ranking");
+const std::vector<std::string> kConfigNames = SplitDeclaration(
+    "common, achievement, daily_reward, enemy, enemy_weapon, equipment, equipment_stat, equipment_upgrade, "
+    "hero_upgrade, player_level, weapon, hero, perk, gacha_box, shop_item, stamina, upgrade, upgrade_price, world, "
+    "level_ingame, challenge_mode, daily_quest, weekly_quest, game_achievement, tutorial, tutorial_action, bp_seasons, "
+    "bp_rewards, growth_fund, season_event_configs, season_event_quest, season_event_daily_quest, season_event_item, "
+    "season_event_checkin, season_event_shop_item, ad_rewards, offer_trial, challenge_period, challenge_period_reward, "
+    "referral_rewards, alchemy_stone, endless_reward, mini_event_configs, mini_event_daily_quest, mini_event_reward, "
+    "mini_event_board_spin, mini_event_whackamole_hole, ballgame_enemy, ad_rewards_big, offer_ads, clan_level, "
+    "clan_boss_battle, clan_battle_reward, clan_challengemode_reward, clan_shop_item, pet, pet_stat, pet_upgrade, "
+    "graveyard_reward, pvp_reward, trait, trait_level, trait_price, trait_rate, time_trial, arena_shop_item, "
+    "pvp_daily_reward, pvp_ranking");
 
 template <class Reply>
 ApiCallback<Reply> Logged(const char* label, ApiCallback<Reply> callback) {
@@ -25,7 +35,8 @@ ApiCallback<Reply> Logged(const char* label, ApiCallback<Reply> callback) {
     };
 }
 
-Task<std::optional<FBLoginResponse>> Awaitable(void (*login)(const LoginData&, ApiCallback<FBLoginResponse>), const LoginData& data) {
+Task<std::optional<FBLoginResponse>> Awaitable(void (*login)(const LoginData&, ApiCallback<FBLoginResponse>),
+                                               const LoginData& data) {
     const Completion<std::optional<FBLoginResponse>> completion;
     login(data, [completion](bool, int, const auto& reply) { completion.Complete(reply); });
     return completion.GetTask();
@@ -88,14 +99,16 @@ void APIHelper::CheckUpdateGameConfig(std::function<void(bool)> onFinish) {
     for (const std::string& name : kConfigNames)
         if (!FirstRow(versions, &DBConfigVersion::name, name)) versions.emplace_back(name, 0);
     CONFIG_SET_NAME = "update_" + std::to_string(BuildConfigs::NullableInstance()->CONFIG_VERSION);
-    APIService::getInstance().UpdateVersion(versions, CONFIG_SET_NAME, [onFinish](bool ok, int errorCode, const auto& reply) {
-        SimpleLog::Log(fmt::format("Update Version {} error_code: {}", ok, errorCode));
-        if (ok && reply->data) ok = StoreUpdate(*reply->data);
-        if (onFinish) onFinish(ok);
-    });
+    APIService::getInstance().UpdateVersion(
+        versions, CONFIG_SET_NAME, [onFinish](bool ok, int errorCode, const auto& reply) {
+            SimpleLog::Log(fmt::format("Update Version {} error_code: {}", ok, errorCode));
+            if (ok && reply->data) ok = StoreUpdate(*reply->data);
+            if (onFinish) onFinish(ok);
+        });
 }
 
-void APIHelper::UpdateNewVersion(const std::vector<DBConfigVersion>& listConfigs, const std::vector<std::string>& keys) {
+void APIHelper::UpdateNewVersion(const std::vector<DBConfigVersion>& listConfigs,
+                                 const std::vector<std::string>& keys) {
     std::vector<DBConfigVersion> versions = DBService::getInstance().GetConfigVersions();
     for (const std::string& name : keys) {
         const auto newer = FirstRow(listConfigs, &DBConfigVersion::name, name);
@@ -127,10 +140,12 @@ void APIHelper::RequestDate(ApiCallback<RequestServerTimeResponse> callback) {
 }
 
 void APIHelper::LoginDevice(ApiCallback<LoginResponse> onFinish) {
-    APIService::getInstance().LoginDevice(GetPlayerToken(), CONFIG_SET_NAME, BuildConfigs::NullableInstance()->CONFIG_VERSION, [onFinish](bool ok, int errorCode, const auto& reply) {
-        if (ok && reply->data) DBHelper::SavePlayer(reply->data->player);
-        if (onFinish) onFinish(ok, errorCode, reply);
-    });
+    APIService::getInstance().LoginDevice(GetPlayerToken(), CONFIG_SET_NAME,
+                                          BuildConfigs::NullableInstance()->CONFIG_VERSION,
+                                          [onFinish](bool ok, int errorCode, const auto& reply) {
+                                              if (ok && reply->data) DBHelper::SavePlayer(reply->data->player);
+                                              if (onFinish) onFinish(ok, errorCode, reply);
+                                          });
 }
 
 void APIHelper::LoginWithFirebase(const LoginData& data, ApiCallback<FBLoginResponse> callBack) {
@@ -141,10 +156,16 @@ void APIHelper::LoginWithFirebaseFirst(const LoginData& data, ApiCallback<FBLogi
     APIService::getInstance().LoginWithFirebaseFirst(GetPlayerToken(), data, Logged("Login with Firebase: ", callBack));
 }
 
-Task<std::optional<FBLoginResponse>> APIHelper::LoginWithFirebaseAsync(const LoginData& data) { return Awaitable(LoginWithFirebase, data); }
+Task<std::optional<FBLoginResponse>> APIHelper::LoginWithFirebaseAsync(const LoginData& data) {
+    return Awaitable(LoginWithFirebase, data);
+}
 
-Task<std::optional<FBLoginResponse>> APIHelper::LoginWithFirebaseFirstAsync(const LoginData& data) { return Awaitable(LoginWithFirebaseFirst, data); }
+Task<std::optional<FBLoginResponse>> APIHelper::LoginWithFirebaseFirstAsync(const LoginData& data) {
+    return Awaitable(LoginWithFirebaseFirst, data);
+}
 
-RoutineHandle APIHelper::StartRoutine(Routine routine) { return APIService::getInstance().StartRoutine(std::move(routine)); }
+RoutineHandle APIHelper::StartRoutine(Routine routine) {
+    return APIService::getInstance().StartRoutine(std::move(routine));
+}
 
 }  // namespace scoop

@@ -43,7 +43,8 @@ void Exchange(platform::HttpRequest request, std::string description, std::funct
         SimpleLog::Log("Reply", description, response.status);
         if (response.status != 200 && response.status != 201 && response.status != 304) return done(Json());
         const auto json = std::make_shared<Json>();
-        Workers::Run([json, text = response.body] { *json = Json::parse(text, nullptr, false); }, [json, done] { done(*json); });
+        Workers::Run([json, text = response.body] { *json = Json::parse(text, nullptr, false); },
+                     [json, done] { done(*json); });
     });
 }
 
@@ -99,9 +100,11 @@ void APIService::RequestVersion(const std::string& config_set_name, ApiCallback<
     Send({API_REQUEST_VERSION, {{"config_set_name", config_set_name}}}, callback);
 }
 
-void APIService::UpdateVersion(const std::vector<DBConfigVersion>& localVersions, const std::string& config_set_name, ApiCallback<UpdateVersionResponse> callback) {
+void APIService::UpdateVersion(const std::vector<DBConfigVersion>& localVersions, const std::string& config_set_name,
+                               ApiCallback<UpdateVersionResponse> callback) {
     platform::HttpFields query = {{"config_set_name", config_set_name}};
-    for (const DBConfigVersion& local : localVersions) query.emplace_back(local.name + "_version", std::to_string(local.version));
+    for (const DBConfigVersion& local : localVersions)
+        query.emplace_back(local.name + "_version", std::to_string(local.version));
     Send({.path = API_UPDATE_VERSION, .query = query, .timeout = UPDATE_TIME_OUT}, callback);
 }
 
@@ -109,19 +112,25 @@ void APIService::RequestDate(ApiCallback<RequestServerTimeResponse> callback) {
     Send({.path = SERVER_TIME, .disableCache = true}, callback);
 }
 
-void APIService::LoginDevice(const std::string& token, const std::string& config_set_name, int version, ApiCallback<LoginResponse> callback) {
-    Send({API_LOGIN, {{"token", token}, {"config_set_name", config_set_name}, {"client_version", std::to_string(version)}}}, callback);
+void APIService::LoginDevice(const std::string& token, const std::string& config_set_name, int version,
+                             ApiCallback<LoginResponse> callback) {
+    Send({API_LOGIN,
+          {{"token", token}, {"config_set_name", config_set_name}, {"client_version", std::to_string(version)}}},
+         callback);
 }
 
-void APIService::LoginWithFirebase(const std::string& token, const LoginData& loginData, ApiCallback<FBLoginResponse> callback) {
+void APIService::LoginWithFirebase(const std::string& token, const LoginData& loginData,
+                                   ApiCallback<FBLoginResponse> callback) {
     Send({API_LOGIN_WITH_FB, TokenField(token), {}, JsonText(ToJson(loginData))}, callback);
 }
 
-void APIService::LoginWithFirebaseFirst(const std::string& token, const LoginData& loginData, ApiCallback<FBLoginResponse> callback) {
+void APIService::LoginWithFirebaseFirst(const std::string& token, const LoginData& loginData,
+                                        ApiCallback<FBLoginResponse> callback) {
     Send({API_LOGIN_WITH_FB_FIRST, TokenField(token), {}, JsonText(ToJson(loginData))}, callback);
 }
 
-void APIService::BaseUpdate(const std::string& token, const std::string& url_path, const std::string& data, Callback callback) {
+void APIService::BaseUpdate(const std::string& token, const std::string& url_path, const std::string& data,
+                            Callback callback) {
     Send({url_path, TokenField(token), {{"hash", MyUtils::Md5Sum(data)}, {"token", token}}, data}, callback);
 }
 
@@ -153,15 +162,18 @@ void APIService::V2_CreatePlayer(const CreatePlayerData& data, ApiCallback<Creat
     Send({.path = API_V2_CREATE_PLAYER, .body = JsonText(ToJson(data))}, callback);
 }
 
-void APIService::UpdatePlayerData(const std::string& token, const TextMap<std::string>& data, ApiCallback<UpdatePlayerDataResponse> callback) {
+void APIService::UpdatePlayerData(const std::string& token, const TextMap<std::string>& data,
+                                  ApiCallback<UpdatePlayerDataResponse> callback) {
     Send({API_UPDATE_PLAYER_DATA, TokenField(token), {}, JsonText(ToJson(data))}, callback);
 }
 
-void APIService::ChangeName(const std::string& token, const std::string& name, ApiCallback<ChangeNameResponse> callback) {
+void APIService::ChangeName(const std::string& token, const std::string& name,
+                            ApiCallback<ChangeNameResponse> callback) {
     if (!name.empty()) Send({API_CHANGE_NAME, {{"token", token}, {"name", name}}}, callback);
 }
 
-void APIService::V2_CheckName(const std::string& token, const std::string& name, ApiCallback<CheckNameResponse> callback) {
+void APIService::V2_CheckName(const std::string& token, const std::string& name,
+                              ApiCallback<CheckNameResponse> callback) {
     Send({API_V2_CHECK_NAME, {{"token", token}, {"name", name}}, TokenField(token)}, callback);
 }
 

@@ -91,7 +91,8 @@ void DBService::RepairGameData() {
     const TableSchema& table = SchemaOf<DBGameData>();
     for (const SqlRow& row : _connection.Select(table)) {
         const Json stored = RowAsJson(table, row);
-        if (stored.at("db_data").is_null()) SimpleLog::Log(SimpleLog::Colored(LogColor::red, "GameData: normalize - reset data null!"));
+        if (stored.at("db_data").is_null())
+            SimpleLog::Log(SimpleLog::Colored(LogColor::red, "GameData: normalize - reset data null!"));
         try {
             FromRow<DBGameData>(row);
         } catch (const DataError& error) {

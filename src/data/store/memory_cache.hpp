@@ -68,21 +68,37 @@ public:
     void ClearCache() { cacheTableDict.clear(); }
 
     template <class T>
-    auto GetItem(const std::string& id) { return GetCacheTable<T>().GetItem(id); }
+    auto GetItem(const std::string& id) {
+        return GetCacheTable<T>().GetItem(id);
+    }
     template <class T>
-    auto GetListItems() { return GetCacheTable<T>().GetListItems(); }
+    auto GetListItems() {
+        return GetCacheTable<T>().GetListItems();
+    }
     template <class T>
-    void SaveItem(std::shared_ptr<T> item) { GetCacheTable<T>().SaveItem(std::move(item)); }
+    void SaveItem(std::shared_ptr<T> item) {
+        GetCacheTable<T>().SaveItem(std::move(item));
+    }
     template <class T>
-    void AddItems(const std::vector<T>& items) { GetCacheTable<T>().AddItems(items); }
+    void AddItems(const std::vector<T>& items) {
+        GetCacheTable<T>().AddItems(items);
+    }
     template <class T>
-    void ReplaceItems(const std::vector<T>& items) { GetCacheTable<T>().ReplaceItems(items); }
+    void ReplaceItems(const std::vector<T>& items) {
+        GetCacheTable<T>().ReplaceItems(items);
+    }
     template <class T>
-    void SaveConfigs(const std::vector<T>& items) { GetCacheTable<T>().ReplaceItems(items); }
+    void SaveConfigs(const std::vector<T>& items) {
+        GetCacheTable<T>().ReplaceItems(items);
+    }
     template <class T>
-    void DeleteId(const std::string& id) { GetCacheTable<T>().DeleteId(id); }
+    void DeleteId(const std::string& id) {
+        GetCacheTable<T>().DeleteId(id);
+    }
     template <class T>
-    void DeleteIds(const std::vector<std::string>& ids) { GetCacheTable<T>().DeleteIds(ids); }
+    void DeleteIds(const std::vector<std::string>& ids) {
+        GetCacheTable<T>().DeleteIds(ids);
+    }
 
 private:
     std::map<std::type_index, std::shared_ptr<void>> cacheTableDict;

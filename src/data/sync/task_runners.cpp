@@ -48,7 +48,9 @@ void BaseTaskRunner::Init(DBUpdateTask task, Callback callback) {
 void SimpleTaskRunner::Run() {
     const std::string token = APIHelper::GetPlayerToken();
     if (token.empty()) return _callback(false, kNoUsableReply, _task);
-    _action(token, _task.data, [task = _task, callback = _callback](bool ok, int errorCode, const auto&) { callback(ok, errorCode, task); });
+    _action(token, _task.data, [task = _task, callback = _callback](bool ok, int errorCode, const auto&) {
+        callback(ok, errorCode, task);
+    });
 }
 
 TaskUpdateGameData::TaskUpdateGameData() : SimpleTaskRunner(SendGameData) {}
@@ -62,11 +64,12 @@ void TaskCreatePlayer::Run() {
     const auto player = DBHelper::GetPlayer();
     if (!player) return _callback(false, kNoUsableReply, _task);
     SimpleLog::Log("Create player");
-    APIService::getInstance().V2_CreatePlayer(Describe(*player), [task = _task, callback = _callback](bool ok, int errorCode, const auto& reply) {
-        if (ok && !HasToken(*reply)) return callback(false, kNoUsableReply, task);
-        if (ok) APIHelper::AdoptAccount(reply->data->token, reply->data->player);
-        callback(ok, errorCode, task);
-    });
+    APIService::getInstance().V2_CreatePlayer(
+        Describe(*player), [task = _task, callback = _callback](bool ok, int errorCode, const auto& reply) {
+            if (ok && !HasToken(*reply)) return callback(false, kNoUsableReply, task);
+            if (ok) APIHelper::AdoptAccount(reply->data->token, reply->data->player);
+            callback(ok, errorCode, task);
+        });
 }
 
 }  // namespace scoop
