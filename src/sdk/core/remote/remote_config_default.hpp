@@ -48,6 +48,7 @@ struct RemoteConfigDefaultBy : BaseRemoteConfigDefault {
     RemoteConfigDefaultBy(Key name, float value) : key(name) { dataType = DataType::Float, defaultFloat = value; }
     RemoteConfigDefaultBy(Key name, bool value) : key(name) { dataType = DataType::Boolean, defaultBoolean = value; }
     RemoteConfigDefaultBy(Key name, std::string value) : key(name) { defaultString = std::move(value); }
+    RemoteConfigDefaultBy(Key name, const char* value) : RemoteConfigDefaultBy(name, std::string(value)) {}
 
     std::string GetKey() const override {
         if constexpr (NamedEnum<Key>)
