@@ -119,6 +119,10 @@ void Image::Draw(DrawContext& context) {
         const Vec2 upward(1, -1);
         painter.Draw(rect, {start * upward, (start + rect.Size() / (picture.Size() * scale)) * upward});
     } else {
+        if (cappedFill && fillFrom == FillFrom::Left) {
+            const float caps = (picture.Borders().left + picture.Borders().right) * scale;
+            rect.max.x = std::min(rect.max.x, rect.min.x + std::max(caps, rect.Width() * fillAmount));
+        }
         DrawSliced(painter, picture, rect, scale);
     }
 }

@@ -21,6 +21,8 @@ public:
     bool preserveAspect = false;
     FillFrom fillFrom = FillFrom::None;
     float fillAmount = 1;
+    // A nine-slice that fills from the left keeps its right border at the end of the fill.
+    bool cappedFill = false;
     // Scales nine-slice borders and tiles.
     float patternScale = 1;
     // Scrolls a tile, in lengths of the picture.

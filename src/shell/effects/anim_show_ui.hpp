@@ -79,7 +79,9 @@ public:
     void CallFuncDelay(float delay, bool ignoreTimeScale, Action action);
 
     void OnEnable() override { StartAnim(true); }
-    void Start() override { ResetData(); }
+    void Start() override {
+        if (!isDataInited) ResetData();
+    }
     void OnDisable() override;
 
 private:

@@ -36,6 +36,7 @@ Image& ProgressBar(NodeArg parent, const std::string& name, const Placement& pla
     Image& fill = Panel(track, "Fill", Stretch(6 * scale), Art::Toned("bar", tone));
     track.patternScale = fill.patternScale = scale;
     fill.fillFrom = FillFrom::Left;
+    fill.cappedFill = true;
     fill.fillAmount = 0;
     return fill;
 }
