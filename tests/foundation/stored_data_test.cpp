@@ -46,7 +46,7 @@ TEST_F(Formulas, AConfiguredTextIsKeptOnceItCompiles) {
 
 TEST_F(DayLogin, CountsEachChangeOfDateOnceAndSavesIt) {
     EXPECT_FALSE(DayLoginUtils::IsNewDay()) << "there is no player yet";
-    OfflineMgr::InitData();
+    const int daysAtStart = OfflineMgr::InitData()->data.login_day_count;
     EXPECT_TRUE(DayLoginUtils::IsNewDay());
     Skip(11h);
     EXPECT_FALSE(DayLoginUtils::IsNewDay());
@@ -54,7 +54,7 @@ TEST_F(DayLogin, CountsEachChangeOfDateOnceAndSavesIt) {
     EXPECT_TRUE(DayLoginUtils::IsNewDay());
 
     StartEngine();  // This sets the clock back to the first day.
-    EXPECT_EQ(DBHelper::Progress().login_day_count, 2);
+    EXPECT_EQ(DBHelper::Progress().login_day_count, daysAtStart + 2);
     EXPECT_TRUE(DayLoginUtils::IsNewDay());
     EXPECT_EQ(DBHelper::Progress().award_variable["Login"], 3);
 }
