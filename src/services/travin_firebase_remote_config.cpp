@@ -32,7 +32,11 @@ std::string TravinFirebase_RemoteConfig::GetConfigString(const std::string& key,
 }
 
 bool TravinFirebase_RemoteConfig::GetConfigBool(const std::string& key, bool defaultValue) {
-    return sdk::RemoteConfigHelper::GetValueBoolean(key, defaultValue);
+    try {
+        return sdk::RemoteConfigHelper::GetValueBoolean(key, defaultValue);
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
 }
 
 std::vector<std::string> TravinFirebase_RemoteConfig::GetEnableLanguages() {

@@ -11,6 +11,7 @@
 #include "foundation/simple_log.hpp"
 #include "platform/ads.hpp"
 #include "platform/analytics.hpp"
+#include "sdk/ads_analytics/events/analytic_tracker.hpp"
 #include "services/analytics/event_data.hpp"
 #include "services/analytics/travin_tracking.hpp"
 #include "services/analytics/travin_tracking_code.hpp"
@@ -20,8 +21,6 @@ namespace scoop {
 namespace {
 
 constexpr double kNetRevenueShare = 0.63;
-// The mediation's place in the attribution service's list.
-constexpr int kMediationNetwork = 3;
 
 bool MayReport() { return ApplicationConfig::ENABLE_ATTRIBUTION && !GameUtils::IsTester(); }
 
@@ -120,8 +119,10 @@ void MyAppsFlyer::TrackLevelCompleted(int level) {
 
 void MyAppsFlyer::OnAdRevenuePaidEvent(const platform::AdInfo* adInfo) {
     if (!adInfo || adInfo->revenue < 0 || !MayReport()) return;
-    platform::Attribution().LogAdRevenue({adInfo->networkName, kMediationNetwork, "USD", adInfo->revenue},
-                                         {{"ad_unit_name", adInfo->unitId}, {"ad_format", adInfo->format}});
+    platform::Attribution().LogAdRevenue(
+        {adInfo->networkName, sdk::KelvoAnalyticTracker::GetNetworkType(sdk::AdsPlatform::applovinmax), "USD",
+         adInfo->revenue},
+        {{"ad_unit_name", adInfo->unitId}, {"ad_format", adInfo->format}});
     SimpleLog::Log("Ad revenue:", adInfo->networkName, adInfo->revenue, adInfo->format, adInfo->unitId);
 }
 
