@@ -52,8 +52,14 @@ std::shared_ptr<DBGameData> OfflineMgr::InitData(std::string newPlayerID) {
 
 std::shared_ptr<DBGameData> OfflineMgr::EnsurePlayer() {
     const std::string token = DBHelper::GetPlayerToken();
-    if (token.empty()) return InitData();
-    if (DBHelper::GetPlayerId().empty()) APIHelper::SetPlayerToken(token);
+    if (token.empty()) {
+        const auto saves = DBHelper::GetList<DBGameData>();
+        if (saves.empty()) return InitData();
+        Log::Warning("The player token is lost; going on with the stored game");
+        APIHelper::SetPlayerToken(saves.back().playerUid);
+    } else if (DBHelper::GetPlayerId().empty()) {
+        APIHelper::SetPlayerToken(token);
+    }
     if (!DBHelper::GetPlayer()) {
         Log::Warning("The device's player has no stored account; making a new one");
         CreatePlayer();

@@ -12,8 +12,8 @@ class OfflineMgr {
 public:
     // Wipes all player data and starts a new player, under a new id if none is given.
     static std::shared_ptr<DBGameData> InitData(std::string newPlayerID = "");
-    // What start-up needs: a first player when the device has no token, and otherwise whichever of the stored
-    // player's two records has been lost.
+    // What start-up needs: a first player on a device that has none, and otherwise whichever of the token, the account
+    // and the game data has been lost. It never discards a stored game.
     static std::shared_ptr<DBGameData> EnsurePlayer();
 };
 

@@ -31,6 +31,15 @@ TEST_F(FirstPlayerTest, ATokenWhoseRecordsAreLostGetsNewOnesUnderTheSameId) {
     EXPECT_EQ(SavedRecords<DBPlayer>().at(0).uid, "kept");
 }
 
+TEST_F(FirstPlayerTest, LostPreferencesDoNotCostTheSave) {
+    EditSave([](DBGameData& save) { save.level = 9; });
+    StopEngine();
+    ASSERT_TRUE(std::filesystem::remove(TestFolder() / "preferences.json"));
+    StartEngine();
+    EXPECT_EQ(OfflineMgr::EnsurePlayer()->level, 9);
+    EXPECT_EQ(DBHelper::GetPlayerToken(), "test-player");
+}
+
 TEST_F(FirstPlayerTest, CheatModeStartsRich) {
     EditSave();
     ApplicationConfig::CHEAT_MODE = true;
