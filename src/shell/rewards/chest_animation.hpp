@@ -26,8 +26,6 @@ public:
     void HandleEvent(const std::string& event);
     void ChangeAlpha(float alpha);
 
-    void Awake() override;
-
 private:
     void Play(const std::string& chestType, const std::string& animation, bool loop);
 };

@@ -11,6 +11,9 @@ enum class OpenNextAction { None, GoToChest, ChangeItem };
 struct ChestResultData : BaseRewardData {
     bool disableGoToChest = false;
     bool showBtnChange = false;
+
+    // A line for each positive amount of gold, ruby, experience, stamina and the quest tokens, in that order.
+    std::vector<ItemRewardData> ChestLines() const;
 };
 
 }  // namespace scoop

@@ -24,7 +24,8 @@ public:
     static bool ShowFXCountRewards(const std::vector<ItemReward*>& listRewardItems);
 
     // Each of these has a CoinMoveFX on its root.
-    Template m_PrefGold, m_ServedCustomer, m_PrefImage;
+    Template m_PrefGold, m_ServedCustomer;
+    Template::View m_PrefImage;
     Ref<Node> panelHolder;
     Ref<Node> m_GoldFlyCanvas;
     // Where coins land while their type has no landing point.

@@ -38,6 +38,8 @@ public:
     // The line is copied, so normalise a configured one first.
     void SetData(const ItemRewardData& pData);
     void UpdateUI();
+    // Grows from nothing after the delay, also while the game is paused.
+    void PopIn(float delay);
     // Also shows it.
     Picture GetBgRaritySprite(int rarity);
     void ShowBPBG();
@@ -50,7 +52,6 @@ public:
 
 private:
     void DrawKind();
-    void ShowPicture(const std::string& path);
 };
 
 }  // namespace scoop

@@ -45,7 +45,6 @@ private:
     void PopOneItemAndShow();
     void ShowAllItems();
     ItemReward& ShowCell(std::size_t index, const ItemRewardData& line, float delay);
-    void HideCellsFrom(std::size_t index);
     void ShowRarity(int rarity);
     void OfferOk();
     void Finish();

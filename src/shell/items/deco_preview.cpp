@@ -1,0 +1,87 @@
+#include "shell/items/deco_preview.hpp"
+
+#include "content/game_resource_manager.hpp"
+#include "engine/render/effects.hpp"
+#include "engine/ui/layout.hpp"
+#include "foundation/text/language_utils.hpp"
+#include "foundation/text/string_utils.hpp"
+#include "shell/items/item_rigs.hpp"
+#include "shell/kit/kit.hpp"
+
+namespace scoop {
+namespace {
+
+// A wall is a whole backdrop, so it is cropped to a rounded swatch.
+Image& BuildSwatch(Node& parent) {
+    Image& shape = kit::Panel(parent, "Wall", Stretch(), "rounded");
+    shape.GetNode().Add<Mask>(false);
+    Node& wall = shape.GetNode().AddChild("Picture");
+    wall.Add<AspectRatioFitter>();
+    return wall.Add<Image>();
+}
+
+}  // namespace
+
+DecoPreview& DecoPreview::Build(Node& parent, const std::string& name, const Placement& placement) {
+    Node& root = parent.AddChild(name, placement);
+    auto& preview = root.Add<DecoPreview>();
+    preview.m_CharacterAnimation = BuildFittedRig(root, "Character", Stretch(), kStreamerBounds);
+    preview.m_Pet = BuildFittedRig(root, "Pet", Stretch(), kPetBounds);
+    preview.m_DecoWall = BuildSwatch(root);
+    preview.m_DecoTable = kit::Icon(root, "Table", Stretch());
+    preview.m_DecoFood = kit::Icon(root, "Food", Stretch());
+    preview.Clear();
+    return preview;
+}
+
+std::string DecoPreview::NameOf(DecoItemType type, const std::string& nameCode) {
+    return LanguageUtils::GetLocalizeShort(StringUtils::ToLower(EnumName(type)) + "_name_" + nameCode,
+                                           LanguageCategory::Deco);
+}
+
+void DecoPreview::Show(DecoItemType type, const std::string& nameCode, Picture icon) {
+    Clear();
+    if (type == DecoItemType::Skin) return SetCharacterSkin(nameCode);
+    if (type == DecoItemType::Pet) return SetPet(nameCode);
+    if (!icon)
+        if (const DecoItemSO* item = GameResourceManager::getInstance().FindDecoItem(type, nameCode))
+            icon = item->Icon();
+    ShowPicture(type == DecoItemType::Wall    ? *m_DecoWall
+                : type == DecoItemType::Table ? *m_DecoTable
+                                              : *m_DecoFood,
+                icon);
+}
+
+void DecoPreview::Clear() {
+    for (Node* kind : GetNode().Children()) kind->SetActive(false);
+}
+
+void DecoPreview::SetCharacterSkin(const std::string& name) {
+    if (name.empty()) return;
+    ShowIdleStreamer(*m_CharacterAnimation, name);
+    ShowOnly(*m_CharacterAnimation);
+}
+
+void DecoPreview::SetPet(const std::string& name) {
+    if (name.empty()) return;
+    const RigData pet = RigData::Find("Animation/Pet/" + name);
+    if (!pet) return Clear();
+    if (pet != m_Pet->Data()) {
+        m_Pet->SetData(pet);
+        m_Pet->SetAnimation(0, "idle", true);
+    }
+    ShowOnly(*m_Pet);
+}
+
+void DecoPreview::ShowPicture(Image& image, const Picture& icon) {
+    if (!icon) return;
+    image.picture = icon;
+    if (auto* cover = image.GetNode().Get<AspectRatioFitter>()) cover->aspectRatio = icon.Size().x / icon.Size().y;
+    ShowOnly(image);
+}
+
+void DecoPreview::ShowOnly(const Component& part) {
+    for (Node* kind : GetNode().Children()) kind->SetActive(part.GetNode().IsWithin(*kind));
+}
+
+}  // namespace scoop
