@@ -32,7 +32,7 @@ void MyFirebase::LoadDefaultData() {
         {INTER_END_GAME_WIN_COUNT, 0},
         {INTER_END_GAME_LOSE_COUNT, 0},
         {INTER_PLAYER_LEVEL, 4},
-        {FORCE_UPDATE, 0},
+        {FORCE_UPDATE, ""},  // The SDK reads the same key as JSON, and takes only the empty text for "no update".
         {RELOAD_AD_ALL, 1},
         {RETRY_AD_TIME, 1},
         {RETRY_AD_DELAY, 2},

@@ -81,7 +81,7 @@ void BuildTransition(Node& root) {
     cover.m_Anim = kit::Skeleton(cover.m_Root, "Van", Center(), "Animation/Transition/Car_Rig");
     cover.m_Anim->unscaledTime = true;
     cover.m_Anim->GetNode().Add<CoverScaler>();
-    cover.m_LbMsg = kit::Label(cover.m_Root, "Message", Center(0, -460).Size(560, 80), {}, kit::kTitle);
+    cover.m_LbMsg = kit::Label(cover.m_Root, "Message", Center(0, 470).Size(560, 80), {}, kit::kTitle);
 }
 
 const RegisterTemplate kHeader("Prefabs/UI/Common/UIHeader", BuildHeader);

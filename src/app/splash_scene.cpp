@@ -1,0 +1,26 @@
+#include "app/scene_camera.hpp"
+#include "content/config/my_firebase.hpp"
+#include "data/sync/update_task_mgr.hpp"
+#include "engine/core/scenes.hpp"
+#include "foundation/pooling/spawn_pool.hpp"
+#include "sdk/kernel_object.hpp"
+#include "shell/startup/my_scene_manager.hpp"
+#include "shell/startup/splash_view.hpp"
+
+namespace scoop {
+namespace {
+
+// Besides the splash, it carries the objects that last for the whole run and that nothing makes on demand.
+void BuildSplashScene() {
+    CreateSceneCamera();
+    Node::Create("SpawnPool").Add<SpawnPool>().persistBetweenScenes = true;
+    sdk::CreateKernelObject();
+    Node::Create("UpdateTaskMgr").Add<UpdateTaskMgr>();
+    Node::Create("MyFirebase").Add<MyFirebase>();
+    Node::Build(nullptr, "Splash", BuildSplash);
+}
+
+const RegisterScene kScene(MySceneManager::SCENE_SPLASH, BuildSplashScene);
+
+}  // namespace
+}  // namespace scoop
