@@ -1,0 +1,92 @@
+#include "icecream/making/ice_cream_done_screen.hpp"
+
+#include "content/game_data_manager.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/rig/rig.hpp"
+#include "engine/tween/tween.hpp"
+#include "icecream/made/base_ice_cream.hpp"
+#include "icecream/making/pour_topping_controller.hpp"
+#include "services/ads/travin_ad_utils.hpp"
+#include "shell/game_utils.hpp"
+#include "shell/overlay/popup_screen_transition.hpp"
+#include "shell/sound/sound_config.hpp"
+
+namespace scoop {
+namespace {
+
+ShowAdsInter_Step ClosingInterstitial() {
+    const auto& session = GameDataManager::getInstance();
+    if (session.m_GameMode == GameEnums::GameMode::PK) return ShowAdsInter_Step::PK_Make_Done;
+    if (session.m_MakeIceCreamMode == IceCreamType::Cone) return ShowAdsInter_Step::Cone_Make_Done;
+    if (session.m_MakeIceCreamMode == IceCreamType::Roll) return ShowAdsInter_Step::Roll_Make_Done;
+    return ShowAdsInter_Step::IceCream_Make_Done;
+}
+
+}  // namespace
+
+Task<> IceCreamDoneScreen::OpenAsync(const IceCreamCreationModel& iceCreamModel, Vec2 iceCreamPos,
+                                     bool resultIceCream) {
+    const Completion<> closed;
+    getInstance().Show(iceCreamModel, resultIceCream, iceCreamPos, [closed] { closed.Complete(); });
+    return closed.GetTask();
+}
+
+void IceCreamDoneScreen::Show(const IceCreamCreationModel& iceCreamModel, bool result, Vec2 iceCreamPos,
+                              Action callback) {
+    m_ResultAnim->ClearTracks();
+    m_ResultAnim->SetSkin(result ? "Perfect!!" : "Great");
+    m_ResultAnim->SetAnimation(0, "appear", false);
+    m_ResultAnim->AddAnimation(0, "idle", true);
+    ShowIceCream(iceCreamModel);
+    m_PerfectBonus->SetActive(result);
+    if (result) ShowPerfectBonus(*m_TextGoldBonus);
+    ActionCallback = std::move(callback);
+
+    Show();
+    ZoomFrom(iceCreamPos);
+    StopAllRoutines();
+    After(Seconds(3), [this] { CoverScreen(); });
+    SoundConfig::getInstance().PlaySoundMissionComplete();
+}
+
+void IceCreamDoneScreen::ShowIceCream(const IceCreamCreationModel& model) {
+    if (m_IceCream) m_IceCream->GetNode().Destroy();
+    const IceCreamType kind = GameDataManager::getInstance().m_MakeIceCreamMode;
+    const bool cone = kind == IceCreamType::Cone;
+    m_IceCreamContainer->SetActive(!cone);
+    m_ConeIceCreamContainer->SetActive(cone);
+    Node* holder = (cone ? m_ConeIceCreamContainer : m_IceCreamContainer).Get();
+    m_IceCream = BaseIceCream::FromModel(kind, model, holder, kind != IceCreamType::Basic);
+}
+
+void IceCreamDoneScreen::ZoomFrom(Vec2 position) {
+    m_BackgroundCanvasGroup->alpha = 0;
+    tween::Fade(m_BackgroundCanvasGroup, 1, 1);
+    tween::Kill(m_AnimMover);
+    m_AnimMover->SetPosition(position);
+    m_AnimMover->SetScale(m_OriginalScale);
+    tween::Move(m_AnimMover, m_ZoomedPos->Position(), 1);
+    tween::Scale(m_AnimMover, m_ZoomedScale, 1).OnComplete([this] {
+        tween::Scale(m_AnimMover, m_BouncingScale, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    });
+}
+
+void IceCreamDoneScreen::CoverScreen() {
+    const auto onCovered = [] {
+        TravinAdUtils::ShowInterstitial("IceCreamDoneScreen",
+                                        [](bool) { PopupScreenTransition::getInstance().HidePopup(0.5f); });
+    };
+    PopupScreenTransition::getInstance().Show(1, onCovered, Guard([this] { OnClickDone(); }), false);
+}
+
+void IceCreamDoneScreen::OnClickDone() {
+    GameUtils::CheckShowInterstitial_ByStep(ClosingInterstitial(), 1, Guard([this](bool) { HidePopup(); }));
+}
+
+void IceCreamDoneScreen::HidePopup() {
+    tween::Kill(m_AnimMover);
+    Hide();
+    if (const Action closed = std::exchange(ActionCallback, {})) closed();
+}
+
+}  // namespace scoop

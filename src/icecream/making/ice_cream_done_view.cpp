@@ -1,0 +1,36 @@
+#include "icecream/making/ice_cream_done_screen.hpp"
+#include "shell/kit/kit.hpp"
+
+namespace scoop {
+namespace {
+
+void BuildDoneScreen(Node& root) {
+    auto& screen = root.Add<IceCreamDoneScreen>();
+    kit::OverlayRoot(root, PopupOrder::Transparent);
+    root.Add<CanvasGroup>();
+    kit::Touchable(root, "Blocker");
+
+    CanvasGroup& background = kit::FadeGroup(root, "Background");
+    screen.m_BackgroundCanvasGroup = background;
+    kit::Backdrop(background, kit::Tone::Lilac);
+    kit::Rays(background, Center(0, -20).Size(1100), kWhite);
+    kit::Piece(background, "Stand", Center(0, -310), "Images/IceCream/Making/cake_stand");
+    kit::ConfettiRain(background, "Confetti");
+
+    screen.m_ZoomedPos = kit::Marker(root, "ZoomedPos", Center(0, -310));
+    screen.m_AnimMover = kit::Group(root, "Mover", Center());
+    screen.m_IceCreamContainer = kit::Group(screen.m_AnimMover, "IceCream", Center());
+    screen.m_ConeIceCreamContainer = kit::Group(screen.m_AnimMover, "Cone", Center());
+    kit::Sparkles(screen.m_AnimMover, "Sparkles", Center(0, 280).Size(460, 460));
+
+    screen.m_ResultAnim = kit::Skeleton(root, "Result", Center(0, 420), "Animation/IceCream/Result");
+    const kit::LabelParts bonus = kit::Pill(root, "PerfectBonus", Center(0, -470).Size(250, 80), "", "gold");
+    kit::Appear(bonus.node, AnimType::Scale, 1);
+    screen.m_PerfectBonus = bonus.node;
+    screen.m_TextGoldBonus = bonus.label;
+}
+
+const RegisterTemplate kTemplate("Prefabs/UI/Popup/IceCreamDoneScreen", BuildDoneScreen);
+
+}  // namespace
+}  // namespace scoop
