@@ -1,3 +1,5 @@
+#include "icecream/cup/cup_making_view.hpp"
+#include "icecream/cup/make_ice_cream_controller.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
 #include "icecream/making/making_view.hpp"
 
@@ -7,7 +9,7 @@ namespace {
 void BuildMakeIceCreamScreen(Node& root) {
     root.Place(Stretch());
     auto& screen = root.Add<MakeIceCreamScreen>();
-    (void)screen;
+    screen.m_BasicMakeIceCream = making::AddController<MakeIceCreamController>(root, "CupMaking", BuildCupMaking);
 }
 
 const RegisterTemplate kTemplate(MakeIceCreamScreen::kTemplate, BuildMakeIceCreamScreen);
