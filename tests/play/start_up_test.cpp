@@ -5,7 +5,6 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/image.hpp"
-#include "foundation/settings/game_player_prefs.hpp"
 #include "shell/startup/my_scene_manager.hpp"
 #include "shell/startup/scene_splash.hpp"
 #include "support/data/saves.hpp"
@@ -61,15 +60,22 @@ TEST(StartUp, LosingThePreferencesKeepsTheSave) {
     EXPECT_EQ(Saved().gold, 777);
 }
 
-TEST(StartUp, AnAppOpenAdvertisementThatNeverComesIsWaitedForOnlySoLong) {
-    EditSave([](DBGameData&) { GamePlayerPrefs::SetInt(GamePlayerPrefs::PREF_FIRST_OPEN, 1); });
+TEST(StartUp, AnAppOpenAdvertisementIsSkippedAtFirstAndLaterAwaitedOnlySoLong) {
+    const auto switchOn = [] {
+        SetRemoteValue("enable_ad_app_open", "1");
+        SetRemoteValue("max_retry_show_app_open_ad", "4");
+    };
+    Play([&](Player& player) {
+        switchOn();
+        EXPECT_LT(RideIn(player), 1);
+    });
     Play(
-        [](Player& player) {
-            SetRemoteValue("enable_ad_app_open", "1");
-            SetRemoteValue("max_retry_show_app_open_ad", "4");
+        [&](Player& player) {
+            switchOn();
             player.Wait(1.5s);
             player.Shot("shell/splash_tall");
-            player.WaitUntil([&] { return player.Find<SceneSplash>().m_PrgBar->fillAmount == 1; });
+            player.Wait(1s);
+            EXPECT_EQ(player.Find<SceneSplash>().m_PrgBar->fillAmount, 1);
             EXPECT_NEAR(RideIn(player), 4.2, 0.3);
         },
         {.width = 540, .height = 1200});
