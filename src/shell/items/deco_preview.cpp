@@ -11,13 +11,15 @@
 namespace scoop {
 namespace {
 
-// A wall is a whole backdrop, so it is cropped to a rounded swatch.
+// A wall is a whole backdrop, so it is cropped to an outlined swatch.
 Image& BuildSwatch(Node& parent) {
-    Image& shape = kit::Panel(parent, "Wall", Stretch(), "rounded");
-    shape.GetNode().Add<Mask>(false);
-    Node& wall = shape.GetNode().AddChild("Picture");
-    wall.Add<AspectRatioFitter>();
-    return wall.Add<Image>();
+    Image& outline = kit::Panel(parent, "Wall", Stretch(), "rounded", kit::kPlum);
+    Image& shape = kit::Panel(outline, "Shape", Stretch(3), "rounded", kit::kCream);
+    shape.patternScale = 0.85f;
+    shape.GetNode().Add<Mask>();
+    Node& picture = shape.GetNode().AddChild("Picture");
+    picture.Add<AspectRatioFitter>();
+    return picture.Add<Image>();
 }
 
 }  // namespace
@@ -25,7 +27,7 @@ Image& BuildSwatch(Node& parent) {
 DecoPreview& DecoPreview::Build(Node& parent, const std::string& name, const Placement& placement) {
     Node& root = parent.AddChild(name, placement);
     auto& preview = root.Add<DecoPreview>();
-    preview.m_CharacterAnimation = BuildFittedRig(root, "Character", Stretch(), kStreamerBounds);
+    preview.m_CharacterAnimation = BuildStreamerBust(root, "Character", Stretch());
     preview.m_Pet = BuildFittedRig(root, "Pet", Stretch(), kPetBounds);
     preview.m_DecoWall = BuildSwatch(root);
     preview.m_DecoTable = kit::Icon(root, "Table", Stretch());

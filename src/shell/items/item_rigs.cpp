@@ -2,6 +2,7 @@
 
 #include "content/config/game_config_manager.hpp"
 #include "engine/core/node.hpp"
+#include "engine/render/effects.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/ui/layout.hpp"
 
@@ -50,6 +51,12 @@ Rig& BuildFittedRig(Node& parent, const std::string& name, const Placement& plac
     Node& node = parent.AddChild(name, placement).AddChild("Rig");
     node.Add<FitBounds>(bounds).Apply();
     return node.Add<Rig>();
+}
+
+Rig& BuildStreamerBust(Node& parent, const std::string& name, const Placement& placement) {
+    Rig& rig = BuildFittedRig(parent, name, placement, kStreamerBounds);
+    rig.GetNode().Parent()->Add<RectMask>();
+    return rig;
 }
 
 }  // namespace scoop

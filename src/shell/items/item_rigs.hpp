@@ -30,4 +30,7 @@ void WearSkin(Rig& rig, const std::string& skin);
 // An empty rig, scaled so that those bounds fit the placement at any size. The node of that name holds it.
 Rig& BuildFittedRig(Node& parent, const std::string& name, const Placement& placement, const Rect& bounds);
 
+// The same for the streamer, whose figure is cut off at the placement's edges.
+Rig& BuildStreamerBust(Node& parent, const std::string& name, const Placement& placement);
+
 }  // namespace scoop

@@ -22,7 +22,7 @@ void ItemUnlockSlot::BuildView(Node& root) {
     slot.m_SpriteIcon = kit::Icon(root, "Icon", picture);
     slot.m_SiroAnim = BuildFittedRig(root, "Syrup", picture, kBottleBounds);
     slot.m_ConeInAnim = BuildFittedRig(root, "ConeCream", picture, kBottleBounds);
-    slot.m_Character = BuildFittedRig(root, "Character", picture, kStreamerBounds);
+    slot.m_Character = BuildStreamerBust(root, "Character", picture);
     const Placement badge = BottomRight(20, 20).Size(56);
     slot.m_IconBasic = kit::Icon(root, "Basic", badge, "Images/Rewards/kind_cup").GetNode();
     slot.m_IconCone = kit::Icon(root, "Cone", badge, "Images/Rewards/kind_cone").GetNode();

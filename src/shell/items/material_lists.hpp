@@ -61,7 +61,7 @@ private:
     void UpdateCellHolder(SiroItemSlot& cell, const SiroListItemModel& model) override;
 };
 
-// The two rows with their cells, on no background. Give them this height; 600 wide shows nearly four cells.
+// The two rows with their cells, on no background. Give them this height; 600 wide shows four cells.
 inline constexpr float kMaterialListHeight = 190;
 IngredientItemListAdapter& BuildIngredientList(Node& parent, const std::string& name, const Placement& placement);
 SiroItemListAdapter& BuildSiroList(Node& parent, const std::string& name, const Placement& placement);

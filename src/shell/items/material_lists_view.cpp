@@ -5,7 +5,7 @@
 namespace scoop {
 namespace {
 
-constexpr Vec2 kCellSize{156, kMaterialListHeight};
+constexpr Vec2 kCellSize{150, kMaterialListHeight};
 constexpr Insets kPictureInsets{12, 12, 12, 24};
 constexpr Rect kStreamerFace{{-165, 170}, {165, 500}};
 

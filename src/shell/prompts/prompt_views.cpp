@@ -34,7 +34,7 @@ void BuildLevelUp(Node& root) {
     kit::PopupRoot(root, PopupOrder::Noti, kLevelUpOffset);
     Node& stage = kit::Group(root, "Stage");
     popup.m_LevelupAnimtion = kit::Skeleton(stage, "Effect", Center(0, 200), "Animation/LevelUp/LevelUp_Rig");
-    popup.m_Character = kit::Skeleton(stage, "Streamer", Center(0, 10), {}, {}, 0.66f);
+    popup.m_Character = BuildStreamerBust(stage, "Streamer", Center(0, 205).Size(440, 416));
     popup.m_LevelupAnimtion->unscaledTime = popup.m_Character->unscaledTime = true;
     kit::Appear(kit::Label(stage, "Title", Center(0, 466).Size(580, 96), kit::Loc("Common/level_up_title", "LEVEL UP!"),
                            kit::kAmount.Size(76).Outlined(8, kit::kPlum)));

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/player.hpp"
+
+namespace scoop {
+
+// Waits for the reveal of a reward, skips to its end and closes it.
+void CollectRevealedReward(Player& player);
+// Waits for the level-up popup and closes it.
+void AcceptNewLevel(Player& player);
+
+}  // namespace scoop
