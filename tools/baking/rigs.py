@@ -131,11 +131,12 @@ class _Checker:
             self.expect(body, _is_object, place)
             rows = [{}]
             if "each" in body:
-                table = str(body.pop("each"))
-                self.expect_known(table, tables, "table", place)
-                rows = tables[table]
-                if not svg.is_table(rows):
-                    self.fail(f"tables.{table}", "expected a list of objects")
+                rows = []
+                for table in str(body.pop("each")).split(" "):
+                    self.expect_known(table, tables, "table", place)
+                    if not svg.is_table(tables[table]):
+                        self.fail(f"tables.{table}", "expected a list of objects")
+                    rows += tables[table]
             for row in rows:
                 ((name, filled),) = _fill({pattern: body}, row, f"{self.file}: {place}").items()
                 self.declare(name, names, place)

@@ -293,6 +293,8 @@ Routine BaseMakeIceCreamController::PourSiro() {
     HideSelectionGuideText();
     Cup().SetSiro(siro, false);
 
+    // The bottle needs as much room as the topping's.
+    MoveTable(m_PourToppingPos);
     SwayBottle();
     m_SiroAnimation->SetActive(true);
     m_SiroAnimation->ClearTracks();

@@ -12,6 +12,9 @@ namespace scoop {
 namespace {
 
 constexpr int kColorTrack = 1;
+// The fewer there are, the larger they stand; tubs are wider than blenders.
+constexpr std::array<float, 5> kBlenderScales{1, 1.9f, 1.5f, 1.05f, 1.05f};
+constexpr std::array<float, 5> kTubScales{1, 1.7f, 1.12f, 1.12f, 1.12f};
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void BlendStateController::SetIceCream(std::vector<const ICCreamSO*> listCream) 
         Node& blender = m_BlenderAnimation[i]->GetNode();
         tween::Kill(blender);
         blender.SetActive(i < m_ListCream.size());
+        blender.SetScale(kBlenderScales.at(ActiveBlenders().size()));
         blender.SetAnchoredPosition(PlaceOf(i, m_MinYPos, m_MaxYPos));
     }
 }
@@ -128,6 +132,7 @@ void BlendStateController::DoneBlending() {
     for (std::size_t i = 0; i < ActiveBlenders().size(); ++i) {
         Rig& blender = *m_BlenderAnimation[i];
         tween::AnchoredMove(blender.GetNode(), PlaceOf(i, m_MinYPosAfter, m_MaxYPosAfter), 0.4f);
+        tween::Scale(blender.GetNode(), kTubScales.at(ActiveBlenders().size()), 0.4f);
         blender.SetAnimation(0, "stop_rotating", false);
         blender.AddAnimation(0, PourAnimation(*m_ListCream[i]), false);
     }

@@ -55,9 +55,9 @@ void BuildBlendStep(BaseMakeIceCreamController& controller) {
     Node& root = kit::Hidden(kit::Group(controller, "BlendStep"));
     auto& step = root.Add<BlendStateController>();
     controller.m_BlendStateController = step;
-    step.m_MaxYPos = 40;
-    step.m_MinYPos = -200;
-    step.m_MaxYPosAfter = -30;
+    step.m_MaxYPos = 10;
+    step.m_MinYPos = -280;
+    step.m_MaxYPosAfter = -10;
     step.m_MinYPosAfter = -330;
     for (std::size_t i = 0; i < kPlaces; ++i)
         step.m_BlenderAnimation.emplace_back(kit::Skeleton(root, "Blender", Center(), kBlenderRig));
@@ -120,12 +120,14 @@ void BuildScoopStep(BaseMakeIceCreamController& controller) {
 void BuildCupMaking(BaseMakeIceCreamController& controller) {
     making::BuildTable(controller, controller);
     controller.m_IngredientPos = making::TableMarker(controller, "IngredientPos", 130);
-    controller.m_BlendPos = making::TableMarker(controller, "BlendPos", 60);
+    controller.m_BlendPos = making::TableMarker(controller, "BlendPos", 110);
     controller.m_CupPos = making::TableMarker(controller, "CupPos", -20);
     controller.m_CreamPos = making::TableMarker(controller, "CreamPos", -30);
-    controller.m_SiroPos = making::TableMarker(controller, "SiroPos", -150);
+    controller.m_SiroPos = making::TableMarker(controller, "SiroPos", -110);
 
-    Node& nozzle = kit::Group(controller.m_Table, "Syrup", Center(0, 420));
+    Node& nozzle = kit::Group(controller.m_Table, "Syrup", Center(0, 560));
+    // Behind the cup, so that the stream ends on its scoops.
+    nozzle.SetSiblingIndex(controller.m_IceCreamContainer->SiblingIndex());
     controller.m_SiroAnimation = kit::Skeleton(nozzle, "Bottle", Center(), "Animation/IceCream/Syrup_Bottle");
     BuildKitchen(controller);
     BuildBlendStep(controller);

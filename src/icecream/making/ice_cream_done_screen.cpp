@@ -2,8 +2,10 @@
 
 #include "content/game_data_manager.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/text/language_utils.hpp"
 #include "icecream/made/base_ice_cream.hpp"
 #include "icecream/making/pour_topping_controller.hpp"
 #include "services/ads/travin_ad_utils.hpp"
@@ -37,6 +39,8 @@ void IceCreamDoneScreen::Show(const IceCreamCreationModel& iceCreamModel, bool r
     m_ResultAnim->SetSkin(result ? "Perfect!!" : "Great");
     m_ResultAnim->SetAnimation(0, "appear", false);
     m_ResultAnim->AddAnimation(0, "idle", true);
+    m_ResultText->SetText(
+        LanguageUtils::GetLocalizeShort(result ? "result_perfect" : "result_great", LanguageCategory::Gameplay));
     ShowIceCream(iceCreamModel);
     m_PerfectBonus->SetActive(result);
     if (result) ShowPerfectBonus(*m_TextGoldBonus);

@@ -24,7 +24,7 @@ public:
     Ref<Node> m_ZoomedPos, m_AnimMover, m_IceCreamContainer, m_ConeIceCreamContainer, m_PerfectBonus;
     Ref<CanvasGroup> m_BackgroundCanvasGroup;
     Ref<Rig> m_ResultAnim;
-    Ref<Text> m_TextGoldBonus;
+    Ref<Text> m_ResultText, m_TextGoldBonus;
     float m_OriginalScale = 1;
     float m_ZoomedScale = 1.15f;
     float m_BouncingScale = 1.2f;

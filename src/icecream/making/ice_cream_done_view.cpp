@@ -24,6 +24,9 @@ void BuildDoneScreen(Node& root) {
     kit::Sparkles(screen.m_AnimMover, "Sparkles", Center(0, 280).Size(460, 460));
 
     screen.m_ResultAnim = kit::Skeleton(root, "Result", Center(0, 420), "Animation/IceCream/Result");
+    screen.m_ResultText =
+        kit::Label(screen.m_ResultAnim, "Title", Center(0, 14).Size(400, 84), "", kit::kTitle.Size(60));
+    kit::Appear(screen.m_ResultText);
     const kit::LabelParts bonus = kit::Pill(root, "PerfectBonus", Center(0, -470).Size(250, 80), "", "gold");
     kit::Appear(bonus.node, AnimType::Scale, 1);
     screen.m_PerfectBonus = bonus.node;

@@ -1,6 +1,8 @@
 #include "icecream/request/recommend_ice_cream_complete.hpp"
 
 #include "content/game_data_manager.hpp"
+#include "data/db_helper.hpp"
+#include "data/quests/daily_quest_manager.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/text.hpp"
 #include "icecream/made/base_ice_cream.hpp"
@@ -36,6 +38,7 @@ void RecommendIceCreamComplete::SetPanel(bool complete) {
 
 void RecommendIceCreamComplete::DoReward() {
     const bool inPart = StarsEarned() >= 1 && !GameDataManager::getInstance().m_RecommendedIceCreamData.isFulfilled;
+    DailyQuestManager::getInstance().RecordAddQuest(DBHelper::GameData(), DailyQuestType::MukbangRecommend, 1);
     Pay(inPart ? RequestGoldFor(StarsEarned()) : RequestGold(), "complete_order");
 }
 

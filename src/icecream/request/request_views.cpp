@@ -6,17 +6,28 @@
 namespace scoop {
 namespace {
 
-// Up to ten stars, which overlap when they must.
+// Centres its children, each as high as the row, and lets them overlap when there are too many for its width.
+class CrowdedRow : public Layout {
+public:
+    void Apply() override {
+        std::vector<Node*> shown = GetNode().Children();
+        std::erase_if(shown, [](const Node* child) { return !child->IsActiveSelf(); });
+        const Vec2 size = GetNode().Size();
+        const float gaps = static_cast<float>(shown.size()) - 1;
+        const float pitch = std::min(size.y, (size.x - size.y) / std::max(gaps, 1.0f));
+        float x = -pitch * gaps / 2;
+        for (Node* child : shown) child->Place(Center(std::exchange(x, x + pitch), 0).Size(size.y));
+    }
+};
+
 Star& BuildStars(Node& parent, const Placement& placement) {
-    return Node::Build(&parent, "Stars",
-                       [&](Node& row) {
-                           row.Place(placement);
-                           auto& stars = row.Add<Star>();
-                           stars.userCanChange = false;
-                           stars.star_active = kit::Art("star_on").picture;
-                           stars.star_inactive = kit::Art("star_off").picture;
-                       })
-        .Require<Star>();
+    Node& row = kit::Group(parent, "Stars", placement);
+    row.Add<CrowdedRow>();
+    auto& stars = row.Add<Star>();
+    stars.userCanChange = false;
+    stars.star_active = kit::Art("star_on").picture;
+    stars.star_inactive = kit::Art("star_off").picture;
+    return stars;
 }
 
 // Returns the well that shows what is asked for.
