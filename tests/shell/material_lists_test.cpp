@@ -64,5 +64,17 @@ TEST_F(MaterialListsTest, ATapMayReplaceTheListThatItCameFrom) {
     EXPECT_THROW(list.RemoveItemsFrom(1, 2), std::out_of_range);
 }
 
+TEST_F(MaterialListsTest, ASyrupIsShownByTheSkinOfItsBottle) {
+    std::vector<SiroListItemModel> syrups;
+    for (const ICSiroSO& syrup : GameResourceManager::getInstance().SiroDatabase()) {
+        syrups.emplace_back().name = syrup.skin;
+        syrups.back().is_level_unlocked = true;
+    }
+    SiroItemListAdapter& row = BuildSiroList(canvas, "Syrups", Center(0, 200).Size(640, kMaterialListHeight));
+    row.SetItems(syrups);
+    SettleAndShoot("syrup_list");
+    EXPECT_THAT(row.SlotAt(1)->m_SiroAnim->Skins(), testing::Contains(syrups.at(1).name));
+}
+
 }  // namespace
 }  // namespace scoop
