@@ -3,6 +3,8 @@
 //     Prefabs/IceCream/Deco/cherry                 Images/IceCream/Deco/cherry, whose origin is where it is stuck in
 //     Prefabs/IceCream/Topping/sprinkles           Images/IceCream/Topping/sprinkles_low, _enough and _more
 //     Prefabs/IceCream/ToppingParticle/sprinkles   the pictures of Images/IceCream/Topping/sprinkles_bit_1 and so on
+#include "icecream/made/garnish_views.hpp"
+
 #include "engine/tween/tween.hpp"
 #include "icecream/made/base_ice_cream.hpp"
 #include "icecream/made/topping_object.hpp"
@@ -49,9 +51,7 @@ Template::View ToppingView(const std::string& name) {
 }
 
 Template::View ToppingParticleView(const std::string& name) {
-    std::vector<Picture> bits;
-    while (const Picture bit = Picture::Find(fmt::format("{}{}_bit_{}", kToppingArt, name, bits.size() + 1)))
-        bits.push_back(bit);
+    const std::vector<Picture> bits = ToppingBits(name);
     if (bits.empty()) return {};
     return [bits](Node& root) {
         root.Add<Particles>(ParticleSettings{.pictures = bits,
@@ -73,4 +73,12 @@ const RegisterTemplateFolder kToppings("Prefabs/IceCream/Topping", ToppingView);
 const RegisterTemplateFolder kToppingParticles("Prefabs/IceCream/ToppingParticle", ToppingParticleView);
 
 }  // namespace
+
+std::vector<Picture> ToppingBits(const std::string& name) {
+    std::vector<Picture> bits;
+    while (const Picture bit = Picture::Find(fmt::format("{}{}_bit_{}", kToppingArt, name, bits.size() + 1)))
+        bits.push_back(bit);
+    return bits;
+}
+
 }  // namespace scoop

@@ -1,3 +1,5 @@
+#include "icecream/cone/cone_making_view.hpp"
+#include "icecream/cone/make_ice_cream_cone_controller.hpp"
 #include "icecream/cup/cup_making_view.hpp"
 #include "icecream/cup/make_ice_cream_controller.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
@@ -10,6 +12,7 @@ void BuildMakeIceCreamScreen(Node& root) {
     root.Place(Stretch());
     auto& screen = root.Add<MakeIceCreamScreen>();
     screen.m_BasicMakeIceCream = making::AddController<MakeIceCreamController>(root, "CupMaking", BuildCupMaking);
+    screen.m_MakeConeIceCream = making::AddController<MakeIceCreamConeController>(root, "ConeMaking", BuildConeMaking);
 }
 
 const RegisterTemplate kTemplate(MakeIceCreamScreen::kTemplate, BuildMakeIceCreamScreen);
