@@ -8,6 +8,7 @@
 #include "icecream/cone/stirring_state_controller.hpp"
 #include "icecream/making/making_view.hpp"
 #include "shell/items/item_rigs.hpp"
+#include "shell/items/material_lists.hpp"
 
 namespace scoop {
 namespace {
@@ -163,6 +164,7 @@ void BuildConeMaking(MakeIceCreamConeController& controller) {
     BuildCreamPour(controller);
     BuildSwirlPreview(controller);
     making::BuildControls(controller);
+    controller.m_SiroItemAdapter->m_BottleRig = RigData::Load(kConeBottleRig);
 }
 
 }  // namespace scoop

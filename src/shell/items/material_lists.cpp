@@ -1,5 +1,7 @@
 #include "shell/items/material_lists.hpp"
 
+#include "engine/rig/rig.hpp"
+
 namespace scoop {
 namespace {
 
@@ -23,6 +25,7 @@ void IngredientItemListAdapter::UpdateCellHolder(IngredientItemSlot& cell, const
 }
 
 void SiroItemListAdapter::UpdateCellHolder(SiroItemSlot& cell, const SiroListItemModel& model) {
+    if (m_BottleRig) cell.m_SiroAnim->SetData(m_BottleRig);
     cell.SetImage(model.name);
     cell.m_OnClickItemSlot = model.m_OnSelectedItem;
     BindMarks(cell, model);

@@ -57,6 +57,9 @@ class SiroItemListAdapter : public MaterialListAdapter<SiroListItemModel, SiroIt
 public:
     SiroItemListAdapter() : MaterialListAdapter(Axis::Horizontal, "Scaler/SiroItemSlot") {}
 
+    // Another bottle for the cells to show, in place of the syrup's.
+    RigData m_BottleRig;
+
 private:
     void UpdateCellHolder(SiroItemSlot& cell, const SiroListItemModel& model) override;
 };

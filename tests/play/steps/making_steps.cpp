@@ -11,17 +11,6 @@
 namespace scoop {
 namespace {
 
-void Shoot(Player& player, const std::string& shots, const std::string& name) {
-    if (shots.empty()) return;
-    player.Shot(shots + "_" + name);
-}
-
-// For what springs up or fades in.
-void SettleAndShoot(Player& player, const std::string& shots, const std::string& name) {
-    if (!shots.empty()) player.Wait(0.7s);
-    Shoot(player, shots, name);
-}
-
 template <class List>
 void TapIn(Player& player, List& list, int index) {
     const auto found = std::ranges::find(list.Data(), index, &MaterialItemModel::index);
@@ -34,6 +23,18 @@ void TapIn(Player& player, List& list, int index) {
     player.Tap(*list.SlotAt(position));
 }
 
+}  // namespace
+
+void Shoot(Player& player, const std::string& shots, const std::string& name) {
+    if (shots.empty()) return;
+    player.Shot(shots + "_" + name);
+}
+
+void SettleAndShoot(Player& player, const std::string& shots, const std::string& name) {
+    if (!shots.empty()) player.Wait(0.7s);
+    Shoot(player, shots, name);
+}
+
 void ChooseAndConfirm(Player& player, const std::vector<int>& indexes, const std::string& shots,
                       const std::string& name) {
     for (int index : indexes)
@@ -41,8 +42,6 @@ void ChooseAndConfirm(Player& player, const std::vector<int>& indexes, const std
     SettleAndShoot(player, shots, name);
     PressDone(player);
 }
-
-}  // namespace
 
 void TapMaterial(Player& player, int index) {
     auto& making = player.Find<MakingController>();

@@ -9,6 +9,13 @@
 // Wherever a step takes `shots`, a text such as "making/cup" has it leave screenshots whose names begin so.
 namespace scoop {
 
+void Shoot(Player& player, const std::string& shots, const std::string& name);
+// For what springs up or fades in.
+void SettleAndShoot(Player& player, const std::string& shots, const std::string& name);
+
+// A whole list step; -1 is passed over.
+void ChooseAndConfirm(Player& player, const std::vector<int>& indexes, const std::string& shots = {},
+                      const std::string& name = {});
 // Scrolls the open list to the material of that index and taps it.
 void TapMaterial(Player& player, int index);
 // Presses Done, and waits until the bottom panel has gone.
