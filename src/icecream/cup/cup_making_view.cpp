@@ -36,7 +36,7 @@ void BuildKitchen(BaseMakeIceCreamController& controller) {
     edge.Add<Follower>(controller.m_Table);
     making::KitchenCounter(edge, "Counter");
 
-    Node& board = kit::Piece(edge, "Board", Center(0, -170), MakingArt("board")).GetNode();
+    Node& board = kit::Piece(edge, "Board", Center(0, -232), MakingArt("board")).GetNode();
     Node& places = kit::Group(board, "Places", Anchored(board.Pivot()));
     controller.m_CuttingBoard = board;
     auto& dots = board.Add<ChooseIngredientProgressStep>();
@@ -56,9 +56,9 @@ void BuildBlendStep(BaseMakeIceCreamController& controller) {
     auto& step = root.Add<BlendStateController>();
     controller.m_BlendStateController = step;
     step.m_MaxYPos = 10;
-    step.m_MinYPos = -280;
+    step.m_MinYPos = -296;
     step.m_MaxYPosAfter = -10;
-    step.m_MinYPosAfter = -330;
+    step.m_MinYPosAfter = -390;
     for (std::size_t i = 0; i < kPlaces; ++i)
         step.m_BlenderAnimation.emplace_back(kit::Skeleton(root, "Blender", Center(), kBlenderRig));
 
@@ -119,13 +119,13 @@ void BuildScoopStep(BaseMakeIceCreamController& controller) {
 
 void BuildCupMaking(BaseMakeIceCreamController& controller) {
     making::BuildTable(controller, controller);
-    controller.m_IngredientPos = making::TableMarker(controller, "IngredientPos", 130);
+    controller.m_IngredientPos = making::TableMarker(controller, "IngredientPos", 176);
     controller.m_BlendPos = making::TableMarker(controller, "BlendPos", 110);
     controller.m_CupPos = making::TableMarker(controller, "CupPos", -20);
     controller.m_CreamPos = making::TableMarker(controller, "CreamPos", -30);
     controller.m_SiroPos = making::TableMarker(controller, "SiroPos", -110);
 
-    Node& nozzle = kit::Group(controller.m_Table, "Syrup", Center(0, 560));
+    Node& nozzle = kit::Group(controller.m_Table, "Syrup", Center(0, 570));
     // Behind the cup, so that the stream ends on its scoops.
     nozzle.SetSiblingIndex(controller.m_IceCreamContainer->SiblingIndex());
     controller.m_SiroAnimation = kit::Skeleton(nozzle, "Bottle", Center(), "Animation/IceCream/Syrup_Bottle");

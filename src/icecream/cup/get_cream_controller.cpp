@@ -57,6 +57,7 @@ void GetCreamController::FillTubs() {
         tub.SetActive(i < m_ListCream.size());
         if (i >= m_ListCream.size()) continue;
         tub.SetIceCream(*m_ListCream[i]);
+        tub.GetNode().SetScale(1);
         tub.GetNode().SetAnchoredPosition(PlaceInTwoRows(i, m_ListCream.size(), m_XPos, m_MaxYPos, m_MinYPos));
     }
 }
@@ -113,6 +114,8 @@ void GetCreamController::OnDonePuttingCream() {
     if (m_IceCreamSlot > kCupSlots) {
         m_IceCreamController->SetEnableHollow(false);
         m_Spoon->SetActive(false);
+        // The Done button needs their place.
+        for (const Ref<IceCreamRaw>& tub : m_ListCreamTray) tween::Scale(tub->GetNode(), 0, 0.3f).SetEase(Ease::InBack);
         m_OnDonePutIceCream();
     } else {
         m_IceCreamController->SetEnableHollowImg(m_IceCreamSlot - 1);

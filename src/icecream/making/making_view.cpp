@@ -84,7 +84,7 @@ private:
 };
 
 void BuildPourBar(Node& root, PourToppingController& pour) {
-    Node& frame = kit::Panel(root, "BarFrame", Top(330).Size(520, 60), MakingArt("gauge")).GetNode();
+    Node& frame = kit::Panel(root, "BarFrame", Top(322).Size(520, 60), MakingArt("gauge")).GetNode();
     pour.m_Bar = kit::Group(frame, "Bar", Center().Size(500, 40));
     const Placement zone = Left().Size(100, 40).Pivot(0, 0.5f);
     pour.m_NormalRect = kit::Panel(pour.m_Bar, "Normal", zone, MakingArt("zone"), kit::kButter).GetNode();
@@ -101,12 +101,11 @@ void BuildPour(MakingController& controller) {
     controller.m_PourToppingController = pour;
 
     pour.m_FocusProgress = kit::Hidden(kit::Group(root, "Focus"));
-    kit::Dim(pour.m_FocusProgress).raycastTarget = false;
+    kit::Fill(pour.m_FocusProgress, "Dim", Stretch(), kit::kPlum.WithAlpha(0.6f));
     kit::Bubble(pour.m_FocusProgress, "Advice", Center(0, -150).Size(480, 130),
                 kit::Loc("Gameplay/pour_topping_focus", "Let go in the green zone for a bonus!"), kit::Tail::None);
-    BuildPourBar(root, pour);
 
-    constexpr float kBottleHeight = 70;
+    constexpr float kBottleHeight = 80;
     pour.minPos = kit::Marker(root, "MinPos", Center(-110, kBottleHeight));
     pour.maxPos = kit::Marker(root, "MaxPos", Center(110, kBottleHeight));
     Node& bottle = kit::Group(root, "Bottle", Center(0, kBottleHeight).Size(200, 240));
@@ -115,6 +114,8 @@ void BuildPour(MakingController& controller) {
     pour.m_ToppingAnimation = kit::Skeleton(bottle, "Shake", Center(), "Animation/IceCream/Topping_Bottle");
     pour.m_ToppingBottle = kit::Icon(bottle, "Picture", Center().Size(220));
     pour.m_ToppingBottle->GetNode().Add<BottleRider>(pour.m_ToppingAnimation);
+
+    BuildPourBar(root, pour);
 
     pour.m_Tut = kit::Group(root, "Hint");
     kit::Hand(pour.m_Tut, "Hand", Center(0, kBottleHeight - 40), "swipe");
@@ -146,7 +147,7 @@ void BuildTable(kit::NodeArg parent, MakingController& controller) {
     controller.m_IceCreamContainer = kit::Group(controller.m_Table, "IceCream", Center(0, -kStandingDepth));
     controller.m_DecoPos = TableMarker(controller, "DecoPos", -110);
     controller.m_ToppingPos = TableMarker(controller, "ToppingPos", -110);
-    controller.m_PourToppingPos = TableMarker(controller, "PourToppingPos", -350);
+    controller.m_PourToppingPos = TableMarker(controller, "PourToppingPos", -390);
 }
 
 Node& BuildPreview(MakingController& controller) {

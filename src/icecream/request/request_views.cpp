@@ -71,7 +71,7 @@ RecommendIceCreamObject& BuildRequestCard(kit::NodeArg parent, const std::string
     card.m_Avatar = kit::Avatar(root, "Avatar", TopRight(78, 34).Size(50));
     card.m_StarAcquired = BuildStars(root, Right(80, -6).Size(140, 26));
     card.m_RewardGold =
-        kit::IconLabel(root, "Reward", BottomRight(80, 30), "gold", "", kit::kBody.Size(22).OneLine()).label;
+        kit::IconLabel(root, "Reward", BottomRight(82, 30), "gold", "", kit::kBody.Size(20).OneLine()).label;
     return card;
 }
 
