@@ -32,8 +32,8 @@ void AddCream(ConeIceCreamState& state, Sprite sprite, const Placement& placemen
 }
 
 Node& AddDecoSlot(ConeIceCreamState& state, const std::string& name, float side) {
-    Node& slot = kit::Group(state, name, Center(side * 72, 292));
-    slot.SetRotation(side * -14);
+    Node& slot = kit::Group(state, name, Center(side * 80, 306));
+    slot.SetRotation(side * -20);
     slot.SetScale(0.9f);
     return slot;
 }

@@ -144,6 +144,8 @@ void BuildCreamPour(MakeIceCreamConeController& controller) {
     pour.m_ProgressImage = making::StepBar(root, "Bar");
     pour.m_Bar = pour.m_ProgressImage->GetNode().Parent();
     pour.m_TutHand = kit::Hand(root, "Hand", Center(kLever).Shift(-10, -10), "hold").GetNode();
+    // From the left, or it would leave the screen.
+    pour.m_TutHand->SetScale({-1, 1});
 }
 
 // The topping is strewn for a swirl in its full size, so the preview shrinks both together.
@@ -158,6 +160,8 @@ void BuildSwirlPreview(MakeIceCreamConeController& controller) {
 void BuildConeMaking(MakeIceCreamConeController& controller) {
     controller.m_TableBG_Cooking = making::KitchenWall(controller, "Kitchen");
     making::BuildTable(controller, controller);
+    // Lower than for a cup, to leave the topping room to fall.
+    controller.m_PourToppingPos->Place(Center(0, -470));
     BuildAppliances(controller);
     BuildCooking(controller);
     BuildCooling(controller);
