@@ -4,6 +4,7 @@
 #include "icecream/cup/make_ice_cream_controller.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
 #include "icecream/making/making_view.hpp"
+#include "icecream/roll/make_roll_ice_cream_controller.hpp"
 
 namespace scoop {
 namespace {
@@ -13,6 +14,7 @@ void BuildMakeIceCreamScreen(Node& root) {
     auto& screen = root.Add<MakeIceCreamScreen>();
     screen.m_BasicMakeIceCream = making::AddController<MakeIceCreamController>(root, "CupMaking", BuildCupMaking);
     screen.m_MakeConeIceCream = making::AddController<MakeIceCreamConeController>(root, "ConeMaking", BuildConeMaking);
+    screen.m_MakeRollIceCream = making::AddController<MakeRollIceCreamController>(root, "RollMaking", BuildRollMaking);
 }
 
 const RegisterTemplate kTemplate(MakeIceCreamScreen::kTemplate, BuildMakeIceCreamScreen);

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "content/game_data_manager.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/render/image.hpp"
+#include "engine/rig/rig.hpp"
+#include "engine/world/animator.hpp"
+#include "engine/world/camera.hpp"
+#include "foundation/text/localization.hpp"
+#include "icecream/roll/make_roll_ice_cream_controller.hpp"
+#include "icecream/roll/roll_mixing_steps.hpp"
+#include "icecream/roll/roll_part.hpp"
+#include "steps/making_stage.hpp"
+#include "steps/roll_steps.hpp"
+#include "support/data/saves.hpp"
+
+namespace scoop {
+namespace {
+
+using testing::ElementsAre;
+
+enum Cream { kStrawberry = 1, kKiwi, kChocolate, kBlueberry, kBanana, kOrange };
+
+const IceCreamCreationModel kRequest{.creamIndexs = {kStrawberry},
+                                     .leftDecoIndex = 1,
+                                     .middleDecoIndex = 2,
+                                     .rightDecoIndex = 3,
+                                     .cupIndex = 2,
+                                     .toppingIndex = 1};
+
+GameDataManager& Session() { return GameDataManager::getInstance(); }
+
+TEST(RollMaking, TheRequestedRollEarnsEveryStarAndTheNextMakingStartsAfresh) {
+    Play([](Player& player) {
+        StartMaking(player, IceCreamType::Roll, kRequest);
+        MakeRoll(player, kRequest, "making/roll");
+        EXPECT_TRUE(Session().m_RecommendedIceCreamData.isFulfilled);
+        EXPECT_TRUE(GameDataManager::PERFECT_TOPPING);
+        EXPECT_EQ(GameDataManager::CURRENT_RECOMMEND_STAR, 6);
+        EXPECT_EQ(GameDataManager::MAX_RECOMMEND_STAR, 6);
+        WaitOutDoneScreen(player);
+        EXPECT_THAT(StepRecords(), ElementsAre("1 ", "2 strawberry", "3 ", "4 ", "5 ", "6 ", "7 waffle", "8 ",
+                                               "9 wafer | strawberry | chocolate", "10 sprinkles", "11 "));
+
+        // Only the wafer is as asked.
+        const IceCreamCreationModel other{.creamIndexs = {kKiwi},
+                                          .leftDecoIndex = 1,
+                                          .cupIndex = 1,
+                                          .toppingIndex = 2,
+                                          .toppingState = ToppingState::Low};
+        StartMaking(player, IceCreamType::Roll, kRequest);
+        MakeRoll(player, other);
+        EXPECT_TRUE(IceCreamCreationModel::CompareIceCream(Session().m_MyIceCreamData, other));
+        EXPECT_EQ(Session().m_MyIceCreamData.toppingState, ToppingState::Low);
+        EXPECT_FALSE(Session().m_RecommendedIceCreamData.isFulfilled);
+        EXPECT_EQ(GameDataManager::CURRENT_RECOMMEND_STAR, 1);
+    });
+}
+
+TEST(RollMaking, TooMuchToppingStillMeetsTheRequestOnATallScreenInPortuguese) {
+    EditSave([](DBGameData& save) { save.data.current_wall = 6; });
+    Play(
+        [](Player& player) {
+            IceCreamCreationModel recipe = PlainRoll();
+            recipe.creamIndexs = {kChocolate};
+            recipe.toppingState = ToppingState::More;
+            StartMaking(player, IceCreamType::Roll, recipe);
+            Localization::SetLanguage("pt");
+            MakeRoll(player, recipe, "making/roll_tall");
+            EXPECT_TRUE(Session().m_RecommendedIceCreamData.isFulfilled);
+            EXPECT_FALSE(GameDataManager::PERFECT_TOPPING);
+        },
+        {.width = 540, .height = 1200});
+}
+
+TEST(RollMaking, LocksLiftByLevelGoldAndVideo) {
+    EditSave([](DBGameData& save) { save.level = 3; });
+    Play([](Player& player) {
+        StartMaking(player, IceCreamType::Roll, PlainRoll());
+        auto& making = player.Find<MakeRollIceCreamController>();
+        const auto gold = Saved().gold;
+        TapMaterial(player, kOrange);
+        EXPECT_EQ(making.creamIndex, -1);
+        TapMaterial(player, kBanana);
+        EXPECT_EQ(Saved().gold, gold - 2500);
+        TapMaterial(player, kBlueberry);
+        player.WaitUntil([&] { return making.creamIndex == kBlueberry; }, "the video's end", 60s);
+        PressDone(player);
+        EXPECT_THAT(making.m_MakeAnimation->Skins(), testing::Contains("blueberry"));
+    });
+    EXPECT_THAT(Saved().data.item_unlocked.Get("Roll_Ingredient"), testing::IsSupersetOf({kBanana, kBlueberry}));
+}
+
+TEST(RollMaking, SpreadingAndCurlingWaitForTheHandAndARestartEndsThem) {
+    Play(
+        [](Player& player) {
+            StartMaking(player, IceCreamType::Roll, PlainRoll());
+            auto& making = player.Find<MakeRollIceCreamController>();
+            ChooseAndConfirm(player, {kKiwi}, "making/roll_wide", "ingredient");
+            ChopFruit(player);
+            PourMilk(player);
+
+            auto& spread = player.Find<RollMixMilkStepController>();
+            player.Press("Spreader");
+            player.MoveTo("Room/Tray");
+            player.MoveBy({80, 0});
+            EXPECT_TRUE(spread.m_CreamSound->IsPlaying());
+            player.Wait(5s);
+            EXPECT_THAT(spread.m_ProgressImage->fillAmount, testing::AllOf(testing::Gt(0.1), testing::Lt(0.3)));
+            player.MoveBy({-80, 0});
+            player.Release();
+            EXPECT_FALSE(spread.m_CreamSound->IsPlaying());
+            SpreadCream(player, "making/roll_wide");
+            CutStrips(player);
+            ChooseAndConfirm(player, {1}, "making/roll_wide", "cup");
+
+            // Only upward drags curl, and a leap counts as three pixels.
+            const Animator& curl = *making.m_RawCreamList.back()->m_Animator;
+            player.Press("Scraper");
+            player.MoveTo("Strips/Strip[3]/Edge");
+            player.MoveBy({-100, -40});
+            EXPECT_EQ(curl.Progress(), 0);
+            player.MoveBy({0, 200}, 1s / 60.0);
+            EXPECT_NEAR(curl.Progress(), 0.02, 0.001);
+
+            StartMaking(player, IceCreamType::Roll, PlainRoll());
+            player.Release();
+            MakeRoll(player, PlainRoll());
+            EXPECT_TRUE(Session().m_RecommendedIceCreamData.isFulfilled);
+
+            making.SetActive(false);
+            EXPECT_EQ(Camera::Main()->GetNode().Position(), Vec2(0));
+            making.GetNode().Destroy();
+            player.WaitGone("RollKitchen");
+        },
+        {.width = 852, .height = 1136});
+}
+
+}  // namespace
+}  // namespace scoop
