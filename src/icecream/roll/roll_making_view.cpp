@@ -66,15 +66,16 @@ private:
 };
 
 Particles& BuildShavings(Node& parent) {
-    return parent.AddChild("Shavings").Add<Particles>(ParticleSettings{.pictures = {Art("shaving"), Art("snowflake")},
-                                                                       .area = {90, 10},
-                                                                       .life = {0.3f, 0.6f},
-                                                                       .speed = {80, 260},
-                                                                       .size = {14, 30},
-                                                                       .endScale = 0.4f,
-                                                                       .spin = {-300, 300},
-                                                                       .drag = 3,
-                                                                       .followNode = false});
+    return parent.AddChild("Shavings")
+        .Add<Particles>(ParticleSettings{.pictures = {Art("shaving"), Art("snowflake")},
+                                         .area = {90, 10},
+                                         .life = {0.3f, 0.6f},
+                                         .speed = {80, 260},
+                                         .size = {14, 30},
+                                         .endScale = 0.4f,
+                                         .spin = {-300, 300},
+                                         .drag = 3,
+                                         .followNode = false});
 }
 
 // Leaves the mask over the strip's length between two heights.

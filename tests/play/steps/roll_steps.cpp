@@ -92,6 +92,8 @@ void MakeRoll(Player& player, const IceCreamCreationModel& recipe, const std::st
     DecorateAndTop(player, recipe, shots);
 }
 
-IceCreamCreationModel PlainRoll() { return {.creamIndexs = {1}, .middleDecoIndex = 2, .cupIndex = 1, .toppingIndex = 1}; }
+IceCreamCreationModel PlainRoll() {
+    return {.creamIndexs = {1}, .middleDecoIndex = 2, .cupIndex = 1, .toppingIndex = 1};
+}
 
 }  // namespace scoop
