@@ -19,7 +19,6 @@ const TestOptions kOffline{.settings = R"({"reachability": "none"})"};
 
 // Follows the van into the game scene, and gives the seconds that the splash had taken before it came.
 double RideIn(Player& player) {
-    if (!Scenes::Exists(MySceneManager::GAME_SCENE)) RegisterScene(MySceneManager::GAME_SCENE, [] {});
     player.WaitFor("PopupScreenTransition/Van");
     const double waited = Time::Real();
     player.WaitGone("PopupScreenTransition/Van");

@@ -92,8 +92,8 @@ void AnimShowUI_Static::AnimShow() {
 }
 
 void AnimShowUI_Static::AnimHide() {
-    // Before its first frame it has no pose to return to yet.
-    if (!isDataInited) return;
+    // Before its first frame it has no pose to return to yet, and with animations off it would never come back.
+    if (!isDataInited || !MayStart(true)) return;
     SnapTo(true);
     TweenTo(false, m_AnimType == AnimType::Scale ? Ease::InBack : Ease::OutBack);
 }

@@ -1,0 +1,92 @@
+#include "home/buttons/feature_buttons.hpp"
+
+#include "content/config/game_config_manager.hpp"
+#include "data/db_helper.hpp"
+#include "data/quests/daily_quest_manager.hpp"
+#include "engine/rig/rig.hpp"
+#include "home/game_scene.hpp"
+#include "home/main_home_panel.hpp"
+#include "services/analytics/my_partner_sdk.hpp"
+#include "shell/overlay/popup_screen_transition.hpp"
+#include "shell/startup/my_scene_manager.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr int kLoginDays = 7;
+
+void OpenBehindTransition(Action open) { PopupScreenTransition::getInstance().Show(1, std::move(open)); }
+
+}  // namespace
+
+void GlowingFeatureButton::OnUnlockedState(bool isUnlocked) {
+    m_NotiAnim->SetAnimation(0, isUnlocked ? "noti" : "idle", true);
+}
+
+void ButtonCollaboration::Open() { GameScene::OpenCollaboration(); }
+
+void ButtonDailyLogin::UpdateUI() {
+    if (DBHelper::Progress().daily_login_count >= kLoginDays) return Hide();
+    HomeFeatureButton::UpdateUI();
+}
+
+void ButtonDailyLogin::Open() {
+    // UNCONNECTED: show PopupDailyLogin.
+}
+
+bool ButtonDailyLogin::HasNotice() const {
+    return false;  // UNCONNECTED: not DailyLoginManager's IsClaimTodayReward.
+}
+
+void ButtonDailyQuest::Open() {
+    // UNCONNECTED: show PopupDailyQuest.
+}
+
+bool ButtonDailyQuest::HasNotice() const { return DailyQuestManager::getInstance().ShouldShowNotice(); }
+
+void ButtonDecoration::Open() {
+    if (GameScene::instance) GameScene::instance->OnClickDecoration();
+}
+
+void ButtonLuckyWheel::OnClick() {
+    if (GameScene::IsOnHome()) HomeFeatureButton::OnClick();
+}
+
+void ButtonLuckyWheel::Open() {
+    // UNCONNECTED: show PopupLuckyWheel.
+}
+
+bool ButtonLuckyWheel::HasNotice() const {
+    return false;  // UNCONNECTED: LuckyWheelManager's CanSpinFree.
+}
+
+void ButtonLunch::Open() {
+    OpenBehindTransition([] {});  // UNCONNECTED: show PopupLunch.
+}
+
+void ButtonMilktea::Open() { MySceneManager::LoadScene("MilkteaScene", true); }
+
+void ButtonPartTimeJob::Open() {
+    OpenBehindTransition([] {});  // UNCONNECTED: show PopupPartTimeJob.
+}
+
+void ButtonPK::Open() {
+    OpenBehindTransition([] {});  // UNCONNECTED: show PopupPK.
+}
+
+void ButtonShop::Open() {
+    // UNCONNECTED: show PopupShop.
+    MyPartnerSDK::LogOpenShop("HomeFeatureButton");
+}
+
+void ButtonSupermarket::Open() {
+    const Ref<GameScene> scene = GameScene::instance;
+    if (GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST && scene && scene->ShowIntro()) {
+        scene->RestoreAfterIntro();
+        scene->m_MainHomePanel->ShowAllBtnLeft();
+        scene->m_MainHomePanel->m_FirstHandTutBtnSupermarket->SetActive(false);
+    }
+    // UNCONNECTED: show PopupSupermarket.
+}
+
+}  // namespace scoop

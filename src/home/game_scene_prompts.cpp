@@ -1,0 +1,89 @@
+// What the home screen shows by itself, and in which order.
+
+#include "content/game_features_utils.hpp"
+#include "data/db_helper.hpp"
+#include "data/quests/daily_quest_manager.hpp"
+#include "data/rewards/award_utils.hpp"
+#include "data/user_data.hpp"
+#include "foundation/call_func_delay.hpp"
+#include "foundation/notifications/ingame_notification_center.hpp"
+#include "foundation/utils/node_utils.hpp"
+#include "home/game_scene.hpp"
+#include "home/unlock/force_tut_panel.hpp"
+#include "home/unlock/popup_unlock_new_feature.hpp"
+#include "services/travin_firebase_remote_config.hpp"
+#include "shell/popup/popup_manager.hpp"
+#include "shell/prompts/popup_player_level_up.hpp"
+
+namespace scoop {
+
+Task<> GameScene::AfterLevelProcess(BaseRewardResponse response) {
+    if (const auto& reward = response.data) {
+        if (reward->is_next_level) {
+            co_await PopupPlayerLevelUp::OpenAsync(DBHelper::GameData().level, reward->old_level);
+            IngameNotificationCenter::DefaultCenter().PostNotification(GameEvent::EVENT_LEVEL_CHANGE);
+        }
+        if (reward->follower > 0) {
+            // UNCONNECTED: co_await PopupFollowerGain::OpenAsync(DBHelper::GameData().follower, reward->follower);
+        }
+        if (reward->is_next_achievement) {
+            // UNCONNECTED: co_await PopupNewAchievement::OpenAsync();
+        }
+    }
+    CheckNewAward();
+}
+
+Task<> GameScene::CheckNewAward() {
+    const std::optional<std::string> award = AwardUtils::CheckPendingUnlockAward();
+    if (!award) co_return;
+    // UNCONNECTED: co_await PopupNewAward::OpenAsync(*award);
+}
+
+bool GameScene::CheckAndShowDailyLogin() {
+    return false;  // UNCONNECTED: show PopupDailyLogin if DailyLoginManager lets it open by itself.
+}
+
+bool GameScene::CheckAndShowDailyQuest() {
+    if (!DailyQuestManager::getInstance().CanForceShowDailyQuestPanel()) return false;
+    return false;  // UNCONNECTED: show PopupDailyQuest and return true.
+}
+
+bool GameScene::CheckAndShowNextAchivement() {
+    return false;  // UNCONNECTED: PopupNextAchievement::TryShow().
+}
+
+void GameScene::OnHidePopup() {
+    if (IsOnHome()) CheckPromptsAfter(0.5f);
+}
+
+void GameScene::CheckPromptsAfter(float realSeconds) {
+    isCheckingUnlockFeature = true;
+    CallFuncDelay::CallFunc(realSeconds, true, Guard([this] {
+                                isCheckingUnlockFeature = false;
+                                CheckNewFeaturesUnlock();
+                            }));
+}
+
+void GameScene::CheckNewFeaturesUnlock() {
+    constexpr char kDecorationShownKey[] = "forced_decoration";
+    if (!IsOnHome() || PopupManager::Instance().GetVisiblePopupCount() > 0) return;
+    if (const auto due = GameFeaturesUtils::GetListNewFeatureUnlock(); !due.empty()) return StartUnlockFeature(due[0]);
+    if (CheckAndShowDailyQuest()) return;
+
+    const int playsNeeded = TravinFirebase_RemoteConfig::GetConfigInt("play_count_show_tut_deco", 3);
+    if (DBHelper::Progress().game_complete_count < playsNeeded || CheckAndShowNextAchivement()) return;
+    if (UserData::GetDataInt(kDecorationShownKey) > 0) return;
+    m_ForceTutPanel->Show(MyUtils::getChildObject(*m_UIHome, "DecorBtn"), Guard([this] { OnClickDecoration(); }));
+    UserData::SetDataInt(kDecorationShownKey, 1);
+}
+
+void GameScene::StartUnlockFeature(GameFeature gameFeature) {
+    if (gameFeature == GameFeature::None) return;
+    GameFeaturesUtils::SetUnlockFeature(gameFeature);
+    if (GameFeaturesUtils::IsFeatureShowPopupUnlock(gameFeature))
+        PopupUnlockNewFeature::Show(gameFeature, {});
+    else
+        CheckNewFeaturesUnlock();
+}
+
+}  // namespace scoop

@@ -1,0 +1,54 @@
+#include "foundation/screen/my_safe_area_detector.hpp"
+#include "home/game_scene.hpp"
+#include "home/home_view.hpp"
+#include "icecream/making/make_ice_cream_screen.hpp"
+#include "shell/kit/kit.hpp"
+
+namespace scoop {
+namespace {
+
+// The wall lies behind the world, the rest before it and below every popup.
+constexpr int kWallOrder = -100;
+constexpr int kHomeOrder = 10;
+
+// The card lies between the header's settings button and its gold, and the rank below it.
+void BuildPlayerPanels(Node& parent, GameScene& scene) {
+    scene.m_PlayerPanels = kit::Group(parent, "PlayerPanels");
+    scene.m_PlayerPanels->Add<MySafeAreaDetector>();
+
+    // UNCONNECTED: build PlayerInfoPanel on this node.
+    scene.m_PlayerInfoPanel = kit::Group(scene.m_PlayerPanels, "PlayerInfoPanel", TopLeft(256, 52).Size(300, 88));
+
+    // UNCONNECTED: build PlayerAchievementPanel on this node.
+    scene.m_PlayerAchievementPanel =
+        kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(380, 72));
+}
+
+void BuildPlayScreens(Node& parent, GameScene& scene) {
+    // UNCONNECTED: scene.m_BeginLivePanel, hidden. Its m_Character is scene.m_CharacterPanel->characterAvatar, and its
+    // make button calls GameScene::OnClickMakingIceCream.
+
+    scene.m_MakingIceCreamPanel =
+        kit::Hidden(Template::Load(MakeIceCreamScreen::kTemplate).Instantiate<MakeIceCreamScreen>(&parent));
+
+    // UNCONNECTED: scene.m_LiveMukbangPanel, hidden.
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) {
+    auto& scene = root.Add<GameScene>();
+    Node& wallLayer = root.AddChild("Background").Add<Canvas>(kWallOrder).GetNode();
+    Node& canvas = root.AddChild("Canvas").Add<Canvas>(kHomeOrder).GetNode();
+    Node& home = kit::Group(canvas, "UIHome");
+    scene.m_UIHome = home;
+
+    BuildRoom(wallLayer, home, scene);
+    BuildMainHomePanel(home, scene);
+    BuildPlayScreens(home, scene);
+    BuildPlayerPanels(home, scene);
+    //DECO BuildDecorationPanel(home, scene);
+    BuildForceTutPanel(canvas, scene);
+}
+
+}  // namespace scoop

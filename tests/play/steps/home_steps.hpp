@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "support/data/saves.hpp"
+#include "support/player.hpp"
+
+// Getting to the home screen, and back to it.
+//
+//     SaveAtLevel(7);
+//     Play([](Player& player) {
+//         ReachHome(player);
+//         player.Tap("LunchButton");
+//         ...
+//         DismissPrompts(player);
+//     });
+//
+// Its buttons are "StartButton", "CollabButton", "DecorBtn", and the feature's name with "Button": "PKButton".
+namespace scoop {
+
+// Writes the save of a player who is past the intro and the decoration tutorial, with that level's features unlocked.
+void SaveAtLevel(int level, const std::function<void(DBGameData&)>& edit = {}, const TestOptions& options = {});
+
+// From the launch, or from another scene, to a home screen on which nothing more is going to open.
+void ReachHome(Player& player);
+// Closes whatever comes, claiming nothing that it can decline, until the home screen is quiet. Gives the popups' names
+// in the order in which they came.
+std::vector<std::string> DismissPrompts(Player& player);
+
+// Sits through a new player's intro, up to the hand that points at the first thing to play.
+void WatchIntro(Player& player);
+
+}  // namespace scoop
