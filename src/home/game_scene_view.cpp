@@ -21,7 +21,7 @@ void BuildPlayerPanels(Node& parent, GameScene& scene) {
 
     // UNCONNECTED: build PlayerAchievementPanel on this node.
     scene.m_PlayerAchievementPanel =
-        kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(380, 72));
+        kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(370, 72));
 }
 
 void BuildPlayScreens(Node& parent, GameScene& scene) {

@@ -1,3 +1,4 @@
+#include "engine/render/effects.hpp"
 #include "foundation/images/remote_image.hpp"
 #include "foundation/screen/my_safe_area_detector.hpp"
 #include "home/buttons/feature_buttons.hpp"
@@ -14,8 +15,8 @@ namespace {
 
 using kit::Tone;
 
-constexpr Vec2 kFeatureButtonSize{108, 116};
-constexpr float kStartHeight = 116;  // Of the start controls' middles, above the bottom edge.
+constexpr Vec2 kFeatureButtonSize{108, 114};
+constexpr float kStartHeight = 108;  // Of the start controls' middles, above the bottom edge.
 
 kit::Caption NameOf(GameFeature feature) { return kit::Loc("GameFeatures/" + EnumName(feature), EnumName(feature)); }
 
@@ -36,7 +37,8 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
         button.m_NotiAnim = kit::Skeleton(node, "Glow", Center(0, 8), "Animation/Home/Button_Glow");
 
     Node& face = kit::Icon(node, "Face", Center(0, 6).Size(98), kit::Art::Toned("round", tone)).GetNode();
-    kit::Icon(face, "Icon", Center(0, 9).Size(90), GameFeaturesUtils::GetFeatureImage(feature));
+    kit::Panel(face, "Disc", Center(0, 2).Size(76), "circle", kWhite.WithAlpha(0.8f));
+    kit::Icon(face, "Icon", Center(0, 7).Size(84), GameFeaturesUtils::GetFeatureImage(feature));
     button.image = face;
     kit::Label(node, "Label", Bottom(13).Size(128, 30), NameOf(feature), kit::kOutlined.Size(20).OneLine());
     button.m_LockMark = kit::Lock(node, TopRight(16, 20).Size(40)).GetNode();
@@ -53,7 +55,7 @@ Node& BuildColumn(Node& parent, const std::string& name, const Placement& top) {
 
 void BuildFeatureButtons(Node& parent, MainHomePanel& panel) {
     using enum GameFeature;
-    Node& left = BuildColumn(parent, "Modes", TopLeft(68, 170));
+    Node& left = BuildColumn(parent, "Modes", TopLeft(68, 150));
     panel.m_SupermarketLine = AddPart(panel, left, AnimType::MoveRight);
     panel.m_LeftBtns = {AddFeature<ButtonSupermarket>(left, "SupermarketButton", Supermarket, Tone::Gold),
                         AddFeature<ButtonLunch>(left, "LunchButton", Lunch, Tone::Green),
@@ -61,7 +63,7 @@ void BuildFeatureButtons(Node& parent, MainHomePanel& panel) {
                         AddFeature<ButtonPK>(left, "PKButton", PK, Tone::Lilac),
                         AddFeature<ButtonMilktea>(left, "MilkteaButton", Milktea, Tone::Green)};
 
-    Node& right = BuildColumn(parent, "Features", TopRight(68, 170));
+    Node& right = BuildColumn(parent, "Features", TopRight(68, 150));
     AddPart(panel, right, AnimType::MoveLeft);
     AddFeature<ButtonDecoration>(right, "DecorBtn", Decoration, Tone::Sky);
     AddFeature<ButtonShop>(right, "ShopButton", Shop, Tone::Green);
@@ -126,7 +128,7 @@ void BuildIntro(Node& parent, MainHomePanel& panel) {
     panel.m_TextBubble = kit::Hidden(bubble.node);
     panel.m_TxtBubbleContent = bubble.label;
 
-    Node& guide = kit::Hidden(kit::Group(parent, "SupermarketGuide", TopLeft(68, 222)));
+    Node& guide = kit::Hidden(kit::Group(parent, "SupermarketGuide", TopLeft(68, 202)));
     kit::Piece(guide, "Line", Center(74, 10), "Images/Home/guide_line");
     kit::Hand(guide, "Hand", Center(14, -14));
     panel.m_FirstHandTutBtnSupermarket = guide;

@@ -39,7 +39,7 @@ Image& BuildWall(Node& wallLayer) {
 }
 
 HomeCharacterAvatar& BuildStreamer(Node& stage) {
-    Rig& rig = kit::Skeleton(stage, "Streamer", Center(), {}, {}, 0.94f);
+    Rig& rig = kit::Skeleton(stage, "Streamer", Center(), {}, {}, 0.9f);
     auto& avatar = rig.GetNode().Add<HomeCharacterAvatar>();
     avatar.m_Character = rig;
     kit::Touchable(rig, "Figure", Center(0, 280).Size(340, 540));
@@ -56,17 +56,19 @@ void BuildRoom(Node& wallLayer, Node& parent, GameScene& scene) {
     panel.m_Wall->GetNode().Add<HomeBg>().m_HomeFX = BuildRisingHearts(root);
 
     // The stage's origin is the middle of the table's back edge.
-    panel.originalPos = kit::Marker(root, "OriginalPos", Center(0, -190));
-    panel.decoPos = kit::Marker(root, "DecoPos", Bottom(580));
+    panel.originalPos = kit::Marker(root, "OriginalPos", Center(0, -170));
+    panel.decoPos = kit::Marker(root, "DecoPos", Bottom(610));
     Node& stage = kit::Group(root, "Stage", panel.originalPos->GetPlacement());
     panel.m_TablePos = stage;
-    panel.m_Table = kit::Panel(stage, "Table", Center().Size(900, 600).Pivot(0.5f, 1), {});
     panel.characterAvatar = BuildStreamer(stage);
+    panel.m_Table = kit::Panel(stage, "Table", Center().Size(900, 600).Pivot(0.5f, 1), {});
 
-    kit::Piece(stage, "Microphone", Center(-44, -92), "Images/Home/microphone");
-    panel.m_FoodDecoContainer = kit::Group(stage, "FoodDeco", Center(128, -128));
-    panel.m_PetContainer = kit::Group(stage, "Pet", Center(-168, -140));
-    kit::Piece(stage, "Mug", Center(262, -150), "Images/Home/mug").GetNode().SetScale(0.8f);
+    kit::Piece(stage, "Microphone", Center(-72, -96), "Images/Home/microphone").GetNode().SetScale(0.78f);
+    kit::Piece(stage, "Mug", Center(252, -156), "Images/Home/mug").GetNode().SetScale(0.8f);
+    panel.m_FoodDecoContainer = kit::Group(stage, "FoodDeco", Center(104, -150));
+    panel.m_FoodDecoContainer->SetScale(0.86f);
+    panel.m_PetContainer = kit::Group(stage, "Pet", Center(-178, -166));
+    panel.m_PetContainer->SetScale(0.9f);
 }
 
 }  // namespace scoop
