@@ -90,7 +90,7 @@ void GameScene::SwitchPanel(HomeSubScreen subScreen, bool force) {
     // UNCONNECTED: m_LiveMukbangPanel->SetActive(subScreen == Live);
     m_CharacterPanel->SetActive(subScreen != MakeIceCream && subScreen != Live);
     m_PlayerPanels->SetActive(subScreen == Home || subScreen == BeginLive);
-    //DECO m_DecorationPanel->SetActive(subScreen == Decoration);
+    // DECO m_DecorationPanel->SetActive(subScreen == Decoration);
     UIHeader::getInstance().ShowBtnSettings(subScreen == Home);
     m_ForceTutPanel->SetActive(false);
     if (subScreen == Home) CheckPromptsAfter(0.1f);
@@ -152,7 +152,7 @@ Routine GameScene::IToDecorationState() {
     m_CharacterPanel->ToDecoState();
     co_await Seconds(kSwitchSeconds);
     SwitchPanel(HomeSubScreen::Decoration);
-    //DECO m_DecorationPanel->Show();
+    // DECO m_DecorationPanel->Show();
 }
 
 void GameScene::FromDecoToHomeState() {
@@ -160,8 +160,8 @@ void GameScene::FromDecoToHomeState() {
 }
 
 Routine GameScene::IFromDecoToHomeState() {
-    //DECO m_DecorationPanel->HideUI();
-    //DECO m_DecorationPanel->CheckBeforeHide();
+    // DECO m_DecorationPanel->HideUI();
+    // DECO m_DecorationPanel->CheckBeforeHide();
     m_CharacterPanel->ToNormalState();
     co_await Seconds(kSwitchSeconds);
     SwitchPanel(HomeSubScreen::Home);

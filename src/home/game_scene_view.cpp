@@ -20,8 +20,7 @@ void BuildPlayerPanels(Node& parent, GameScene& scene) {
     scene.m_PlayerInfoPanel = kit::Group(scene.m_PlayerPanels, "PlayerInfoPanel", TopLeft(256, 52).Size(300, 88));
 
     // UNCONNECTED: build PlayerAchievementPanel on this node.
-    scene.m_PlayerAchievementPanel =
-        kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(370, 72));
+    scene.m_PlayerAchievementPanel = kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(370, 72));
 }
 
 void BuildPlayScreens(Node& parent, GameScene& scene) {
@@ -47,7 +46,7 @@ void BuildGameScene(Node& root) {
     BuildMainHomePanel(home, scene);
     BuildPlayScreens(home, scene);
     BuildPlayerPanels(home, scene);
-    //DECO BuildDecorationPanel(home, scene);
+    // DECO BuildDecorationPanel(home, scene);
     BuildForceTutPanel(canvas, scene);
 }
 

@@ -31,7 +31,8 @@ void MainHomePanel::OnEnable() {
 }
 
 void MainHomePanel::OnDisable() {
-    if (const auto& hub = IngameNotificationCenter::instance) hub->RemoveObserver(GameEvent::ON_UNLOCK_GAME_FEATURE, this);
+    if (const auto& hub = IngameNotificationCenter::instance)
+        hub->RemoveObserver(GameEvent::ON_UNLOCK_GAME_FEATURE, this);
     m_FirstHandTutBtn->SetActive(false);
 }
 

@@ -7,7 +7,8 @@ namespace scoop {
 class Button;
 class Dimmer;
 
-// Dims the screen but for one control, and lets the player do nothing but tap there. Without a target it blocks nothing.
+// Dims the screen but for one control, and lets the player do nothing but tap there. Without a target it blocks
+// nothing.
 class ForceTutPanel : public Component {
 public:
     Ref<Dimmer> unmask;
