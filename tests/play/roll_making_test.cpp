@@ -58,7 +58,7 @@ TEST(RollMaking, TheRequestedRollEarnsEveryStarAndTheNextMakingStartsAfresh) {
 }
 
 TEST(RollMaking, TooMuchToppingStillMeetsTheRequestOnATallScreenInPortuguese) {
-    EditSave([](DBGameData& save) { save.data.current_wall = 6; });
+    EditSave([](DBGameData& save) { save.data.current_wall = 3; });
     Play(
         [](Player& player) {
             IceCreamCreationModel recipe = PlainRoll();

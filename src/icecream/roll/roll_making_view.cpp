@@ -74,8 +74,7 @@ Particles& BuildShavings(Node& parent) {
                                          .size = {14, 30},
                                          .endScale = 0.4f,
                                          .spin = {-300, 300},
-                                         .drag = 3,
-                                         .followNode = false});
+                                         .drag = 3});
 }
 
 // Leaves the mask over the strip's length between two heights.
@@ -143,6 +142,8 @@ RollPart& BuildStrip(Node& parent, int index) {
 
 void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
     controller.m_WallBG = AddSprite(room, "Wall", {0, 8});
+    // Its animation is drawn one above it.
+    controller.m_WallBG->sortingOrder = -2;
     controller.m_TableBG = AddSprite(room, "Table", {0, 1.9f});
     controller.m_TableBG_Cooking = AddSprite(room, "Ingredients", {0, 0}, Art("table_ingredients")).GetNode();
     controller.m_TableBG_Cooking2 = AddSprite(room, "Crockery", {0, 0}, Art("table_crockery")).GetNode();
@@ -205,7 +206,7 @@ public:
         auto& step = NewTrayStep<RollMixMilkStepController>("SpreadStep", kSpreadTag, {5, 3.2f});
         step.m_MixTool = NewTool<RollMixTool2>(step, "Spreader", "spreader", 70);
         step.m_MixTool->m_TriggerCollideTag = kSpreadTag;
-        step.m_TutMixAnim = kit::Hand(step, "Gesture", Center(kToolRest + Vec2(0, 0.5f)), "stir");
+        step.m_TutMixAnim = kit::Hand(step, "Gesture", Center(1.7f, -1), "stir");
         step.m_ProgressImage = making::StepBar(m_Controller, "SpreadBar");
         kit::Hidden(*step.m_ProgressImage->GetNode().Parent());
         step.m_CreamSound = step.GetNode().Add<AudioSource>();
@@ -216,8 +217,6 @@ public:
         auto& step = NewStep<RollCutStepController>("CutStep");
         for (int i = 1; i < kStrips; ++i) step.m_RollCutList.emplace_back(BuildCutMark(step.GetNode(), i));
         step.m_KnifeCursor = NewTool<RollMixTool2>(step, "Knife", "knife", 76, RollCut::kKnifeTag);
-        // Beside the middle line, so that the hint's way to the last one crosses no other.
-        step.m_KnifeCursor->GetNode().SetLocalPosition(kToolRest + Vec2(0.6f, 0));
         step.m_Knife = kit::Skeleton(step, "Cutting", Center(), "Animation/IceCream/Roll_Knife");
         step.m_CutSound = step.GetNode().Add<AudioSource>();
         return step;
