@@ -38,6 +38,7 @@ void Rig::SetData(RigData data) {
     ClearTracks();
     m_Skins.clear();
     m_SlotTints.clear();
+    m_Replacements.clear();
     m_Data = std::move(data);
 }
 
@@ -155,6 +156,7 @@ void Rig::Update() {
 
 void Rig::SetSkin(const std::string& name) {
     m_Skins.clear();
+    m_Replacements.clear();
     AddSkin(name);
 }
 
@@ -170,6 +172,14 @@ void Rig::TintSlot(const std::string& slot, Color tint) {
     if (index == RigModel::kNone) return ReportUnknown(*this, "slot", slot);
     std::erase_if(m_SlotTints, [index](const auto& known) { return known.first == index; });
     m_SlotTints.emplace_back(index, tint);
+}
+
+void Rig::ReplaceAttachment(const std::string& slot, const std::string& attachment, Picture picture) {
+    const int index = m_Data ? m_Data.Model()->FindSlot(slot) : RigModel::kNone;
+    if (index == RigModel::kNone) return ReportUnknown(*this, "slot", slot);
+    const auto number = m_Data.Model()->attachmentNumbers.find(attachment);
+    if (number == m_Data.Model()->attachmentNumbers.end()) return ReportUnknown(*this, "attachment", attachment);
+    if (picture) m_Replacements[{index, number->second}] = std::move(picture);
 }
 
 RigPose Rig::Pose() const {
@@ -232,7 +242,9 @@ void Rig::Draw(DrawContext& context) {
             if (std::exchange(openClip, clip) != RigModel::kNone) context.PopMask();
             if (mask) context.PushMask(mask->picture, mask->picture.Bounds(), transformOf(clip, *mask));
         }
-        context.DrawPicture(attachment->picture, attachment->picture.Bounds(), tint, transformOf(slot, *attachment));
+        const auto replacement = m_Replacements.find({slot, pose.slots[slot].attachment});
+        const Picture& picture = replacement == m_Replacements.end() ? attachment->picture : replacement->second;
+        context.DrawPicture(picture, picture.Bounds(), tint, transformOf(slot, *attachment));
     }
     if (openClip != RigModel::kNone) context.PopMask();
 }

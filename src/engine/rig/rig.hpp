@@ -2,12 +2,14 @@
 
 #include <array>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/render/graphic.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/rig/rig_data.hpp"
 
 namespace scoop {
@@ -98,6 +100,8 @@ public:
 
     // Multiplies a slot's colour, whatever the skins and tracks do.
     void TintSlot(const std::string& slot, Color tint);
+    // Draws another picture wherever the slot shows that attachment, until SetSkin or SetData.
+    void ReplaceAttachment(const std::string& slot, const std::string& attachment, Picture picture);
     // The resource path of the picture that a slot shows now, or the empty text.
     std::string SlotPicture(const std::string& slot) const;
     // Where a bone's pivot is now, as a world position.
@@ -123,6 +127,8 @@ private:
     std::array<Track, kTracks> m_Tracks;
     std::vector<std::string> m_Skins;
     std::vector<std::pair<int, Color>> m_SlotTints;
+    // By slot and attachment.
+    std::map<std::pair<int, int>, Picture> m_Replacements;
     // Entries replaced since the last step, which listeners and callers may still be holding.
     std::vector<std::shared_ptr<TrackEntry>> m_Retired;
 };

@@ -95,12 +95,14 @@ private:
         return picture;
     }
 
-    int Number(const std::string& attachment) { return m_Numbers.emplace(attachment, m_Numbers.size()).first->second; }
+    int Number(const std::string& attachment) {
+        return m_Model.attachmentNumbers.emplace(attachment, m_Model.attachmentNumbers.size()).first->second;
+    }
 
     // The skins have been read, so a name without a number is a picture's.
     int Attachment(const std::string& name) {
         if (name.empty()) return RigModel::kNone;
-        if (!m_Numbers.contains(name)) m_Model.base.attachments[Number(name)] = {LoadPicture(name)};
+        if (!m_Model.attachmentNumbers.contains(name)) m_Model.base.attachments[Number(name)] = {LoadPicture(name)};
         return Number(name);
     }
 
@@ -192,7 +194,6 @@ private:
 
     RigSource m_Source;
     RigModel m_Model;
-    std::map<std::string, int> m_Numbers;
     std::string m_Place;
 };
 

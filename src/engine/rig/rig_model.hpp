@@ -73,6 +73,7 @@ struct RigModel {
     float mix = 0;
     std::vector<Bone> bones;
     std::vector<Slot> slots;
+    std::map<std::string, int> attachmentNumbers;
     std::map<std::string, Skin, std::less<>> skins;
     // What shows when no other skin has the attachment: the skin "default" and the pictures that no skin mentions.
     Skin base;

@@ -35,8 +35,8 @@ private:
 // across scene loads. Each class wraps getInstance with its own template:
 //
 //     static PopupRate& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Common/PopupRate"); }
-template <class T>
-class SingletonPopup : public SingleInstance<T, SingletonPopupBase> {
+template <class T, class Base = SingletonPopupBase>
+class SingletonPopup : public SingleInstance<T, Base> {
 public:
     static T& getInstance(const std::string& path, const std::string& name) {
         Ref<T>& stored = SingletonPopup::instance;
