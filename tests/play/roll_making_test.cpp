@@ -7,9 +7,11 @@
 #include "engine/world/animator.hpp"
 #include "engine/world/camera.hpp"
 #include "foundation/text/localization.hpp"
+#include "home/game_scene.hpp"
 #include "icecream/roll/make_roll_ice_cream_controller.hpp"
 #include "icecream/roll/roll_mixing_steps.hpp"
 #include "icecream/roll/roll_part.hpp"
+#include "steps/home_steps.hpp"
 #include "steps/making_stage.hpp"
 #include "steps/roll_steps.hpp"
 #include "support/data/saves.hpp"
@@ -71,6 +73,22 @@ TEST(RollMaking, TooMuchToppingStillMeetsTheRequestOnATallScreenInPortuguese) {
             EXPECT_FALSE(GameDataManager::PERFECT_TOPPING);
         },
         {.width = 540, .height = 1200});
+}
+
+TEST(RollMaking, InTheGameSceneItShowsThePlayersWallAndLeadsToTheLive) {
+    SaveAtLevel(3, [](DBGameData& save) { save.data.current_wall = 6; });
+    Play([](Player& player) {
+        ReachHome(player);
+        auto& scene = player.Find<GameScene>();
+        Session().m_GameMode = GameEnums::GameMode::MakeIceCream;
+        Session().m_MakeIceCreamMode = IceCreamType::Roll;
+        Session().m_RecommendedIceCreamData.iceCreamModel = kRequest;
+        scene.OnClickMakingIceCream();
+        MakeRoll(player, kRequest, "making/roll_home");
+        player.WaitUntil([&] { return scene.m_CurrentSubScreen == HomeSubScreen::Live; }, "the live", 60s);
+        EXPECT_FALSE(player.Sees("RollKitchen/Room"));
+        EXPECT_EQ(Camera::Main()->GetNode().Position(), Vec2(0));
+    });
 }
 
 TEST(RollMaking, LocksLiftByLevelGoldAndVideo) {

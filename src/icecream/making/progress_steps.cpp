@@ -29,7 +29,12 @@ void ChooseIngredientProgressStep::SetSteps(int step) {
 }
 
 void MukbangProgressStep::SetSteps(int step) {
-    m_ProgressFill->fillAmount = maxStep > 0 ? Clamp01(static_cast<float>(step) / static_cast<float>(maxStep)) : 0;
+    const float share = maxStep > 0 ? Clamp01(static_cast<float>(step) / maxStep) : 0;
+    m_ProgressFill->fillAmount = share;
+    if (!m_Rider) return;
+    m_Rider->SetAnchors({share, 0.5f}, {share, 0.5f});
+    tween::Kill(m_Rider, true);
+    if (step > 0) tween::PunchScale(m_Rider, Vec2(0.35f), 0.4f, 5);
 }
 
 }  // namespace scoop

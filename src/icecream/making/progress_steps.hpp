@@ -33,6 +33,8 @@ public:
 class MukbangProgressStep : public Component {
 public:
     Ref<Image> m_ProgressFill;
+    // Rides on the end of the fill; there may be none.
+    Ref<Node> m_Rider;
     int maxStep = 2;
 
     void SetMaxStep(int steps) { maxStep = steps; }

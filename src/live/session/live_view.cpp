@@ -2,10 +2,10 @@
 
 #include "engine/audio/audio.hpp"
 #include "foundation/screen/my_safe_area_detector.hpp"
+#include "icecream/making/progress_steps.hpp"
 #include "live/chat/chat_view.hpp"
 #include "live/session/live_room.hpp"
 #include "live/session/mukbang_live.hpp"
-#include "live/session/mukbang_progress_step.hpp"
 #include "live/session/pointer_event_manager.hpp"
 #include "live/session/viewer_donate.hpp"
 #include "shell/kit/kit.hpp"
