@@ -6,6 +6,7 @@
 #include "engine/rig/rig.hpp"
 #include "home/game_scene.hpp"
 #include "home/main_home_panel.hpp"
+#include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
 #include "shell/startup/my_scene_manager.hpp"
@@ -86,7 +87,7 @@ void ButtonSupermarket::Open() {
         scene->m_MainHomePanel->ShowAllBtnLeft();
         scene->m_MainHomePanel->m_FirstHandTutBtnSupermarket->SetActive(false);
     }
-    // UNCONNECTED: show PopupSupermarket.
+    PopupSupermarket::getInstance().Show();
 }
 
 }  // namespace scoop

@@ -1,0 +1,119 @@
+#include "modes/supermarket_parttime/supermarket/counter/supermarket_pay_card_screen.hpp"
+#include "modes/supermarket_parttime/supermarket/counter/supermarket_pay_item.hpp"
+#include "modes/supermarket_parttime/supermarket/counter/supermarket_pay_panel.hpp"
+#include "modes/supermarket_parttime/supermarket/counter/supermarket_pay_price.hpp"
+#include "modes/supermarket_parttime/supermarket/supermarket_views.hpp"
+
+namespace scoop {
+namespace {
+
+constexpr int kBillLines = 6;
+constexpr Vec2 kScanner{-60, -48};
+constexpr Vec2 kBag{212, -36};
+
+struct BeltSpot {
+    Vec2 position;
+    float tilt;
+};
+constexpr BeltSpot kBeltSpots[] = {
+    {{-204, -246}, 8}, {{0, -246}, -6}, {{204, -246}, 7}, {{-104, -410}, -9}, {{104, -410}, 6}};
+
+void BuildCashier(SupermarketPayPanel& counter) {
+    Rig& cashier = kit::Skeleton(counter, "Cashier", Center(-180, 56), "Animation/Supermarket/Cashier", "idle");
+    counter.onScanned.Add(&cashier, [&cashier] {
+        cashier.SetAnimation(0, "happy", false);
+        cashier.AddAnimation(0, "idle", true);
+    });
+}
+
+SupermarketPayPrice& BuildBillLine(Node& bill) {
+    Node& node = kit::Group(bill, "Line", Center().Size(300, 42));
+    auto& line = node.Add<SupermarketPayPrice>();
+    const TextStyle style = kit::kBody.Size(23).OneLine();
+    line.m_Text = kit::Label(node, "Name", Stretch(Insets{0, 0, 60, 0}), "", style.Align(HAlign::Left));
+    line.m_Price = kit::Label(node, "Price", Right(28).Size(56, 42), "", style.Align(HAlign::Right));
+    return line;
+}
+
+void BuildRegister(SupermarketPayPanel& counter) {
+    Node& screen = kit::Group(counter, "Register", Center(128, 268));
+    MarketPiece(screen, "Case", "Counter/register");
+
+    counter.m_BeforeScan = kit::Group(screen, "Welcome", Center());
+    kit::Bob(kit::Icon(counter.m_BeforeScan, "Cart", Center(0, 84).Size(130), "glyph_cart"), 5);
+    kit::Label(counter.m_BeforeScan, "Words", Center(0, -56).Size(290, 140),
+               kit::Loc("Supermarket/scan_hint", "Drag each item over the scanner!"), kit::kBody.Size(32));
+
+    counter.m_ScanScreen = kit::Group(screen, "Bill", Center());
+    Node& lines = kit::Column(counter.m_ScanScreen, "Lines", Center(0, 46).Size(300, 240), 2);
+    lines.Require<LinearLayout>().align = {0.5f, 1};
+    for (int i = 0; i < kBillLines; ++i) counter.m_BillItems.push_back(BuildBillLine(lines));
+    const Image& sum = kit::Well(counter.m_ScanScreen, "Sum", Center(0, -114).Size(312, 72));
+    kit::Label(sum, "Title", Left(70).Size(110, 50), kit::Loc("Supermarket/total", "Total"),
+               kit::kBody.Size(32).OneLine());
+    counter.m_TotalPriceTxt = kit::IconLabel(sum, "Total", Right(90), "gold", "0", kit::kAmount.Size(36)).label;
+}
+
+void BuildBelt(SupermarketPayPanel& counter) {
+    Node& belt = kit::Group(counter, "Belt", Center());
+    for (const BeltSpot& spot : kBeltSpots) {
+        Node& node = kit::Touchable(belt, "Item", Center(spot.position).Size(180, 160));
+        node.SetRotation(spot.tilt);
+        auto& item = node.Add<SupermarketPayItem>();
+        item.m_Index = static_cast<int>(counter.m_PayItem.size()) + 1;
+        item.m_IdleState = kit::Group(node, "Picture", Center());
+        item.m_ItemImageContainer = kit::Group(item.m_IdleState, "Product", Center().Size(176));
+        item.m_ItemScanArea = kit::Marker(item.m_IdleState, "ScanArea", Center(0, -20).Size(80, 50));
+        counter.m_PayItem.push_back(item);
+    }
+}
+
+SupermarketPayCardScreen& BuildCardScreen(Node& parent) {
+    CanvasGroup& group = kit::FadeGroup(parent, "CardScreen");
+    auto& screen = group.GetNode().Add<SupermarketPayCardScreen>();
+    screen.m_Transition = group;
+    kit::Backdrop(group);
+    kit::Rays(group, Center(0, 130).Size(900), kWhite);
+
+    screen.m_CardInitialPos = kit::Marker(group, "CardStart", Center(0, -340));
+    screen.m_MinCardPos = kit::Marker(group, "CardLowest", Center(0, -390));
+    screen.m_PayPos = kit::Marker(group, "CardSlot", Center(0, -120));
+    screen.m_Card = kit::Touchable(group, "Card", Center().Size(260, 310));
+    MarketPiece(screen.m_Card, "Picture", "Counter/card");
+    screen.m_Card->Add<PointerRelay>().onDrag.Add(&screen, &SupermarketPayCardScreen::OnMoveCard);
+    screen.m_CardHand = kit::Hand(screen.m_Card, "Hand", Center(20, -40), "swipe_up").GetNode();
+
+    screen.m_CardSystem = kit::Skeleton(group, "Terminal", Center(0, 130), "Animation/Supermarket/Terminal");
+    screen.m_Total = kit::Group(group, "Amount", Center(0, 235));
+    kit::Label(screen.m_Total, "Title", Center(0, 46), kit::Loc("Supermarket/total", "Total"), kit::kHeading);
+    screen.m_TotalPrice = kit::IconLabel(screen.m_Total, "Gold", Center(0, -26), "gold", "0").label;
+    screen.m_OnPayDone.Add(&kit::ConfettiBurst(group, "Confetti", Center(0, 240)), &Particles::Play);
+    return screen;
+}
+
+}  // namespace
+
+SupermarketPayPanel& BuildPayCounter(Node& parent) {
+    Node& root = kit::Group(parent, "Counter");
+    auto& counter = root.Add<SupermarketPayPanel>();
+    MarketPiece(root, "Wall", "Counter/wall");
+    BuildCashier(counter);
+    MarketPiece(root, "Desk", "Counter/desk");
+    BuildRegister(counter);
+    MarketPiece(root, "Bag", "Counter/bag", Center(kBag)).GetNode().SetScale(0.92f);
+    counter.m_PaidItemPos = kit::Marker(root, "BagMouth", Center(kBag + Vec2(0, 66)));
+
+    counter.m_PayRect = kit::Marker(root, "Scanner", Center(kScanner).Size(280, 110));
+    counter.m_PayArea = MarketPiece(counter.m_PayRect, "Glow", "Counter/scan_glow").GetNode();
+    BuildBelt(counter);
+    counter.onScanned.Add(&kit::SparkleBurst(root, "Sparkles", Center(kScanner).Size(200, 80)), &Particles::Play);
+    counter.m_ItemHand = kit::Hand(root, "Hand", Center(), "swipe_up").GetNode();
+    counter.m_BtnDone =
+        kit::Shiny(kit::TextButton(root, "PayButton", Center(0, -330).Size(340, 116),
+                                   kit::Loc("Supermarket/pay", "Pay"), {counter, &SupermarketPayPanel::OnClickBtnDone}))
+            .GetNode();
+    counter.m_PayCardScreen = BuildCardScreen(root);
+    return counter;
+}
+
+}  // namespace scoop

@@ -1,0 +1,105 @@
+#include "engine/render/effects.hpp"
+#include "icecream/request/request_views.hpp"
+#include "live/figures/character_avatar.hpp"
+#include "modes/supermarket_parttime/supermarket/floor/supermarket_main_panel.hpp"
+#include "modes/supermarket_parttime/supermarket/supermarket_views.hpp"
+#include "shell/items/item_rigs.hpp"
+
+namespace scoop {
+namespace {
+
+using Floor = SupermarketMainPanel;
+
+constexpr float kSlotSide = 112;
+constexpr float kSway = 24;
+// The first products go to the middle, the last two behind them.
+constexpr Vec2 kSlotFeet[] = {{-104, -18}, {0, -18}, {104, -18}, {-54, 22}, {54, 22}};
+
+void BuildAisle(Floor& floor) {
+    Node& viewport = kit::Touchable(floor, "Aisle");
+    auto& scroll = viewport.Add<ScrollView>(Axis::Horizontal);
+    scroll.content = kit::Group(viewport, "Content", Left().Pivot(0, 0.5f));
+    scroll.elastic = false;
+    scroll.onBeginDrag.Add(&floor, &Floor::OnPointerDown);
+    scroll.onDrag.Add(&floor, &Floor::OnDrag);
+    floor.shopScroll = scroll;
+    BuildFloorSections(floor);
+}
+
+void BuildWayButtons(Floor& floor) {
+    const auto build = [&](const char* name, const Placement& placement, const char* glyph, void (Floor::*walk)()) {
+        Button& button = kit::RoundButton(floor, name, placement.Size(74), glyph, {floor, walk}, kit::Tone::Sky);
+        return std::pair<Ref<Button>, Ref<Node>>(button, kit::IconOf(button).GetNode());
+    };
+    std::tie(floor.m_PrevBtn, floor.m_PrevImg) = build("PrevButton", Left(40, 126), "glyph_left", &Floor::OnClickPrev);
+    std::tie(floor.m_NextBtn, floor.m_NextImg) =
+        build("NextButton", Right(40, 126), "glyph_right", &Floor::OnClickNext);
+}
+
+void BuildBasket(Floor& floor, Node& bar) {
+    floor.basketMinPos = kit::Marker(bar, "SwayLeft", Center(-kSway, 0));
+    floor.basketMaxPos = kit::Marker(bar, "SwayRight", Center(kSway, 0));
+    Node& basket = kit::Group(bar, "Basket", Center(0, 30).Size(350, 230));
+    floor.m_BasketObject = basket;
+    kit::MakeTappable(basket, {floor, &Floor::OnClickBasket});
+
+    Node& inside = kit::Group(basket, "Inside", Center());
+    floor.m_BasketAnimation = kit::Skeleton(basket, "Front", Center(), "Animation/Supermarket/Basket");
+    inside.Add<BoneFollower>(floor.m_BasketAnimation, "basket");
+    for (const Vec2 foot : kSlotFeet) {
+        // A product's foot comes to rest on the centre of its slot.
+        Node& node = kit::Group(inside, "Slot", Center(foot));
+        node.SetAsFirstSibling();
+        auto& slot = node.Add<SupermarketBasketItem>();
+        slot.m_ItemContainer = kit::FadeGroup(node, "Product", Center().Size(kSlotSide));
+        floor.m_ItemToBuyObject.push_back(slot);
+    }
+    MarketPiece(inside, "Back", "Floor/basket_back").GetNode().SetAsFirstSibling();
+
+    floor.m_TextCountItem = kit::Pill(basket, "Count", Center(-74, -74).Size(124, 48), "", "glyph_cart").label;
+    floor.m_TextCountPrice = kit::Pill(basket, "Total", Center(72, -74).Size(140, 48), "", "gold").label;
+}
+
+void BuildPhone(Floor& floor, Node& bar) {
+    Node& phone = kit::Group(bar, "Phone", Center(-252, 8).Size(128, 192));
+    phone.SetRotation(5);
+    phone.SetScale(0.9f);
+    MarketPiece(phone, "Screen", "Floor/phone_back");
+    Node& picture = kit::Group(phone, "Picture", Center(0, 4).Size(106, 156));
+    picture.Add<RectMask>();
+    floor.m_PhoneAvatar = picture.Add<CharacterAvatar>();
+    floor.m_PhoneAvatar->m_Character = BuildFittedRig(picture, "Streamer", Bottom(70).Size(124, 164), kStreamerBounds);
+    MarketPiece(phone, "Case", "Floor/phone");
+    kit::MakeTappable(phone, {floor, &Floor::OnClickPhone});
+}
+
+void BuildDone(Floor& floor, Node& bar) {
+    const Placement spot = Center(252, -6);
+    floor.m_NotiDoneBtn = kit::Skeleton(bar, "DoneHalo", spot, "Animation/Supermarket/Done_Halo");
+    floor.m_BtnDone = kit::RoundButton(bar, "DoneButton", spot.Size(122), "glyph_check",
+                                       {floor, &Floor::OnClickDoneBtn}, kit::Tone::Green);
+    kit::Label(floor.m_BtnDone, "Label", Bottom(4).Size(124, 40), kit::Loc("Supermarket/done", "Done"),
+               kit::kOutlined.OneLine());
+    floor.m_FirstHandTut = kit::Hand(bar, "DoneHand", spot.Shift(-10, 0)).GetNode();
+}
+
+}  // namespace
+
+SupermarketMainPanel& BuildShoppingFloor(Node& parent) {
+    auto& floor = kit::Group(parent, "Floor").Add<Floor>();
+    BuildAisle(floor);
+    BuildWayButtons(floor);
+
+    // A third of a tall screen's extra height goes below the basket.
+    Node& bar = kit::Group(floor, "Bar", Anchored({0.5f, 0.3f}, {0, -226}));
+    BuildPhone(floor, bar);
+    BuildBasket(floor, bar);
+    BuildDone(floor, bar);
+
+    Node& order = kit::Group(bar, "OrderSpot", Center(-206, 226));
+    order.SetScale(0.68f);
+    floor.m_RecommendPanel = BuildSupermarketRequestPanel(order, "Order", Center());
+    return floor;
+}
+
+}  // namespace scoop
