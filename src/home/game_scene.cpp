@@ -14,6 +14,8 @@
 #include "home/main_home_panel.hpp"
 #include "home/unlock/force_tut_panel.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
+#include "live/begin/begin_live_controller.hpp"
+#include "live/ice_cream/live_ice_cream_mukbang_screen.hpp"
 #include "services/ads/travin_ad_utils.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "services/app/native_android_helper.hpp"
@@ -85,9 +87,9 @@ void GameScene::SwitchPanel(HomeSubScreen subScreen, bool force) {
     if (subScreen == m_CurrentSubScreen && !force) return;
     m_CurrentSubScreen = subScreen;
     m_MainHomePanel->SetActive(subScreen == Home);
-    // UNCONNECTED: m_BeginLivePanel->SetActive(subScreen == BeginLive);
+    m_BeginLivePanel->SetActive(subScreen == BeginLive);
     m_MakingIceCreamPanel->SetActive(subScreen == MakeIceCream);
-    // UNCONNECTED: m_LiveMukbangPanel->SetActive(subScreen == Live);
+    m_LiveMukbangPanel->SetActive(subScreen == Live);
     m_CharacterPanel->SetActive(subScreen != MakeIceCream && subScreen != Live);
     m_PlayerPanels->SetActive(subScreen == Home || subScreen == BeginLive);
     // DECO m_DecorationPanel->SetActive(subScreen == Decoration);
@@ -113,7 +115,7 @@ Routine GameScene::IBeginLive() {
     co_await Seconds(kSwitchSeconds);
     if (showIntro) RestoreAfterIntro();
     SwitchPanel(HomeSubScreen::BeginLive);
-    OnClickMakingIceCream();  // UNCONNECTED: m_BeginLivePanel->StartLive() instead.
+    m_BeginLivePanel->StartLive();
 }
 
 void GameScene::OnClickToBeginCollab() {
@@ -137,7 +139,7 @@ void GameScene::OnClickMakingIceCream() {
 
 void GameScene::ToLiveMukbangScreen() {
     SwitchPanel(HomeSubScreen::Live);
-    // UNCONNECTED: m_LiveMukbangPanel->ToMukbangScreenMode(GameDataManager::getInstance().m_MakeIceCreamMode);
+    m_LiveMukbangPanel->ToMukbangScreenMode(GameDataManager::getInstance().m_MakeIceCreamMode);
 }
 
 void GameScene::OnClickDecoration() {

@@ -1,7 +1,12 @@
 #include "foundation/screen/my_safe_area_detector.hpp"
+#include "home/character_panel.hpp"
 #include "home/game_scene.hpp"
 #include "home/home_view.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
+#include "live/begin/begin_live_controller.hpp"
+#include "live/begin/begin_live_view.hpp"
+#include "live/ice_cream/ice_cream_live_view.hpp"
+#include "live/ice_cream/live_ice_cream_mukbang_screen.hpp"
 #include "shell/kit/kit.hpp"
 
 namespace scoop {
@@ -24,13 +29,11 @@ void BuildPlayerPanels(Node& parent, GameScene& scene) {
 }
 
 void BuildPlayScreens(Node& parent, GameScene& scene) {
-    // UNCONNECTED: scene.m_BeginLivePanel, hidden. Its m_Character is scene.m_CharacterPanel->characterAvatar, and its
-    // make button calls GameScene::OnClickMakingIceCream.
-
+    scene.m_BeginLivePanel =
+        BuildBeginLive(parent, *scene.m_CharacterPanel->characterAvatar, {scene, &GameScene::OnClickMakingIceCream});
     scene.m_MakingIceCreamPanel =
         kit::Hidden(Template::Load(MakeIceCreamScreen::kTemplate).Instantiate<MakeIceCreamScreen>(&parent));
-
-    // UNCONNECTED: scene.m_LiveMukbangPanel, hidden.
+    scene.m_LiveMukbangPanel = BuildLiveScreen(parent);
 }
 
 }  // namespace

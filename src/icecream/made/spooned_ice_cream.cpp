@@ -1,29 +1,12 @@
 #include "icecream/made/spooned_ice_cream.hpp"
 
 #include "engine/core/node.hpp"
-#include "foundation/in_game_manager.hpp"
 #include "icecream/made/base_ice_cream.hpp"
 
 namespace scoop {
 
-void SpoonedIceCream::SetIceCream(const IceCreamCreationModel& model) {
-    m_IceCream = BaseIceCream::FromModel(m_Kind, model, m_IceCreamContainer.Get());
-}
-
-void SpoonedIceCream::ResetData() {
-    m_CanEat = true;
-    m_JustEaten = false;
-}
-
 void SpoonedIceCream::PutDownSpoon() {
     if (m_CanEat && !std::exchange(m_JustEaten, false)) m_IceCream->SetImageState(m_IceCream->current_state);
-}
-
-void SpoonedIceCream::Eat() {
-    InGameManager::VibrateDevice_Pop();
-    m_IceCream->SetState(m_IceCream->current_state + 1);
-    m_JustEaten = true;
-    m_CanEat = !m_IceCream->is_eaten;
 }
 
 void SpoonedIceCream::OnPointerDown(const PointerEvent& event) {

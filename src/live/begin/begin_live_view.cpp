@@ -1,0 +1,37 @@
+#include "live/begin/begin_live_view.hpp"
+
+#include "icecream/request/request_views.hpp"
+#include "live/begin/begin_live_controller.hpp"
+#include "live/chat/chat_view.hpp"
+#include "live/session/live_view.hpp"
+#include "live/streamer/home_character_avatar.hpp"
+#include "shell/kit/kit.hpp"
+
+namespace scoop {
+
+BeginLiveController& BuildBeginLive(kit::NodeArg parent, HomeCharacterAvatar& character, kit::Handler onMake) {
+    Node& root = kit::Hidden(kit::Group(parent, "BeginLive"));
+    auto& screen = root.Add<BeginLiveController>();
+    screen.m_Character = character;
+
+    BuildLiveSign(root, TopRight(76, 140));
+    BuildReactions(root, Right(56, 60));
+    screen.m_LiveChat = BuildChat(root, Left(12, -340));
+    screen.m_LiveChat->m_PlayerSayFirst = true;
+
+    Node& phone = kit::Group(root, "PhoneSpot", Right(148, -196));
+    screen.m_PhoneAnimation = kit::Hidden(kit::Skeleton(phone, "Phone", Center(), "Animation/Phone/Phone_Rig"));
+    Node& display = kit::Group(phone, "Display", Center(0, -4));
+    display.SetScale(0.8f);
+    screen.m_RecommendIceCream = BuildRequestPanel(display, "Request", Center());
+    screen.m_RecommendIceCream->m_CloseAutomatically = false;
+
+    const Placement button = Center(0, -466);
+    screen.m_MakeIceCreamBtn =
+        kit::Shiny(kit::IconTextButton(root, "MakeButton", button.Size(440, 108), "Images/Live/progress_rider",
+                                       kit::Loc("Gameplay/make_ice_cream", "Make ice cream"), std::move(onMake)));
+    screen.m_TutHandFirstLive = kit::Hidden(kit::Hand(root, "Hand", button.Shift(150, -10))).GetNode();
+    return screen;
+}
+
+}  // namespace scoop
