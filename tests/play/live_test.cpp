@@ -1,0 +1,219 @@
+#include "content/game_data_manager.hpp"
+#include "data/db_helper.hpp"
+#include "data/user_data.hpp"
+#include "engine/render/image.hpp"
+#include "engine/rig/rig.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
+#include "icecream/made/table_ice_cream.hpp"
+#include "icecream/making/progress_steps.hpp"
+#include "live/ending/mission_end_gold_multiplier.hpp"
+#include "live/food/supermarket_mukbang_item.hpp"
+#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "platform/local/local_services.hpp"
+#include "play/steps/cone_steps.hpp"
+#include "play/steps/home_steps.hpp"
+#include "play/steps/live_steps.hpp"
+#include "play/steps/making_steps.hpp"
+#include "play/steps/roll_steps.hpp"
+#include "support/data/saves.hpp"
+#include "support/sdk/remote_values.hpp"
+
+namespace scoop {
+namespace {
+
+// A player who has seen the tutorial, after that many plays; after exactly one, a premium food is certain.
+void SaveAfterPlays(int plays) {
+    SaveAtLevel(1, [plays](DBGameData& save) {
+        save.data.game_complete_count = plays;
+        UserData::SetDataInt("show_tut_mukbang", 1);
+    });
+}
+
+// With no donations in the chat, so that every coin can be accounted for.
+IceCreamMukbang& QuietLive(Player& player, IceCreamType kind, const IceCreamCreationModel& recipe) {
+    ReachHome(player);
+    SetRemoteValue("max_comment_donate_time", "-1");
+    SkipToLive(player, kind, recipe);
+    return player.Find<IceCreamMukbang>();
+}
+
+std::string Face(const IceCreamMukbang& live) { return live.m_Character->m_Character->CurrentName(1); }
+
+void ExpectFace(Player& player, const IceCreamMukbang& live, const std::string& face) {
+    player.WaitUntil([&] { return Face(live) == face; }, "the face " + face, 12s);
+}
+
+void WatchVideo(Player& player) {
+    player.WaitFor("AdPanel");
+    player.WaitGone("AdPanel");
+}
+
+TEST(Live, TheMainLoopPaysAndIsRemembered) {
+    SaveAtLevel(1, [](DBGameData& save) { save.data.game_complete_count = 0; });
+    const std::int64_t goldBefore = Saved().gold;
+    Play([](Player& player) {
+        ReachHome(player);
+        TakeRequest(player, "live/loop");
+        MakeCup(player, PlainCup());
+        WaitOutDoneScreen(player);
+        player.WaitFor("Speech");
+        player.Wait(2s);
+        player.Shot("live/loop_tutorial");
+        EXPECT_FALSE(player.CanTap("Place2"));
+        player.WaitFor("CupLive/Request");
+        SettleAndShoot(player, "live/loop", "start");
+        EatIceCreams(player, "live/loop");
+        EXPECT_FLOAT_EQ(player.Find<MukbangProgressStep>().m_ProgressFill->fillAmount, 1);
+
+        player.WaitFor("PopupEndLiveIceCream");
+        const DBGameData unclaimed = Saved();
+        EXPECT_EQ(unclaimed.data.game_complete_count, 1);
+        const int followers = std::stoi(player.Read("Followers/Value"));
+        EXPECT_EQ(player.Read("ClaimButton"), "300");
+        ClaimLiveReward(player, "live/loop");
+        EXPECT_EQ(Saved().follower, unclaimed.follower + followers);
+        EXPECT_GE(Saved().gold, unclaimed.gold + 300);
+        DismissPrompts(player);
+    });
+    Play([&](Player& player) {
+        ReachHome(player);
+        const DBGameData& save = DBHelper::GameData();
+        EXPECT_GE(save.gold, goldBefore + 400);
+        EXPECT_EQ(save.level, 2);
+        EXPECT_GT(save.follower, 0);
+        EXPECT_EQ(save.data.last_mode_play, "Basic");
+        EXPECT_EQ(save.data.play_ice_cream_mode_count.Get("Basic"), 1);
+        SkipToLive(player, IceCreamType::Basic, PlainCup());
+        EXPECT_TRUE(player.CanTap("Place2")) << "the tutorial is shown once";
+    });
+}
+
+TEST(Live, SheCriesOverMissedBitesAndGetsHungry) {
+    SaveAfterPlays(0);
+    Play([](Player& player) {
+        IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+        const Vec2 mouth = live.m_Mouth->GetNode().Position();
+        player.Press("Place2");
+        for (const char* face : {"cry", "cry", "angry"}) {
+            player.MoveTo(mouth + Vec2(-150, -120));
+            EXPECT_EQ(Face(live), "before_eat");
+            player.MoveTo(mouth + Vec2(-260, -120));
+            EXPECT_EQ(Face(live), face);
+        }
+        player.Release();
+        SettleAndShoot(player, "live/mood", "angry");
+        EXPECT_EQ(live.m_MukbangProgress->m_ProgressFill->fillAmount, 0);
+
+        FeedBite(player, 2);
+        ExpectFace(player, live, "love");
+        FeedBite(player, 2);
+        ExpectFace(player, live, "freezy");
+        ExpectFace(player, live, "hungry");
+        player.Shot("live/mood_hungry");
+
+        // One press: a bite, the empty spoon over another cup, and a second bite.
+        player.Press("Place2");
+        player.MoveTo(mouth);
+        ExpectFace(player, live, "happy");
+        player.MoveTo("Place3");
+        player.MoveTo(mouth);
+        ExpectFace(player, live, "eating");
+        EXPECT_FLOAT_EQ(live.m_MukbangProgress->m_ProgressFill->fillAmount, 4 / 12.0f);
+    });
+}
+
+TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
+    SaveAfterPlays(1);
+    Play([](Player& player) {
+        IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+        SupermarketMukbangItem& food = *live.m_PremiumFood;
+        EXPECT_FALSE(player.Sees("Place3"));
+        player.Wait(3s);
+        player.Shot("live/premium_locked");
+        EatIceCreams(player);
+
+        player.Tap(food);
+        player.Wait(2s);
+        player.Tap("AdClose");
+        player.Wait(1s);
+        EXPECT_TRUE(food.Is_Ads_Locked());
+        player.Tap(food);
+        WatchVideo(player);
+        player.Wait(5s);
+        EXPECT_FALSE(live.isDoneLive);
+
+        const std::int64_t gold = Saved().gold;
+        if (food.m_NeedPeeling) player.Tap(food);
+        while (!food.is_eaten) {
+            player.Wait(2.8s);
+            player.Press(food);
+            player.MoveTo(live.m_Mouth->GetNode().Position());
+            if (food.current_state == 2) player.Shot("live/premium_bite");
+            player.WaitUntil([&] { return !live.m_Mouth->m_CanEat; }, "a bite", 1s);
+            player.Release();
+        }
+        EXPECT_EQ(Saved().gold, gold + food.item_data->gold_reward);
+        EXPECT_FLOAT_EQ(live.m_MukbangProgress->m_ProgressFill->fillAmount, 1);
+        player.WaitFor("PopupEndLiveIceCream");
+    });
+}
+
+TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
+    SaveAfterPlays(0);
+    Play(
+        [](Player& player) {
+            IceCreamMukbang& live = QuietLive(player, IceCreamType::Cone, PlainCone());
+            player.Press("Place2");
+            player.MoveTo(live.m_Mouth->GetNode().Position());
+            player.Wait(2.6s);
+            EXPECT_EQ(platform::Local().journal.Events("live_stream_eating").size(), 2);
+            player.Release();
+            EatIceCreams(player, "live/cone");
+
+            auto& bar = player.Find<MissionEndGoldMultiplier>();
+            SettleAndShoot(player, "live/cone", "end");
+            const std::int64_t gold = Saved().gold;
+            player.Tap("ClaimAdButton");
+            player.Tap("AdClose");
+            player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
+            EXPECT_EQ(Saved().gold, gold);
+
+            player.Tap("ClaimAdButton");
+            const int multiplier = bar.CurrentMultiplier();
+            WatchVideo(player);
+            player.WaitGone("PopupEndLiveIceCream");
+            EXPECT_EQ(Saved().gold, gold + 200 * multiplier);
+            EXPECT_EQ(Saved().data.play_ice_cream_mode_count.Get("Cone"), 1);
+        },
+        {.width = 640, .height = 1422});
+}
+
+TEST(Live, ARollLiveOffersTwoDonations) {
+    SaveAfterPlays(0);
+    EditSave([](DBGameData&) { GamePlayerPrefs::SaveLocalize("pt"); });
+    Play(
+        [](Player& player) {
+            QuietLive(player, IceCreamType::Roll, PlainRoll());
+            const std::int64_t gold = Saved().gold;
+            // The timer runs out during the video.
+            player.WaitFor("DonationButton");
+            player.Wait(8.5s);
+            player.Tap("DonationButton");
+            WatchVideo(player);
+            EXPECT_EQ(Saved().gold, gold + 1000);
+            player.WaitFor("DonationButton");
+            FeedBite(player, 2, "live/roll");
+            player.WaitGone("DonationButton");
+            player.Wait(22s);
+            EXPECT_FALSE(player.Sees("DonationButton"));
+            EXPECT_EQ(Saved().gold, gold + 1000);
+
+            EatIceCreams(player);
+            ClaimLiveReward(player, "live/roll");
+            EXPECT_EQ(Saved().data.last_mode_play, "Roll");
+        },
+        {.width = 852, .height = 1136});
+}
+
+}  // namespace
+}  // namespace scoop

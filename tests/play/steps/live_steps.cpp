@@ -1,0 +1,63 @@
+#include "play/steps/live_steps.hpp"
+
+#include "content/game_data_manager.hpp"
+#include "icecream/made/base_ice_cream.hpp"
+#include "icecream/made/table_ice_cream.hpp"
+#include "live/ending/end_live_popup.hpp"
+#include "live/ice_cream/cone_ice_cream_live.hpp"
+#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "play/steps/making_steps.hpp"
+#include "shell/startup/game_scene_port.hpp"
+
+namespace scoop {
+
+void TakeRequest(Player& player, const std::string& shots) {
+    player.Tap("StartButton");
+    player.WaitFor("BeginLive/Request");
+    player.WaitUntil([&] { return player.CanTap("MakeButton"); }, "the make button");
+    SettleAndShoot(player, shots, "request");
+    player.Tap("MakeButton");
+    player.WaitGone("BeginLive");
+}
+
+void SkipToLive(Player& player, IceCreamType kind, const IceCreamCreationModel& recipe) {
+    auto& session = GameDataManager::getInstance();
+    session.m_MakeIceCreamMode = kind;
+    session.m_MyIceCreamData = recipe;
+    GameScenePort::current->ToLiveMukbangScreen();
+    player.Step();
+}
+
+void FeedBite(Player& player, int place, const std::string& shots) {
+    auto& live = player.Find<IceCreamMukbang>();
+    TableIceCream& food = *live.m_ListIceCreamLive.at(place - 1);
+    player.WaitUntil([&] { return live.m_Mouth->m_CanEat; }, "the end of her chewing");
+    const int state = food.m_IceCream->current_state;
+    player.Press(food);
+    Vec2 goal = live.m_Mouth->GetNode().Position();
+    if (const auto* cone = dynamic_cast<ConeIceCreamLive*>(&food))
+        goal += cone->m_Spoon->Position() - cone->EatRect()->Position();
+    player.MoveTo(goal);
+    Shoot(player, shots, "bite");
+    player.WaitUntil([&] { return food.m_IceCream->current_state > state; }, "a bite", 2s);
+    player.Release();
+}
+
+void EatIceCreams(Player& player, const std::string& shots) {
+    auto& live = player.Find<IceCreamMukbang>();
+    for (const Ref<TableIceCream>& place : live.m_ListIceCreamLive) {
+        while (place->m_IsActive && !place->Is_Eaten()) {
+            const bool shoot = place->m_Index == 1 && place->m_IceCream->current_state == 3;
+            FeedBite(player, place->m_Index, shoot ? shots : "");
+        }
+    }
+}
+
+void ClaimLiveReward(Player& player, const std::string& shots) {
+    const Ref<EndLivePopup> popup = player.Find<EndLivePopup>();
+    SettleAndShoot(player, shots, "end");
+    player.Tap(popup->m_BtnClaimFree);
+    player.WaitUntil([&] { return !popup->IsActive(); }, "the end popup to close");
+}
+
+}  // namespace scoop
