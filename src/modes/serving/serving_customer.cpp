@@ -1,5 +1,6 @@
 #include "modes/serving/serving_customer.hpp"
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/core/node.hpp"

@@ -1,5 +1,7 @@
 #include "modes/serving/serving_done_controller.hpp"
 
+#include <cmath>
+
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/rewards/award_utils.hpp"

@@ -32,7 +32,9 @@ public:
     ServingDoneController& SetNormalReward(int gold) { return With(_normalCustomerGoldReward, gold); }
     ServingDoneController& SetBonusReward(int gold) { return With(_bonusGoldReward, gold); }
     ServingDoneController& SetAdReward(int gold) { return With(_adGoldReward, gold); }
-    ServingDoneController& SetOnClickClaimNormalReward(Action action) { return With(_onClickClaimNormalReward, action); }
+    ServingDoneController& SetOnClickClaimNormalReward(Action action) {
+        return With(_onClickClaimNormalReward, action);
+    }
     ServingDoneController& SetOnClickClaimBonusReward(Action action) { return With(_onClickClaimBonusReward, action); }
     ServingDoneController& SetOnClickTryAgain(Action action) { return With(_onClickTryAgain, action); }
     ServingDoneController& SetOnClickHome(Action action) { return With(_onClickHome, action); }

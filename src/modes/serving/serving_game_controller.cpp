@@ -1,5 +1,7 @@
 #include "modes/serving/serving_game_controller.hpp"
 
+#include <fmt/format.h>
+
 #include "content/config/my_firebase.hpp"
 #include "data/db_helper.hpp"
 #include "engine/core/node.hpp"

@@ -37,7 +37,8 @@ void BuildCustomer(ServingCustomer& customer, float scale) {
     const Placement standing = node.GetPlacement();
     customer.customerStartPosition = kit::Marker(*node.Parent(), "Entrance", standing.Shift(-kOffStage, 0));
     customer.customerExitPosition = kit::Marker(*node.Parent(), "Exit", standing.Shift(kOffStage, 0));
-    customer.skeletonGraphic = kit::Skeleton(node, "Figure", Center(), "Animation/Customer/Customer_Rig", "idle", scale);
+    customer.skeletonGraphic =
+        kit::Skeleton(node, "Figure", Center(), "Animation/Customer/Customer_Rig", "idle", scale);
 }
 
 void BuildTimer(ServingCustomer& customer, kit::NodeArg parent, const Placement& placement) {
