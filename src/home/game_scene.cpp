@@ -11,6 +11,7 @@
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "home/character_panel.hpp"
+#include "home/decoration/decoration_panel.hpp"
 #include "home/main_home_panel.hpp"
 #include "home/unlock/force_tut_panel.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
@@ -92,7 +93,7 @@ void GameScene::SwitchPanel(HomeSubScreen subScreen, bool force) {
     m_LiveMukbangPanel->SetActive(subScreen == Live);
     m_CharacterPanel->SetActive(subScreen != MakeIceCream && subScreen != Live);
     m_PlayerPanels->SetActive(subScreen == Home || subScreen == BeginLive);
-    // DECO m_DecorationPanel->SetActive(subScreen == Decoration);
+    m_DecorationPanel->SetActive(subScreen == Decoration);
     UIHeader::getInstance().ShowBtnSettings(subScreen == Home);
     m_ForceTutPanel->SetActive(false);
     if (subScreen == Home) CheckPromptsAfter(0.1f);
@@ -154,7 +155,7 @@ Routine GameScene::IToDecorationState() {
     m_CharacterPanel->ToDecoState();
     co_await Seconds(kSwitchSeconds);
     SwitchPanel(HomeSubScreen::Decoration);
-    // DECO m_DecorationPanel->Show();
+    m_DecorationPanel->Show();
 }
 
 void GameScene::FromDecoToHomeState() {
@@ -162,8 +163,8 @@ void GameScene::FromDecoToHomeState() {
 }
 
 Routine GameScene::IFromDecoToHomeState() {
-    // DECO m_DecorationPanel->HideUI();
-    // DECO m_DecorationPanel->CheckBeforeHide();
+    m_DecorationPanel->HideUI();
+    m_DecorationPanel->CheckBeforeHide();
     m_CharacterPanel->ToNormalState();
     co_await Seconds(kSwitchSeconds);
     SwitchPanel(HomeSubScreen::Home);

@@ -49,7 +49,7 @@ void BuildGameScene(Node& root) {
     BuildMainHomePanel(home, scene);
     BuildPlayScreens(home, scene);
     BuildPlayerPanels(home, scene);
-    // DECO BuildDecorationPanel(home, scene);
+    BuildDecorationPanel(home, scene);
     BuildForceTutPanel(canvas, scene);
 }
 

@@ -39,7 +39,7 @@ Image& BuildWall(Node& wallLayer) {
 }
 
 HomeCharacterAvatar& BuildStreamer(Node& stage) {
-    Rig& rig = kit::Skeleton(stage, "Streamer", Center(), {}, {}, 0.9f);
+    Rig& rig = kit::Skeleton(stage, "Streamer", Center(), {}, {}, 0.88f);
     auto& avatar = rig.GetNode().Add<HomeCharacterAvatar>();
     avatar.m_Character = rig;
     kit::Touchable(rig, "Figure", Center(0, 280).Size(340, 540));
@@ -57,7 +57,7 @@ void BuildRoom(Node& wallLayer, Node& parent, GameScene& scene) {
 
     // The stage's origin is the middle of the table's back edge.
     panel.originalPos = kit::Marker(root, "OriginalPos", Center(0, -170));
-    panel.decoPos = kit::Marker(root, "DecoPos", Bottom(610));
+    panel.decoPos = kit::Marker(root, "DecoPos", Bottom(584));
     Node& stage = kit::Group(root, "Stage", panel.originalPos->GetPlacement());
     panel.m_TablePos = stage;
     panel.characterAvatar = BuildStreamer(stage);

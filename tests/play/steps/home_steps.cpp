@@ -25,21 +25,18 @@ bool TapIfPossible(Player& player, const std::string& path) {
     return true;
 }
 
-void DismissOne(Player& player, std::vector<std::string>& seen) {
-    const auto popup = PopupManager::Instance().GetTopVisiblePopup();
-    if (!popup) {
-        if (TapIfPossible(player, "ForceTutPanel/Target")) {
-            seen.push_back("ForceTutPanel");
-            player.Tap("DecorationPanel/BackButton");
-        }
-        return;
-    }
-    if (seen.empty() || seen.back() != popup->PopupId) seen.push_back(popup->PopupId);
-    for (const char* button : kWaysOut)
-        if (TapIfPossible(player, popup->PopupId + "/" + button)) return;
-}
-
 }  // namespace
+
+std::string DismissTopPrompt(Player& player) {
+    if (const auto popup = PopupManager::Instance().GetTopVisiblePopup()) {
+        for (const char* button : kWaysOut)
+            if (TapIfPossible(player, popup->PopupId + "/" + button)) break;
+        return popup->PopupId;
+    }
+    if (!TapIfPossible(player, "ForceTutPanel/Target")) return {};
+    player.Tap("DecorationPanel/BackButton");
+    return "ForceTutPanel";
+}
 
 void SaveAtLevel(int level, const std::function<void(DBGameData&)>& edit, const TestOptions& options) {
     EditSave(
@@ -71,7 +68,8 @@ std::vector<std::string> DismissPrompts(Player& player) {
     for (int quiet = 0; quiet < kQuietLooks; quiet = IsQuiet(player) ? quiet + 1 : 0) {
         if (Time::Real() - start > kPatience) player.WaitUntil([] { return false; }, "a quiet home screen", 0s);
         player.Wait(0.25s);
-        DismissOne(player, seen);
+        const std::string prompt = DismissTopPrompt(player);
+        if (!prompt.empty() && (seen.empty() || seen.back() != prompt)) seen.push_back(prompt);
     }
     return seen;
 }

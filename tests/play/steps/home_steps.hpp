@@ -26,6 +26,8 @@ void ReachHome(Player& player);
 // Closes whatever comes, claiming nothing that it can decline, until the home screen is quiet. Gives the popups' names
 // in the order in which they came.
 std::vector<std::string> DismissPrompts(Player& player);
+// One try at the prompt on top. Gives its name, or the empty text if there is none.
+std::string DismissTopPrompt(Player& player);
 
 // Sits through a new player's intro, up to the hand that points at the first thing to play.
 void WatchIntro(Player& player);
