@@ -195,13 +195,13 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
 }
 
 TEST_F(ContentTest, OverlappingInitialisationsFetchOnce) {
-    platform::Local().remoteConfig.served["list_tester"] = "Ana,Bo";
+    platform::Local().remoteConfig.served["cf_premium_food_rate"] = "0.25";
     const Task<bool> first = MyFirebase::getInstance().InitAsync();
     const Task<bool> second = MyFirebase::getInstance().InitAsync();
     ASSERT_TRUE(StepUntil([&] { return first.IsDone() && second.IsDone(); }));
     EXPECT_TRUE(first.Result() && second.Result());
     EXPECT_EQ(platform::Local().remoteConfig.fetchCount, 1);
-    EXPECT_THAT(GameConfigManager::getInstance().listTester, ElementsAre("Ana", "Bo"));
+    EXPECT_EQ(GameConfigManager::CF_PREMIUM_FOOD_RATE, 0.25f);
 }
 
 }  // namespace
