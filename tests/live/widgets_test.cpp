@@ -46,6 +46,7 @@ TEST_F(LiveTest, TheMultipliersBandsCloseOnTheirRight) {
     const std::pair<float, int> cases[] = {{-9, 2},    {at(1), 2},     {at(1) + 1, 3}, {at(3), 4},     {at(3) + 1, 5},
                                            {at(4), 5}, {at(4) + 1, 4}, {at(6), 3},     {at(6) + 1, 2}, {9000, 2}};
     Wait(1);
+    player.Shot("live/end_supermarket");
     for (const auto& [x, multiplier] : cases) {
         bar.arrowOBJ->SetAnchoredPosition({x, 0});
         bar.DecideNumber();

@@ -30,8 +30,11 @@ void SaveAfterPlays(int plays) {
 }
 
 // With no donations in the chat, so that every coin can be accounted for.
-IceCreamMukbang& QuietLive(Player& player, IceCreamType kind, const IceCreamCreationModel& recipe) {
+IceCreamMukbang& QuietLive(Player& player, IceCreamType kind, const IceCreamCreationModel& recipe,
+                           const std::string& shots = {}) {
     ReachHome(player);
+    TakeRequest(player, shots);
+    player.WaitGone("PopupScreenTransition/Van");
     SetRemoteValue("max_comment_donate_time", "-1");
     SkipToLive(player, kind, recipe);
     return player.Find<IceCreamMukbang>();
@@ -162,7 +165,7 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
     SaveAfterPlays(0);
     Play(
         [](Player& player) {
-            IceCreamMukbang& live = QuietLive(player, IceCreamType::Cone, PlainCone());
+            IceCreamMukbang& live = QuietLive(player, IceCreamType::Cone, PlainCone(), "live/cone");
             player.Press("Place2");
             player.MoveTo(live.m_Mouth->GetNode().Position());
             player.Wait(2.6s);
@@ -176,6 +179,7 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
             player.Tap("ClaimAdButton");
             player.Tap("AdClose");
             player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
+            player.Wait(1s);
             EXPECT_EQ(Saved().gold, gold);
 
             player.Tap("ClaimAdButton");
@@ -193,7 +197,7 @@ TEST(Live, ARollLiveOffersTwoDonations) {
     EditSave([](DBGameData&) { GamePlayerPrefs::SaveLocalize("pt"); });
     Play(
         [](Player& player) {
-            QuietLive(player, IceCreamType::Roll, PlainRoll());
+            QuietLive(player, IceCreamType::Roll, PlainRoll(), "live/roll");
             const std::int64_t gold = Saved().gold;
             // The timer runs out during the video.
             player.WaitFor("DonationButton");
@@ -213,6 +217,19 @@ TEST(Live, ARollLiveOffersTwoDonations) {
             EXPECT_EQ(Saved().data.last_mode_play, "Roll");
         },
         {.width = 852, .height = 1136});
+}
+
+TEST(Live, AFaultyRecipeDoesNotStallIt) {
+    SaveAfterPlays(0);
+    Play([](Player& player) {
+        IceCreamCreationModel recipe = PlainRoll();
+        recipe.creamIndexs.clear();
+        QuietLive(player, IceCreamType::Roll, recipe);
+        FeedBite(player, 1);
+
+        SkipToLive(player, IceCreamType::Basic, {});
+        ClaimLiveReward(player);
+    });
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ BeginLiveController& BuildBeginLive(kit::NodeArg parent, HomeCharacterAvatar& ch
     auto& screen = root.Add<BeginLiveController>();
     screen.m_Character = character;
 
-    BuildLiveSign(root, TopRight(76, 140));
+    BuildLiveSign(root, TopLeft(82, 214));
     BuildReactions(root, Right(56, 60));
     screen.m_LiveChat = BuildChat(root, Left(12, -340));
     screen.m_LiveChat->m_PlayerSayFirst = true;
@@ -30,7 +30,7 @@ BeginLiveController& BuildBeginLive(kit::NodeArg parent, HomeCharacterAvatar& ch
     screen.m_MakeIceCreamBtn =
         kit::Shiny(kit::IconTextButton(root, "MakeButton", button.Size(440, 108), "Images/Live/progress_rider",
                                        kit::Loc("Gameplay/make_ice_cream", "Make ice cream"), std::move(onMake)));
-    screen.m_TutHandFirstLive = kit::Hidden(kit::Hand(root, "Hand", button.Shift(150, -10))).GetNode();
+    screen.m_TutHandFirstLive = kit::Hidden(kit::Hand(root, "Hand", button.Shift(186, -16))).GetNode();
     return screen;
 }
 

@@ -32,7 +32,8 @@ void BuildComment(Node& root) {
     comment.playerColor = kit::kBerry.WithAlpha(0.92f);
     comment.npcColor = kit::kPlum.WithAlpha(0.66f);
     Node& body = kit::Group(root, "Body", Center());
-    comment.m_UIAnim = body.Add<AnimShowUI>();
+    // It waits a moment, for the line before it to make room.
+    comment.m_UIAnim = body.Add<AnimShowUI>(AnimType::Scale, 0.15f);
 
     comment.m_CommentFrame = BuildPill(body, "Normal", "Images/Live/chat_line");
     comment.m_NormalComment = comment.m_CommentFrame->GetNode();

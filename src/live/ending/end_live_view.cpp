@@ -30,7 +30,7 @@ void BuildPhoto(EndLivePopup& popup, Node& parent, const Placement& placement) {
     Node& card = kit::Panel(parent, "Photo", placement.Size(352, 512), "Images/Live/photo_frame").GetNode();
     card.SetRotation(3);
     popup.m_Screenshoot = kit::Panel(card, "Picture", Center(0, 14).Size(304, 437), {});
-    BuildLiveSign(card, TopLeft(92, 62));
+    BuildLiveSign(card, TopLeft(100, 56));
     kit::Icon(card, "Tape", Top(4), "Images/Live/tape");
     kit::Appear(card);
 }

@@ -62,8 +62,8 @@ MukbangProgressStep& BuildProgress(Node& parent, const Placement& placement) {
 
 void BuildTopBar(MukbangLive& live, Node& ui, const LiveLayout& layout) {
     Node& bar = kit::Group(ui, "TopBar").Add<MySafeAreaDetector>().GetNode();
-    BuildLiveSign(bar, TopLeft(162, 52));
-    Text& viewers = kit::Pill(bar, "Viewers", TopLeft(316, 52).Size(158, 44), "0", "viewers").label;
+    BuildLiveSign(bar, TopLeft(82, 52));
+    Text& viewers = kit::Pill(bar, "Viewers", TopLeft(252, 52).Size(164, 44), "0", "viewers").label;
     live.m_TxtViewerCount = viewers.GetNode().Add<CountingLabel>();
     live.m_TxtViewerCount->snapValueInt = true;
     live.m_MukbangProgress = BuildProgress(bar, Top(136).Size(400, 36));
@@ -133,7 +133,7 @@ Particles& BuildReactions(kit::NodeArg parent, const Placement& placement) {
 
 Node& BuildLiveSign(kit::NodeArg parent, const Placement& placement) {
     const kit::LabelParts sign =
-        kit::Pill(parent, "LiveSign", placement.Size(112, 44), kit::Loc("Gameplay/live", "LIVE"), {}, kit::Tone::Berry);
+        kit::Pill(parent, "LiveSign", placement.Size(132, 44), kit::Loc("Gameplay/live", "LIVE"), {}, kit::Tone::Berry);
     sign.label.GetNode().Place(Stretch(Insets{32, 0, 10, 0}));
     tween::Fade(kit::Panel(sign.node, "Dot", Left(22).Size(14), "circle"), 0.2f, 0.6f).SetLoops(-1, LoopType::Yoyo);
     return sign.node;
@@ -164,9 +164,9 @@ LiveParts BuildLive(MukbangLive& live, const LiveLayout& layout) {
     live.m_LiveChat = layout.chat ? layout.chat(ui, chat) : BuildChat(ui, chat);
     live.m_LiveChat->m_PlayerSayFirst = live.m_LiveChat->m_AllowDonate = true;
     BuildTopBar(live, ui, layout);
-    Node& request = kit::Group(ui, "RequestSpot", AtSide(1, -104, 430));
-    request.SetScale(0.68f);
-    live.m_RecommendCompleteTextPos = kit::Marker(ui, "RequestText", AtSide(1, -104, 350));
+    Node& request = kit::Group(ui, "RequestSpot", AtSide(1, -102, 440));
+    request.SetScale(0.63f);
+    live.m_RecommendCompleteTextPos = kit::Marker(ui, "RequestText", AtSide(1, -94, 300));
     live.m_HandTutorial = kit::Hidden(kit::Hand(ui, "Hand", Center()));
 
     Node& cursor = kit::Group(root, "Cursor");

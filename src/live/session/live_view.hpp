@@ -31,7 +31,7 @@ MukbangCharacter& BuildStreamer(kit::NodeArg seats, const std::string& name, flo
 Mouth& BuildMouth(kit::NodeArg table, const std::string& name, MukbangCharacter& character, Vec2 area = {320, 340});
 // Hearts and smiles that float up from the placement, four a second.
 Particles& BuildReactions(kit::NodeArg parent, const Placement& placement);
-// The "LIVE" sign, 112 x 44.
+// The "LIVE" sign, 132 x 44.
 Node& BuildLiveSign(kit::NodeArg parent, const Placement& placement);
 
 struct SpoonParts {

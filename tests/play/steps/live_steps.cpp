@@ -5,7 +5,7 @@
 #include "icecream/made/table_ice_cream.hpp"
 #include "live/ending/end_live_popup.hpp"
 #include "live/ice_cream/cone_ice_cream_live.hpp"
-#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "live/ice_cream/spoon_mukbang.hpp"
 #include "play/steps/making_steps.hpp"
 #include "shell/startup/game_scene_port.hpp"
 
@@ -37,6 +37,8 @@ void FeedBite(Player& player, int place, const std::string& shots) {
     Vec2 goal = live.m_Mouth->GetNode().Position();
     if (const auto* cone = dynamic_cast<ConeIceCreamLive*>(&food))
         goal += cone->m_Spoon->Position() - cone->EatRect()->Position();
+    if (const auto* spooned = dynamic_cast<SpoonMukbang*>(&live))
+        goal += spooned->m_Spoon->Position() - spooned->m_RectToEat->Position();
     player.MoveTo(goal);
     Shoot(player, shots, "bite");
     player.WaitUntil([&] { return food.m_IceCream->current_state > state; }, "a bite", 2s);
