@@ -19,7 +19,7 @@ constexpr BeltSpot kBeltSpots[] = {
     {{-204, -246}, 8}, {{0, -246}, -6}, {{204, -246}, 7}, {{-104, -410}, -9}, {{104, -410}, 6}};
 
 void BuildCashier(SupermarketPayPanel& counter) {
-    Rig& cashier = kit::Skeleton(counter, "Cashier", Center(-180, 56), "Animation/Supermarket/Cashier", "idle");
+    Rig& cashier = kit::Skeleton(counter, "Cashier", Center(-170, 56), "Animation/Supermarket/Cashier", "idle", 0.94f);
     counter.onScanned.Add(&cashier, [&cashier] {
         cashier.SetAnimation(0, "happy", false);
         cashier.AddAnimation(0, "idle", true);

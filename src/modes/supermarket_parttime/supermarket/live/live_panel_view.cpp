@@ -7,12 +7,13 @@ namespace scoop {
 
 SupermarketLivePanel& BuildSupermarketLive(Node& parent) {
     // The first three foods stand in front, the other two behind them.
-    constexpr Vec2 kPlaces[] = {{-206, -300}, {0, -340}, {206, -300}, {-116, -120}, {116, -120}};
+    constexpr Vec2 kPlaces[] = {{-204, -292}, {0, -336}, {204, -292}, {-108, -140}, {108, -140}};
 
     auto& live = kit::Group(parent, "SupermarketLive").Add<SupermarketLivePanel>();
     const LiveParts parts = BuildLive(live, {.location = GameEnums::LiveLocation::Supermarket});
     for (const Vec2 position : kPlaces) {
         Node& place = kit::Group(parts.food, "Place", Center(position));
+        place.SetScale(0.88f);
         place.SetAsFirstSibling();
         live.m_Container.push_back(place);
     }

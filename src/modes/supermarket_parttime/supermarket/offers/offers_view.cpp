@@ -8,21 +8,16 @@ namespace {
 
 constexpr int kLargestCombo = 3;
 
-// Gives the label on a starburst.
-Text& BuildBurst(kit::NodeArg parent, const Placement& placement, const kit::Caption& caption) {
-    Node& burst = kit::Icon(parent, "Burst", placement, "burst").GetNode();
-    burst.SetRotation(12);
-    return kit::Label(burst, "Label", Stretch(burst.Size().x * 0.13f), caption, kit::kOutlined.Size(23));
-}
-
 SupermarketSaleItem& BuildSaleItem(Node& shelf, float x) {
     Node& node = kit::Group(shelf, "Sale", Center(x, kBoardHeights[0] + 60).Size(160, 204));
     auto& sale = node.Add<SupermarketSaleItem>();
     sale.m_ItemImageContainer = ProductStand(node, "Product", Bottom(40), 144);
     sale.m_NewPriceText = kit::Pill(node, "Price", Bottom(19, 6).Size(124, 42), "", "gold", kit::Tone::Gold).label;
-    sale.m_OldPriceText = BuildBurst(node, TopRight(30, 38).Size(74), "");
-    Node& burst = *sale.m_OldPriceText->GetNode().Parent();
-    kit::Panel(burst, "Strike", Center().Size(58, 4), "rounded_small", kit::kButter).GetNode().SetRotation(14);
+    const kit::LabelParts oldPrice = kit::Pill(node, "OldPrice", TopRight(46, 20).Size(84, 38), "");
+    oldPrice.node.SetRotation(-10);
+    oldPrice.label.style.size = 24;
+    kit::Fill(oldPrice.node, "Strike", Center().Size(62, 4), kit::kBerry).GetNode().SetRotation(16);
+    sale.m_OldPriceText = oldPrice.label;
     kit::MakeButton(node, {sale, &SupermarketSaleItem::OnClickBuyItem});
     return sale;
 }
@@ -39,7 +34,9 @@ SupermarketComboItem& BuildShelfCombo(Node& shelf, float board) {
     Node& node = kit::Group(shelf, "Combo", Center(0, board + 56).Size(480, 196));
     SupermarketComboItem& combo = BuildComboProducts(node, Bottom(112, 24), 144);
     combo.m_ComboNameText = kit::Pill(node, "Name", Bottom(19).Size(300, 46), "", {}, kit::Tone::Gold).label;
-    BuildBurst(node, Left(38, 36).Size(104), kit::Loc("Supermarket/combo", "Combo")).style.wrap = false;
+    Node& burst = kit::Icon(node, "Burst", Left(38, 36).Size(104), "burst").GetNode();
+    burst.SetRotation(12);
+    kit::Label(burst, "Label", Stretch(12), kit::Loc("Supermarket/combo", "Combo"), kit::kOutlined.Size(23).OneLine());
     kit::MakeButton(node, {combo, &SupermarketComboItem::OnClickBuyCombo});
     return combo;
 }
