@@ -6,6 +6,10 @@
 #include "sdk/kernel_object.hpp"
 #include "shell/startup/my_scene_manager.hpp"
 #include "shell/startup/splash_view.hpp"
+#include "home/daily_login/daily_login_manager.hpp"
+#include "home/settings/popup_settings.hpp"
+#include "shell/overlay/ui_header.hpp"
+#include "shell/startup/scene_splash.hpp"
 
 namespace scoop {
 namespace {
@@ -17,7 +21,8 @@ void BuildSplashScene() {
     sdk::CreateKernelObject();
     Node::Create("UpdateTaskMgr").Add<UpdateTaskMgr>();
     Node::Create("MyFirebase").Add<MyFirebase>();
-    Node::Build(nullptr, "Splash", BuildSplash);
+    Node::Build(nullptr, "Splash", BuildSplash).Require<SceneSplash>().onInitApp.Add(nullptr, [] { DailyLoginManager::getInstance().Init(); });
+    UIHeader::OnSettingsRequested().Set(nullptr, [] { PopupSettings::getInstance().Show(); });
 }
 
 const RegisterScene kScene(MySceneManager::SCENE_SPLASH, BuildSplashScene);

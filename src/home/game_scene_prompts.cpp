@@ -3,7 +3,6 @@
 #include "content/game_features_utils.hpp"
 #include "data/db_helper.hpp"
 #include "data/quests/daily_quest_manager.hpp"
-#include "data/rewards/award_utils.hpp"
 #include "data/user_data.hpp"
 #include "foundation/call_func_delay.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
@@ -14,6 +13,12 @@
 #include "services/travin_firebase_remote_config.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "shell/prompts/popup_player_level_up.hpp"
+#include "home/awards/popup_new_award.hpp"
+#include "home/daily_login/daily_login_manager.hpp"
+#include "home/daily_quest/popup_daily_quest.hpp"
+#include "home/ranks/popup_follower_gain.hpp"
+#include "home/ranks/popup_new_achievement.hpp"
+#include "home/ranks/popup_next_achievement.hpp"
 
 namespace scoop {
 
@@ -23,33 +28,29 @@ Task<> GameScene::AfterLevelProcess(BaseRewardResponse response) {
             co_await PopupPlayerLevelUp::OpenAsync(DBHelper::GameData().level, reward->old_level);
             IngameNotificationCenter::DefaultCenter().PostNotification(GameEvent::EVENT_LEVEL_CHANGE);
         }
-        if (reward->follower > 0) {
-            // UNCONNECTED: co_await PopupFollowerGain::OpenAsync(DBHelper::GameData().follower, reward->follower);
-        }
-        if (reward->is_next_achievement) {
-            // UNCONNECTED: co_await PopupNewAchievement::OpenAsync();
-        }
+        if (reward->follower > 0) co_await PopupFollowerGain::OpenAsync(DBHelper::GameData().follower, reward->follower);
+        if (reward->is_next_achievement) co_await PopupNewAchievement::OpenAsync();
     }
     CheckNewAward();
 }
 
-Task<> GameScene::CheckNewAward() {
-    const std::optional<std::string> award = AwardUtils::CheckPendingUnlockAward();
-    if (!award) co_return;
-    // UNCONNECTED: co_await PopupNewAward::OpenAsync(*award);
-}
+Task<> GameScene::CheckNewAward() { return AwardUtils::CheckNewAward(); }
 
 bool GameScene::CheckAndShowDailyLogin() {
-    return false;  // UNCONNECTED: show PopupDailyLogin if DailyLoginManager lets it open by itself.
+    DailyLoginManager& calendar = DailyLoginManager::getInstance();
+ if (!calendar.CanForceShowDailyLogin()) return false;
+ calendar.ShowDailyLogin();
+ return true;
 }
 
 bool GameScene::CheckAndShowDailyQuest() {
     if (!DailyQuestManager::getInstance().CanForceShowDailyQuestPanel()) return false;
-    return false;  // UNCONNECTED: show PopupDailyQuest and return true.
+    PopupDailyQuest::getInstance().Show();
+ return true;
 }
 
 bool GameScene::CheckAndShowNextAchivement() {
-    return false;  // UNCONNECTED: PopupNextAchievement::TryShow().
+    return PopupNextAchievement::TryShow();
 }
 
 void GameScene::OnHidePopup() {

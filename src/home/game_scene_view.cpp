@@ -8,6 +8,8 @@
 #include "live/ice_cream/ice_cream_live_view.hpp"
 #include "live/ice_cream/live_ice_cream_mukbang_screen.hpp"
 #include "shell/kit/kit.hpp"
+#include "home/profile/player_info_panel.hpp"
+#include "home/ranks/player_achievement_panel.hpp"
 
 namespace scoop {
 namespace {
@@ -21,11 +23,11 @@ void BuildPlayerPanels(Node& parent, GameScene& scene) {
     scene.m_PlayerPanels = kit::Group(parent, "PlayerPanels");
     scene.m_PlayerPanels->Add<MySafeAreaDetector>();
 
-    // UNCONNECTED: build PlayerInfoPanel on this node.
     scene.m_PlayerInfoPanel = kit::Group(scene.m_PlayerPanels, "PlayerInfoPanel", TopLeft(256, 52).Size(300, 88));
+    PlayerInfoPanel::Build(*scene.m_PlayerInfoPanel);
 
-    // UNCONNECTED: build PlayerAchievementPanel on this node.
     scene.m_PlayerAchievementPanel = kit::Group(scene.m_PlayerPanels, "PlayerAchievementPanel", Top(142).Size(370, 72));
+    PlayerAchievementPanel::Build(*scene.m_PlayerAchievementPanel);
 }
 
 void BuildPlayScreens(Node& parent, GameScene& scene) {

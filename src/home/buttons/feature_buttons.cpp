@@ -10,11 +10,13 @@
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
 #include "shell/startup/my_scene_manager.hpp"
+#include "home/daily_login/popup_daily_login.hpp"
+#include "home/daily_quest/popup_daily_quest.hpp"
+#include "home/lucky_wheel/lucky_wheel_manager.hpp"
+#include "home/lucky_wheel/popup_lucky_wheel.hpp"
 
 namespace scoop {
 namespace {
-
-constexpr int kLoginDays = 7;
 
 void OpenBehindTransition(Action open) { PopupScreenTransition::getInstance().Show(1, std::move(open)); }
 
@@ -27,20 +29,20 @@ void GlowingFeatureButton::OnUnlockedState(bool isUnlocked) {
 void ButtonCollaboration::Open() { GameScene::OpenCollaboration(); }
 
 void ButtonDailyLogin::UpdateUI() {
-    if (DBHelper::Progress().daily_login_count >= kLoginDays) return Hide();
+    if (DBHelper::Progress().daily_login_count >= DailyLoginManager::kDays) return Hide();
     HomeFeatureButton::UpdateUI();
 }
 
 void ButtonDailyLogin::Open() {
-    // UNCONNECTED: show PopupDailyLogin.
+    PopupDailyLogin::getInstance().Show();
 }
 
 bool ButtonDailyLogin::HasNotice() const {
-    return false;  // UNCONNECTED: not DailyLoginManager's IsClaimTodayReward.
+    return !DailyLoginManager::getInstance().IsClaimTodayReward();
 }
 
 void ButtonDailyQuest::Open() {
-    // UNCONNECTED: show PopupDailyQuest.
+    PopupDailyQuest::getInstance().Show();
 }
 
 bool ButtonDailyQuest::HasNotice() const { return DailyQuestManager::getInstance().ShouldShowNotice(); }
@@ -54,11 +56,11 @@ void ButtonLuckyWheel::OnClick() {
 }
 
 void ButtonLuckyWheel::Open() {
-    // UNCONNECTED: show PopupLuckyWheel.
+    PopupLuckyWheel::getInstance().Show();
 }
 
 bool ButtonLuckyWheel::HasNotice() const {
-    return false;  // UNCONNECTED: LuckyWheelManager's CanSpinFree.
+    return LuckyWheelManager::getInstance().CanSpinFree();
 }
 
 void ButtonLunch::Open() {

@@ -6,7 +6,7 @@
 #include "foundation/components/on_back_press_listener.hpp"
 #include "foundation/text/language_utils.hpp"
 #include "foundation/text/string_utils.hpp"
-#include "services/ads/travin_ad_utils.hpp"
+#include "shell/popup/ad_room.hpp"
 #include "shell/popup/popup_manager.hpp"
 
 namespace scoop {
@@ -94,9 +94,7 @@ void PopupMessage::Show() {
     ++m_ShowCount;
     m_Closing = false;
     Popup::Show();
-    const bool advertised = TravinAdUtils::ShouldShowMRECT("PopupMessage", true) && TravinAdUtils::ShowMRECBanner();
-    const Ref<Node>& marker = advertised ? m_RectTransformPopup_PosShowMRECBanner : m_RectTransformPopup_PosNormal;
-    m_RectTransformMainPopup->SetLocalPosition(marker->LocalPosition());
+    MakeRoomForAd("PopupMessage", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal, *m_RectTransformPopup_PosShowMRECBanner);
     PopupManager::Instance().AnnounceShow(GetNode());
 }
 
