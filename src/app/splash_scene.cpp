@@ -3,13 +3,13 @@
 #include "data/sync/update_task_mgr.hpp"
 #include "engine/core/scenes.hpp"
 #include "foundation/pooling/spawn_pool.hpp"
-#include "sdk/kernel_object.hpp"
-#include "shell/startup/my_scene_manager.hpp"
-#include "shell/startup/splash_view.hpp"
 #include "home/daily_login/daily_login_manager.hpp"
 #include "home/settings/popup_settings.hpp"
+#include "sdk/kernel_object.hpp"
 #include "shell/overlay/ui_header.hpp"
+#include "shell/startup/my_scene_manager.hpp"
 #include "shell/startup/scene_splash.hpp"
+#include "shell/startup/splash_view.hpp"
 
 namespace scoop {
 namespace {
@@ -21,7 +21,9 @@ void BuildSplashScene() {
     sdk::CreateKernelObject();
     Node::Create("UpdateTaskMgr").Add<UpdateTaskMgr>();
     Node::Create("MyFirebase").Add<MyFirebase>();
-    Node::Build(nullptr, "Splash", BuildSplash).Require<SceneSplash>().onInitApp.Add(nullptr, [] { DailyLoginManager::getInstance().Init(); });
+    Node::Build(nullptr, "Splash", BuildSplash).Require<SceneSplash>().onInitApp.Add(nullptr, [] {
+        DailyLoginManager::getInstance().Init();
+    });
     UIHeader::OnSettingsRequested().Set(nullptr, [] { PopupSettings::getInstance().Show(); });
 }
 

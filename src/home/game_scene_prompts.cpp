@@ -7,18 +7,18 @@
 #include "foundation/call_func_delay.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/utils/node_utils.hpp"
+#include "home/awards/popup_new_award.hpp"
+#include "home/daily_login/daily_login_manager.hpp"
+#include "home/daily_quest/popup_daily_quest.hpp"
 #include "home/game_scene.hpp"
+#include "home/ranks/popup_follower_gain.hpp"
+#include "home/ranks/popup_new_achievement.hpp"
+#include "home/ranks/popup_next_achievement.hpp"
 #include "home/unlock/force_tut_panel.hpp"
 #include "home/unlock/popup_unlock_new_feature.hpp"
 #include "services/travin_firebase_remote_config.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "shell/prompts/popup_player_level_up.hpp"
-#include "home/awards/popup_new_award.hpp"
-#include "home/daily_login/daily_login_manager.hpp"
-#include "home/daily_quest/popup_daily_quest.hpp"
-#include "home/ranks/popup_follower_gain.hpp"
-#include "home/ranks/popup_new_achievement.hpp"
-#include "home/ranks/popup_next_achievement.hpp"
 
 namespace scoop {
 
@@ -28,7 +28,8 @@ Task<> GameScene::AfterLevelProcess(BaseRewardResponse response) {
             co_await PopupPlayerLevelUp::OpenAsync(DBHelper::GameData().level, reward->old_level);
             IngameNotificationCenter::DefaultCenter().PostNotification(GameEvent::EVENT_LEVEL_CHANGE);
         }
-        if (reward->follower > 0) co_await PopupFollowerGain::OpenAsync(DBHelper::GameData().follower, reward->follower);
+        if (reward->follower > 0)
+            co_await PopupFollowerGain::OpenAsync(DBHelper::GameData().follower, reward->follower);
         if (reward->is_next_achievement) co_await PopupNewAchievement::OpenAsync();
     }
     CheckNewAward();
@@ -38,20 +39,18 @@ Task<> GameScene::CheckNewAward() { return AwardUtils::CheckNewAward(); }
 
 bool GameScene::CheckAndShowDailyLogin() {
     DailyLoginManager& calendar = DailyLoginManager::getInstance();
- if (!calendar.CanForceShowDailyLogin()) return false;
- calendar.ShowDailyLogin();
- return true;
+    if (!calendar.CanForceShowDailyLogin()) return false;
+    calendar.ShowDailyLogin();
+    return true;
 }
 
 bool GameScene::CheckAndShowDailyQuest() {
     if (!DailyQuestManager::getInstance().CanForceShowDailyQuestPanel()) return false;
     PopupDailyQuest::getInstance().Show();
- return true;
+    return true;
 }
 
-bool GameScene::CheckAndShowNextAchivement() {
-    return PopupNextAchievement::TryShow();
-}
+bool GameScene::CheckAndShowNextAchivement() { return PopupNextAchievement::TryShow(); }
 
 void GameScene::OnHidePopup() {
     if (IsOnHome()) CheckPromptsAfter(0.5f);

@@ -2,14 +2,14 @@
 #include "home/character_panel.hpp"
 #include "home/game_scene.hpp"
 #include "home/home_view.hpp"
+#include "home/profile/player_info_panel.hpp"
+#include "home/ranks/player_achievement_panel.hpp"
 #include "icecream/making/make_ice_cream_screen.hpp"
 #include "live/begin/begin_live_controller.hpp"
 #include "live/begin/begin_live_view.hpp"
 #include "live/ice_cream/ice_cream_live_view.hpp"
 #include "live/ice_cream/live_ice_cream_mukbang_screen.hpp"
 #include "shell/kit/kit.hpp"
-#include "home/profile/player_info_panel.hpp"
-#include "home/ranks/player_achievement_panel.hpp"
 
 namespace scoop {
 namespace {

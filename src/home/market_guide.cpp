@@ -8,7 +8,9 @@ namespace scoop {
 void GuideToShelf(MarketSight sight) {
     const Ref<PopupSupermarket> market = PopupSupermarket::instance;
     if (!market) return;
-    const SupermarketShelfType shelf = sight == MarketSight::Crane ? SupermarketShelfType::LuckyDessert : sight == MarketSight::GiftBox ? SupermarketShelfType::GiftBox : SupermarketShelfType::PremiumShelf;
+    const SupermarketShelfType shelf = sight == MarketSight::Crane     ? SupermarketShelfType::LuckyDessert
+                                       : sight == MarketSight::GiftBox ? SupermarketShelfType::GiftBox
+                                                                       : SupermarketShelfType::PremiumShelf;
     market->onFinishOpenDoor = [market, shelf] {
         market->m_SupermarketMainPanel->ScrollToShelf(shelf);
         market->onFinishOpenDoor = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace scoop {
 
 enum class MarketSight { Crane, GiftBox, Premium };

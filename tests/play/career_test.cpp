@@ -53,12 +53,15 @@ TEST(Career, ALiveIsFollowedByLevelFollowersRankAwardsAndTheNextGoal) {
 }
 
 void SaveVeteran(const TestOptions& options = {}) {
-    SaveAtLevel(3, [](DBGameData& save) {
-        save.follower = 12345;
-        save.exp = 40;
-        save.data.award_earned = {"streamer", "sweet_tooth"};
-        save.data.award_variable = {{"Eat", 64}, {"EatSpicy", 7}, {"SupermarketLivestream", 3}};
-    }, options);
+    SaveAtLevel(
+        3,
+        [](DBGameData& save) {
+            save.follower = 12345;
+            save.exp = 40;
+            save.data.award_earned = {"streamer", "sweet_tooth"};
+            save.data.award_variable = {{"Eat", 64}, {"EatSpicy", 7}, {"SupermarketLivestream", 3}};
+        },
+        options);
 }
 
 TEST(Career, TheProfileShowsRanksAndGuidesToAwards) {
@@ -117,7 +120,8 @@ TEST(Settings, SwitchesAndTheLanguageTakeEffectAndOutlastARestart) {
         player.Tap("SettingsButton");
         player.Tap("PopupSettings/Music");
         Look(player, "PopupSettings", "settings");
-        for (const char* row : {"Sound", "Vibration", "Vibration", "Language"}) player.Tap(std::string("PopupSettings/") + row);
+        for (const char* row : {"Sound", "Vibration", "Vibration", "Language"})
+            player.Tap(std::string("PopupSettings/") + row);
         Look(player, "PopupSelectLanguage", "language");
         player.Tap(Label("Português"));
         EXPECT_EQ(player.Read("PopupSettings/Language"), "Idioma Português");
@@ -135,16 +139,19 @@ TEST(Settings, SwitchesAndTheLanguageTakeEffectAndOutlastARestart) {
 }
 
 TEST(Career, ThePopupsFitOtherScreensInPortuguese) {
-    for (const auto& [shape, options] : {std::pair{"tall", TestOptions{.height = 1422}}, {"wide", TestOptions{.width = 852}}}) {
+    for (const auto& [shape, options] :
+         {std::pair{"tall", TestOptions{.height = 1422}}, {"wide", TestOptions{.width = 852}}}) {
         SaveAtLevel(7, [](DBGameData&) { Localization::SetLanguage("pt"); });
-        Play([suffix = std::string("_") + shape](Player& player) {
-            ReachHome(player);
-            for (const std::string name : {"DailyLogin", "DailyQuest", "LuckyWheel", "Profile"}) {
-                player.Tap(name + "Button");
-                Look(player, "Popup" + name, name + suffix);
-                player.Tap("Popup" + name + "/CloseButton");
-            }
-        }, options);
+        Play(
+            [suffix = std::string("_") + shape](Player& player) {
+                ReachHome(player);
+                for (const std::string name : {"DailyLogin", "DailyQuest", "LuckyWheel", "Profile"}) {
+                    player.Tap(name + "Button");
+                    Look(player, "Popup" + name, name + suffix);
+                    player.Tap("Popup" + name + "/CloseButton");
+                }
+            },
+            options);
     }
 }
 

@@ -99,7 +99,10 @@ TEST(DailyQuests, GoFromProgressToEveryRewardAndAreRenewedNextDay) {
         player.Tap("Stage/InfoButton");
         player.Wait(0.6s);
         player.Shot("home/quest_stage");
-        for (const auto& [button, status] : {std::pair{"PreviousButton", "Completed"}, {"PreviousButton", "Completed"}, {"NextButton", "In progress"}, {"NextButton", "Still to come"}}) {
+        for (const auto& [button, status] : {std::pair{"PreviousButton", "Completed"},
+                                             {"PreviousButton", "Completed"},
+                                             {"NextButton", "In progress"},
+                                             {"NextButton", "Still to come"}}) {
             player.Tap(button);
             EXPECT_EQ(player.Read("PopupAccumulatedQuestInfo/Status"), status);
         }
@@ -119,7 +122,8 @@ TEST(DailyQuests, TheCraneQuestLeadsIntoTheSupermarket) {
     Play([](Player& player) {
         ReachHome(player);
         const auto& quests = DailyQuestManager::getInstance().DailyQuestConfig().dailyQuests;
-        DBHelper::Progress().daily_quest = {{std::ranges::find(quests, DailyQuestType::PlayCrane, &DailyQuestData::type)->questId, {}}};
+        DBHelper::Progress().daily_quest = {
+            {std::ranges::find(quests, DailyQuestType::PlayCrane, &DailyQuestData::type)->questId, {}}};
         OpenQuests(player);
         player.Tap("Quest1/GoButton");
         player.WaitFor("PopupSupermarket");
@@ -131,7 +135,8 @@ TEST(DailyQuests, TheCraneQuestLeadsIntoTheSupermarket) {
 
 const LuckyWheelData& SegmentOnTop() {
     const auto segments = PopupLuckyWheel::instance->GetNode().GetAllInChildren<LuckyWheelItem>();
-    const auto top = std::ranges::max_element(segments, {}, [](auto* segment) { return segment->GetNode().Position().y; });
+    const auto top =
+        std::ranges::max_element(segments, {}, [](auto* segment) { return segment->GetNode().Position().y; });
     return LuckyWheelManager::getInstance().LuckyWheelConfig().data.at(top - segments.begin());
 }
 

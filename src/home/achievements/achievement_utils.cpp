@@ -62,9 +62,13 @@ bool CheckValue(const std::string& comparison, int savedValue, int baseValue) {
     return savedValue > baseValue ? comparison == ">" || comparison == ">=" : comparison == "<" || comparison == "<=";
 }
 
-void SetNoti(const std::string& achievementId, int value) { GamePlayerPrefs::SetInt(GamePlayerPrefs::ACHIVEMENT_NOTI + achievementId, value); }
+void SetNoti(const std::string& achievementId, int value) {
+    GamePlayerPrefs::SetInt(GamePlayerPrefs::ACHIVEMENT_NOTI + achievementId, value);
+}
 
-bool CanNoti(const std::string& achievementId) { return GamePlayerPrefs::GetInt(GamePlayerPrefs::ACHIVEMENT_NOTI + achievementId) <= 0; }
+bool CanNoti(const std::string& achievementId) {
+    return GamePlayerPrefs::GetInt(GamePlayerPrefs::ACHIVEMENT_NOTI + achievementId) <= 0;
+}
 
 }  // namespace AchievementUtils
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "data/records/meta_records.hpp"
 #include "data/rewards/achievement_flags.hpp"
 

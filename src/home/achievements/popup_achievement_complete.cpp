@@ -12,7 +12,8 @@ void PopupAchievementComplete::Show(const std::vector<std::string>& achievementI
     MyUtils::RemoveAllChildrenObject(*contentHolder);
     for (const std::string& id : achievementIds) {
         if (!AchievementUtils::CanNoti(id)) continue;
-        itemPrefab.Instantiate<AchievementCompleteItem>(contentHolder.Get()).txtContent->SetText(LanguageUtils::GetLocalizeShort(id));
+        itemPrefab.Instantiate<AchievementCompleteItem>(contentHolder.Get())
+            .txtContent->SetText(LanguageUtils::GetLocalizeShort(id));
         AchievementUtils::SetNoti(id, 1);
     }
     StopAllRoutines();

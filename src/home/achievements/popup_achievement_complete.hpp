@@ -15,7 +15,9 @@ public:
 // Lists, for three seconds, the completed achievements that this device has not announced yet.
 class PopupAchievementComplete : public SingletonPopup<PopupAchievementComplete> {
 public:
-    static PopupAchievementComplete& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Achievement/PopupAchievementComplete"); }
+    static PopupAchievementComplete& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Achievement/PopupAchievementComplete");
+    }
 
     Ref<Node> contentHolder;
     Template itemPrefab;

@@ -9,13 +9,16 @@
 
 namespace scoop {
 
-std::string AwardName(const std::string& namecode) { return LanguageUtils::GetLocalizeShort("award_" + namecode, LanguageCategory::Award); }
+std::string AwardName(const std::string& namecode) {
+    return LanguageUtils::GetLocalizeShort("award_" + namecode, LanguageCategory::Award);
+}
 
 Picture AwardPicture(const std::string& name) { return GameUtils::LoadImage(name, "Images/Award/" + name); }
 
 AwardItemGridModel AwardItemGridModel::Of(const AwardDataModel& award) {
     const DBUserProperty& progress = DBHelper::Progress();
-    return {&award, std::ranges::count(progress.award_earned, award.namecode) > 0, progress.award_variable.Get(EnumName(award.questType))};
+    return {&award, std::ranges::count(progress.award_earned, award.namecode) > 0,
+            progress.award_variable.Get(EnumName(award.questType))};
 }
 
 std::string AwardItem::ProgressText(const AwardDataModel& award, int score) {
@@ -32,7 +35,8 @@ void AwardItem::UpdateUI(const AwardDataModel* awardModel, bool haveAward, int c
     m_AwardName->SetText(AwardName(awardModel->namecode));
     m_Img->picture = AwardPicture(awardModel->namecode);
     m_ImgBG->picture = AwardPicture(awardModel->namecode + "_inactive");
-    m_Img->fillAmount = haveAward ? 1 : std::clamp(static_cast<float>(currentScore) / std::max(awardModel->goal, 1), 0.0f, 1.0f);
+    m_Img->fillAmount =
+        haveAward ? 1 : std::clamp(static_cast<float>(currentScore) / std::max(awardModel->goal, 1), 0.0f, 1.0f);
 }
 
 void AwardItem::OnClickAwardItem() {

@@ -29,7 +29,8 @@ void BuildAwardCell(Node& root) {
 void BuildAwardGuide(Node& root) {
     auto& guide = root.Add<PopupAwardGuide>();
     guide.popupBG = kit::PopupRoot(root, PopupOrder::TransparentInfo);
-    const kit::FrameParts frame = kit::StillFrame(root, Center().Size(540, 620), {}, {guide, &PopupAwardGuide::OnClickMiddle});
+    const kit::FrameParts frame =
+        kit::StillFrame(root, Center().Size(540, 620), {}, {guide, &PopupAwardGuide::OnClickMiddle});
     kit::WithBackKey(*frame.close);
     guide.popup = frame.panel;
     guide.m_LbTitle = frame.title;
@@ -41,8 +42,10 @@ void BuildAwardGuide(Node& root) {
     guide.m_AwardItem = BuildAwardItem(well, 236);
     well.Find("Texts")->SetActive(false);
     guide.m_LbMsg = kit::Label(frame.body, "Message", Top(302).Size(450, 84));
-    guide.m_LbProgress = kit::Label(frame.body, "Count", Top(368).Size(450, 44), {}, kit::kHeading.Colored(kit::kBerry).OneLine());
-    kit::TextButton(frame.body, "GoButton", Bottom(50), kit::Loc("Common/go", "Go"), {guide, &PopupAwardGuide::OnClickGoto});
+    guide.m_LbProgress =
+        kit::Label(frame.body, "Count", Top(368).Size(450, 44), {}, kit::kHeading.Colored(kit::kBerry).OneLine());
+    kit::TextButton(frame.body, "GoButton", Bottom(50), kit::Loc("Common/go", "Go"),
+                    {guide, &PopupAwardGuide::OnClickGoto});
 }
 
 void BuildNewAward(Node& root) {

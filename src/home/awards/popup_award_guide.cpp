@@ -14,7 +14,8 @@ namespace scoop {
 
 void PopupAwardGuide::Show() {
     Popup::Show();
-    MakeRoomForAd("PopupAwardGuide", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal, *m_RectTransformPopup_PosShowMRECBanner);
+    MakeRoomForAd("PopupAwardGuide", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal,
+                  *m_RectTransformPopup_PosShowMRECBanner);
     PopupManager::Instance().AnnounceShow(GetNode());
 }
 
@@ -34,7 +35,8 @@ void PopupAwardGuide::OnClickGoto() {
     if (!award || award->targetFeature == GameFeature::None) return LeaveProfile();
     GameFeaturesUtils::GoToFeature(award->targetFeature, [this, award] {
         LeaveProfile();
-        if (award->targetFeature == GameFeature::Supermarket && award->questType == GameAchievementVariable::Crane) GuideToShelf(MarketSight::Crane);
+        if (award->targetFeature == GameFeature::Supermarket && award->questType == GameAchievementVariable::Crane)
+            GuideToShelf(MarketSight::Crane);
     });
 }
 

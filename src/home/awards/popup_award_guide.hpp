@@ -12,7 +12,9 @@ struct AwardDataModel;
 // Tells what an award takes and how far the player is, and leads to where it is earned.
 class PopupAwardGuide : public SingleInstance<PopupAwardGuide, Popup> {
 public:
-    static PopupAwardGuide& getInstance() { return InstanceOrLoad("Prefabs/UI/Common/PopupAwardGuide", "PopupAwardGuide"); }
+    static PopupAwardGuide& getInstance() {
+        return InstanceOrLoad("Prefabs/UI/Common/PopupAwardGuide", "PopupAwardGuide");
+    }
     static void Show(const std::string& awardNamecode) { getInstance().ShowWithMsg(awardNamecode); }
 
     Ref<AwardItem> m_AwardItem;

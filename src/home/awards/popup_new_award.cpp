@@ -29,7 +29,9 @@ Routine PopupNewAward::Present(std::string awardNamecode) {
     canClick = false;
     SoundConfig::getInstance().PlaySoundSuccess_2();
     if (GameDataManager::GetAwardDataModel(awardNamecode)) {
-        txtNewAchievement->SetText(StringUtils::Replace(LanguageUtils::GetLocalizeShort("new_award", LanguageCategory::Award), "{value}", AwardName(awardNamecode)));
+        txtNewAchievement->SetText(
+            StringUtils::Replace(LanguageUtils::GetLocalizeShort("new_award", LanguageCategory::Award), "{value}",
+                                 AwardName(awardNamecode)));
         m_Img->picture = AwardPicture(awardNamecode);
     }
     co_await Seconds(1);

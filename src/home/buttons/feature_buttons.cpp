@@ -4,16 +4,16 @@
 #include "data/db_helper.hpp"
 #include "data/quests/daily_quest_manager.hpp"
 #include "engine/rig/rig.hpp"
+#include "home/daily_login/popup_daily_login.hpp"
+#include "home/daily_quest/popup_daily_quest.hpp"
 #include "home/game_scene.hpp"
+#include "home/lucky_wheel/lucky_wheel_manager.hpp"
+#include "home/lucky_wheel/popup_lucky_wheel.hpp"
 #include "home/main_home_panel.hpp"
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
 #include "shell/startup/my_scene_manager.hpp"
-#include "home/daily_login/popup_daily_login.hpp"
-#include "home/daily_quest/popup_daily_quest.hpp"
-#include "home/lucky_wheel/lucky_wheel_manager.hpp"
-#include "home/lucky_wheel/popup_lucky_wheel.hpp"
 
 namespace scoop {
 namespace {
@@ -33,17 +33,11 @@ void ButtonDailyLogin::UpdateUI() {
     HomeFeatureButton::UpdateUI();
 }
 
-void ButtonDailyLogin::Open() {
-    PopupDailyLogin::getInstance().Show();
-}
+void ButtonDailyLogin::Open() { PopupDailyLogin::getInstance().Show(); }
 
-bool ButtonDailyLogin::HasNotice() const {
-    return !DailyLoginManager::getInstance().IsClaimTodayReward();
-}
+bool ButtonDailyLogin::HasNotice() const { return !DailyLoginManager::getInstance().IsClaimTodayReward(); }
 
-void ButtonDailyQuest::Open() {
-    PopupDailyQuest::getInstance().Show();
-}
+void ButtonDailyQuest::Open() { PopupDailyQuest::getInstance().Show(); }
 
 bool ButtonDailyQuest::HasNotice() const { return DailyQuestManager::getInstance().ShouldShowNotice(); }
 
@@ -55,13 +49,9 @@ void ButtonLuckyWheel::OnClick() {
     if (GameScene::IsOnHome()) HomeFeatureButton::OnClick();
 }
 
-void ButtonLuckyWheel::Open() {
-    PopupLuckyWheel::getInstance().Show();
-}
+void ButtonLuckyWheel::Open() { PopupLuckyWheel::getInstance().Show(); }
 
-bool ButtonLuckyWheel::HasNotice() const {
-    return LuckyWheelManager::getInstance().CanSpinFree();
-}
+bool ButtonLuckyWheel::HasNotice() const { return LuckyWheelManager::getInstance().CanSpinFree(); }
 
 void ButtonLunch::Open() {
     OpenBehindTransition([] {});  // UNCONNECTED: show PopupLunch.

@@ -1,10 +1,10 @@
 #include "home/daily_login/daily_login_item.hpp"
 
+#include "engine/render/image.hpp"
 #include "foundation/text/language_utils.hpp"
 #include "home/gifts/stamp.hpp"
 #include "shell/items/deco_preview.hpp"
 #include "shell/kit/buttons.hpp"
-#include "engine/render/image.hpp"
 
 namespace scoop {
 
@@ -27,7 +27,8 @@ void DailyLoginItem::UpdateUI() {
     const bool waiting = _isTodayReward && !_isClaimed;
     const bool last = data.day == DailyLoginManager::kDays - 1;
     const bool decoration = data.isDecorReward && !last;
-    txtDay->SetText(fmt::format("{} {}", LanguageUtils::GetLocalizeShort("day", LanguageCategory::Common), data.day + 1));
+    txtDay->SetText(
+        fmt::format("{} {}", LanguageUtils::GetLocalizeShort("day", LanguageCategory::Common), data.day + 1));
     arrow->SetActive(waiting);
     stamp->SetActive(_isClaimed);
     decorRewardContainer->SetActive(decoration);

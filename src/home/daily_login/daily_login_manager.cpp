@@ -11,7 +11,8 @@ namespace scoop {
 
 bool DailyLoginManager::CanForceShowDailyLogin() const {
     return DBHelper::GetGameData() && GameFeaturesUtils::IsUnlockedFeature(GameFeature::DailyLogin) &&
-           !PopupManager::Instance().GetTopVisiblePopup() && DateTime::Today() > GetLastClaimDate().Date() && CanClaim();
+           !PopupManager::Instance().GetTopVisiblePopup() && DateTime::Today() > GetLastClaimDate().Date() &&
+           CanClaim();
 }
 
 void DailyLoginManager::ShowDailyLogin() {

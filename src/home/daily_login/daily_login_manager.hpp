@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/core/date_time.hpp"
 #include "foundation/single_instance.hpp"
 #include "home/gifts/gift.hpp"

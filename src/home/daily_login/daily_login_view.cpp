@@ -1,5 +1,5 @@
-#include "engine/core/record_json.hpp"
 #include "content/items/template_path.hpp"
+#include "engine/core/record_json.hpp"
 #include "home/daily_login/daily_login_item.hpp"
 #include "home/daily_login/popup_daily_login.hpp"
 #include "home/gifts/stamp.hpp"
@@ -40,7 +40,8 @@ DailyLoginItem& BuildDay(Node& holder, int day, const Placement& placement, Tone
 void BuildWeek(Node& holder, const DailyLoginConfigSO& config) {
     constexpr int kLast = DailyLoginManager::kDays - 1;
     for (int day = 0; day < kLast; ++day) {
-        const Placement place = Top(kDaySize.y / 2 + day / kDaysInRow * kDayStep.y, (day % kDaysInRow - 1) * kDayStep.x);
+        const Placement place =
+            Top(kDaySize.y / 2 + day / kDaysInRow * kDayStep.y, (day % kDaysInRow - 1) * kDayStep.x);
         DailyLoginItem& cell = BuildDay(holder, day, place.Size(kDaySize), Tone::Sky);
         cell.goldPackGroup = kit::Icon(cell.background, "Gold", Center(0, 2).Size(108), "gold_pile").GetNode();
         cell.txtDesc = kit::Label(cell.background, "Gift", Bottom(32).Size(148, 46), {}, kit::kBody.Size(24));
@@ -48,21 +49,28 @@ void BuildWeek(Node& holder, const DailyLoginConfigSO& config) {
 
     DailyLoginItem& last = BuildDay(holder, kLast, Top(540).Size(516, 176), Tone::Lilac);
     last.txtDay->GetNode().Parent()->Place(Center(110, 44).Size(170, 44));
-    last.goldPackGroup = kit::Icon(last.background, "Gold", Center(-116, 6).Size(240, 176), "Images/Gifts/treasure").GetNode();
-    last.txtDesc = kit::Label(last.background, "Gift", Center(110, -20).Size(240, 70), std::to_string(config.dailyLogins.at(kLast).gold), kit::kAmount.Size(56));
+    last.goldPackGroup =
+        kit::Icon(last.background, "Gold", Center(-116, 6).Size(240, 176), "Images/Gifts/treasure").GetNode();
+    last.txtDesc = kit::Label(last.background, "Gift", Center(110, -20).Size(240, 70),
+                              std::to_string(config.dailyLogins.at(kLast).gold), kit::kAmount.Size(56));
 }
 
 void BuildDailyLogin(Node& root) {
     auto& popup = root.Add<PopupDailyLogin>();
     popup.dailyLoginConfig = LoadContent<DailyLoginConfigSO>("ScriptableObjects/DataConfig/DailyLoginConfigSO");
     kit::PopupRoot(root);
-    Node& body = kit::Frame(root, Center(0, -40).Size(600, 870), kit::Loc("GameFeatures/DailyLogin", "Daily Gift"), {popup, &PopupDailyLogin::Hide}).body;
+    Node& body = kit::Frame(root, Center(0, -40).Size(600, 870), kit::Loc("GameFeatures/DailyLogin", "Daily Gift"),
+                            {popup, &PopupDailyLogin::Hide})
+                     .body;
     popup.itemHolder = kit::Group(body, "Days", TopBand(630, 6));
     BuildWeek(*popup.itemHolder, popup.dailyLoginConfig);
 
     Node& buttons = kit::Row(body, "Buttons", BottomBand(100), 24);
-    popup.btnClaim = kit::TextButton(buttons, "ClaimButton", Center().Size(236, 92), kit::Loc("Common/claim", "Claim"), {popup, &PopupDailyLogin::OnClickClaim});
-    popup.m_BtnClaimX2 = kit::Shiny(kit::AdButton(buttons, "DoubleButton", Center().Size(236, 92), "x2", {popup, &PopupDailyLogin::OnClickClaimAds})).GetNode();
+    popup.btnClaim = kit::TextButton(buttons, "ClaimButton", Center().Size(236, 92), kit::Loc("Common/claim", "Claim"),
+                                     {popup, &PopupDailyLogin::OnClickClaim});
+    popup.m_BtnClaimX2 = kit::Shiny(kit::AdButton(buttons, "DoubleButton", Center().Size(236, 92), "x2",
+                                                  {popup, &PopupDailyLogin::OnClickClaimAds}))
+                             .GetNode();
 }
 
 const RegisterTemplate kTemplate("Prefabs/UI/DailyLogin/PopupDailyLogin", BuildDailyLogin);

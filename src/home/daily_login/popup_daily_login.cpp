@@ -54,7 +54,8 @@ void PopupDailyLogin::UpdateDailyLoginItems() {
 
 const DailyLoginData* PopupDailyLogin::OpenGift() const {
     const auto day = static_cast<size_t>(Calendar().GetCurrentLoginDay());
-    return Calendar().CanClaim() && day < dailyLoginConfig.dailyLogins.size() ? &dailyLoginConfig.dailyLogins[day] : nullptr;
+    return Calendar().CanClaim() && day < dailyLoginConfig.dailyLogins.size() ? &dailyLoginConfig.dailyLogins[day]
+                                                                              : nullptr;
 }
 
 void PopupDailyLogin::UpdateButtonClaim() {
@@ -69,9 +70,9 @@ void PopupDailyLogin::OnClickClaimAds() {
     const DailyLoginData* gift = OpenGift();
     if (!gift) return;
     TravinAdUtils::ShowRewardedVideo("claim_x2_daily_login", Guard([this, gift](bool watched) {
-        // It may have been claimed while the advertisement was pending.
-        if (watched && OpenGift() == gift) Claim(2);
-    }));
+                                         // It may have been claimed while the advertisement was pending.
+                                         if (watched && OpenGift() == gift) Claim(2);
+                                     }));
 }
 
 void PopupDailyLogin::Claim(int factor) {

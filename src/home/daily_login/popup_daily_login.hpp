@@ -11,7 +11,9 @@ class DailyLoginItem;
 // The calendar with its two ways to claim: plainly, or doubled for an advertisement if the gift is gold.
 class PopupDailyLogin : public SingletonPopup<PopupDailyLogin> {
 public:
-    static PopupDailyLogin& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/DailyLogin/PopupDailyLogin"); }
+    static PopupDailyLogin& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/DailyLogin/PopupDailyLogin");
+    }
 
     DailyLoginConfigSO dailyLoginConfig;
     Ref<Button> btnClaim;

@@ -45,7 +45,8 @@ Routine PlayQuestStamp(Ref<Node> stamp) {
 
 bool DailyQuestItem::IsMukbangHome(DailyQuestType type) {
     using enum DailyQuestType;
-    return type == MukbangInHome || type == MukbangRecommend || type == Mukbang_Basic || type == Mukbang_Cone || type == Mukbang_Roll;
+    return type == MukbangInHome || type == MukbangRecommend || type == Mukbang_Basic || type == Mukbang_Cone ||
+           type == Mukbang_Roll;
 }
 
 void DailyQuestItem::SetData(const DailyQuestData* quest) {
@@ -70,7 +71,9 @@ void DailyQuestItem::UpdateUI() {
     doneGroup->SetActive(reached && state.claimed);
     stamp->SetActive(reached && state.claimed);
 
-    txtQuestDesc->SetText(StringUtils::Format(LanguageUtils::GetLocalizeShort("daily_quest_desc_" + EnumName(quest.type), LanguageCategory::DailyQuest), quest.value));
+    txtQuestDesc->SetText(StringUtils::Format(
+        LanguageUtils::GetLocalizeShort("daily_quest_desc_" + EnumName(quest.type), LanguageCategory::DailyQuest),
+        quest.value));
     txtProgress->SetText(fmt::format("{}/{}", state.progress, quest.value));
     const bool anyKind = quest.type == DailyQuestType::MukbangInHome || quest.type == DailyQuestType::MukbangRecommend;
     featureImage->picture = anyKind ? GameUtils::GetCurrentMukbangHomeIcon() : quest.featureIcon;
@@ -112,12 +115,13 @@ void DailyQuestItem::GotoFeature() {
 }
 
 void DailyQuestItem::SkipQuest() {
-    TravinAdUtils::ShowRewardedVideo("daily_quest_skip", Guard([this, questId = _dailyQuestData->questId](bool watched) {
-        if (!watched) return;
-        DailyQuestManager::getInstance().SkipDailyQuest(questId);
-        UpdateUI();
-        onSkipQuest();
-    }));
+    TravinAdUtils::ShowRewardedVideo("daily_quest_skip",
+                                     Guard([this, questId = _dailyQuestData->questId](bool watched) {
+                                         if (!watched) return;
+                                         DailyQuestManager::getInstance().SkipDailyQuest(questId);
+                                         UpdateUI();
+                                         onSkipQuest();
+                                     }));
 }
 
 }  // namespace scoop

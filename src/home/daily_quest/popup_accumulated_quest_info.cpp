@@ -10,11 +10,15 @@
 namespace scoop {
 namespace {
 
-const std::vector<DailyQuestAccumulatedData>& Stages() { return DailyQuestManager::getInstance().DailyQuestConfig().accumulatedRewards; }
+const std::vector<DailyQuestAccumulatedData>& Stages() {
+    return DailyQuestManager::getInstance().DailyQuestConfig().accumulatedRewards;
+}
 
 // Past the last once the chain is finished.
 int StageInPlay() {
-    return static_cast<int>(std::ranges::find(Stages(), DBHelper::Progress().current_accumulated_quest, &DailyQuestAccumulatedData::questId) - Stages().begin());
+    return static_cast<int>(std::ranges::find(Stages(), DBHelper::Progress().current_accumulated_quest,
+                                              &DailyQuestAccumulatedData::questId) -
+                            Stages().begin());
 }
 
 }  // namespace
@@ -29,9 +33,11 @@ void PopupAccumulatedQuestInfo::GoToCurrentQuest() { GoToQuest(StageInPlay()); }
 void PopupAccumulatedQuestInfo::GoToQuest(int index) {
     if (Stages().empty()) return;
     currentQuestIndex = std::clamp(index, 0, static_cast<int>(Stages().size()) - 1);
-    const DailyQuestAccumulatedData& stage = *DailyQuestManager::getInstance().GetAccumulatedQuestData(Stages()[currentQuestIndex].questId);
+    const DailyQuestAccumulatedData& stage =
+        *DailyQuestManager::getInstance().GetAccumulatedQuestData(Stages()[currentQuestIndex].questId);
 
-    m_QuestId->SetText(fmt::format("{} #{}", LanguageUtils::GetLocalizeShort("quest", LanguageCategory::Common), currentQuestIndex + 1));
+    m_QuestId->SetText(fmt::format("{} #{}", LanguageUtils::GetLocalizeShort("quest", LanguageCategory::Common),
+                                   currentQuestIndex + 1));
     if (currentQuestIndex == StageInPlay())
         ShowStatus("quest_status_in_progress", inProgressColor);
     else if (currentQuestIndex < StageInPlay())

@@ -11,7 +11,9 @@ class Text;
 // Leafs through the stages of the quest chain, beginning with the one in play.
 class PopupAccumulatedQuestInfo : public SingletonPopup<PopupAccumulatedQuestInfo> {
 public:
-    static PopupAccumulatedQuestInfo& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/DailyQuest/PopupAccumulatedQuestInfo"); }
+    static PopupAccumulatedQuestInfo& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/DailyQuest/PopupAccumulatedQuestInfo");
+    }
 
     Ref<Text> m_QuestId, m_QuestStatus, m_QuestDescription;
     Ref<DecoPreview> m_DecoContainer;

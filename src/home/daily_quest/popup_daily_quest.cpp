@@ -22,7 +22,8 @@ void PopupDailyQuest::Awake() {
         cell->onClaimQuest = [this](const std::string& questId) { OnClaimDailyQuestItem(questId); };
         cell->onSkipQuest = [this] { dailyQuestRewardItem->UpdateUI(); };
     }
-    dailyQuestRewardItem->onClickClaim = dailyQuestAccumulatedItem->onClickClaimAction = [this] { ReloadAccumulatedQuest(); };
+    dailyQuestRewardItem->onClickClaim =
+        dailyQuestAccumulatedItem->onClickClaimAction = [this] { ReloadAccumulatedQuest(); };
 }
 
 void PopupDailyQuest::Show() {
@@ -51,7 +52,8 @@ void PopupDailyQuest::ReloadDailyQuest() {
 }
 
 void PopupDailyQuest::ReloadAccumulatedQuest() {
-    dailyQuestAccumulatedItem->SetData(Quests().GetAccumulatedQuestData(DBHelper::Progress().current_accumulated_quest));
+    dailyQuestAccumulatedItem->SetData(
+        Quests().GetAccumulatedQuestData(DBHelper::Progress().current_accumulated_quest));
     dailyQuestAccumulatedItem->UpdateUI();
 }
 
@@ -71,7 +73,8 @@ Routine PopupDailyQuest::DoUpdateTime() {
     while (true) {
         const DateTime now = DateTime::Now();
         const auto minutes = static_cast<int>((now.Date().AddDays(1) - now).TotalMinutes());
-        refreshTime->SetText(LanguageUtils::GetLocalizeShort("refresh_time", LanguageCategory::DailyQuest) + ": " + MyUtils::FormatTimeMinutes(minutes));
+        refreshTime->SetText(LanguageUtils::GetLocalizeShort("refresh_time", LanguageCategory::DailyQuest) + ": " +
+                             MyUtils::FormatTimeMinutes(minutes));
         co_await Seconds(1);
     }
 }

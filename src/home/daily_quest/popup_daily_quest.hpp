@@ -9,10 +9,13 @@ class DailyQuestItem;
 class DailyQuestRewardItem;
 class Text;
 
-// The day's quests, their all-done reward and the stage of the chain. Opening it is what renews the quests on a new day.
+// The day's quests, their all-done reward and the stage of the chain. Opening it is what renews the quests on a new
+// day.
 class PopupDailyQuest : public SingletonPopup<PopupDailyQuest> {
 public:
-    static PopupDailyQuest& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/DailyQuest/PopupDailyQuest"); }
+    static PopupDailyQuest& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/DailyQuest/PopupDailyQuest");
+    }
 
     std::vector<Ref<DailyQuestItem>> dailyQuestItems;
     Ref<DailyQuestRewardItem> dailyQuestRewardItem;

@@ -45,7 +45,8 @@ void DailyQuestRewardItem::UpdateUI() {
 void DailyQuestRewardItem::OnClickClaim() {
     if (!Quests().CanClaimTodayReward()) return;
     Quests().ClaimTodayReward();
-    CountFXManager::getInstance().StartCountFX(goldPack, CountFXManager::CountType::Gold, GameConfigManager::CF_DAILY_QUEST_REWARD);
+    CountFXManager::getInstance().StartCountFX(goldPack, CountFXManager::CountType::Gold,
+                                               GameConfigManager::CF_DAILY_QUEST_REWARD);
     CelebrateClaim();
     StartRoutine(PlayQuestStamp(stamp));
     UpdateUI();
@@ -53,7 +54,8 @@ void DailyQuestRewardItem::OnClickClaim() {
 }
 
 std::string DailyQuestAccumulatedItem::Describe(const DailyQuestAccumulatedData& stage) {
-    return StringUtils::Format(LanguageUtils::GetLocalizeShort("accumulated_quest_desc", LanguageCategory::DailyQuest), stage.value);
+    return StringUtils::Format(LanguageUtils::GetLocalizeShort("accumulated_quest_desc", LanguageCategory::DailyQuest),
+                               stage.value);
 }
 
 void DailyQuestAccumulatedItem::UpdateUI() {

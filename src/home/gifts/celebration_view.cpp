@@ -1,6 +1,5 @@
 #include "home/gifts/celebration_view.hpp"
 
-
 namespace scoop {
 
 CelebrationParts BuildCelebration(Node& root, int layerOffset, const kit::Caption& title) {
@@ -12,7 +11,8 @@ CelebrationParts BuildCelebration(Node& root, int layerOffset, const kit::Captio
     Image& badge = kit::Icon(well, "Badge", Center().Size(280));
     kit::Bob(badge, 6);
     kit::Sparkles(well, "Sparkles", Center().Size(420, 300));
-    return {frame.panel, frame.body, badge, kit::Label(frame.body, "Message", Top(412).Size(470, 104), {}, kit::kBody.Size(32))};
+    return {frame.panel, frame.body, badge,
+            kit::Label(frame.body, "Message", Top(412).Size(470, 104), {}, kit::kBody.Size(32))};
 }
 
 }  // namespace scoop

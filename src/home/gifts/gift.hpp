@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "data/enums/deco_item_type.hpp"
 #include "data/records/base_response.hpp"
 #include "engine/render/picture.hpp"

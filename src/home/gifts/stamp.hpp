@@ -10,7 +10,8 @@ inline constexpr float kStampSeconds = 0.45f;
 // The hidden seal, named "Stamp", that marks a gift as claimed.
 Node& BuildStamp(Node& parent, const Placement& placement);
 
-// Shows the node and slams it down, shaking the camera. The tween ends at the impact; onRebound runs as it springs back.
+// Shows the node and slams it down, shaking the camera. The tween ends at the impact; onRebound runs as it springs
+// back.
 Tween SlamDown(Node& stamp, float duration, Action onRebound = {});
 
 }  // namespace scoop

@@ -1,9 +1,9 @@
 #include "home/lucky_wheel/lucky_wheel_manager.hpp"
 
 #include "content/game_features_utils.hpp"
+#include "content/items/template_path.hpp"
 #include "data/db_helper.hpp"
 #include "engine/core/record_json.hpp"
-#include "content/items/template_path.hpp"
 #include "services/travin_firebase_remote_config.hpp"
 
 namespace scoop {
@@ -15,8 +15,10 @@ void LuckyWheelManager::Awake() {
 void LuckyWheelManager::Init() {
     LuckyWheelConfigSO& config = luckyWheelConfigSO;
     config = LoadContent<LuckyWheelConfigSO>("ScriptableObjects/DataConfig/LuckyWheelConfigSO");
-    config.dailyFreeSpinCount = TravinFirebase_RemoteConfig::GetConfigInt("lucky_wheel_daily_free_spin_count", config.dailyFreeSpinCount);
-    config.dailySpinCount = TravinFirebase_RemoteConfig::GetConfigInt("lucky_wheel_daily_spin_count", config.dailySpinCount);
+    config.dailyFreeSpinCount =
+        TravinFirebase_RemoteConfig::GetConfigInt("lucky_wheel_daily_free_spin_count", config.dailyFreeSpinCount);
+    config.dailySpinCount =
+        TravinFirebase_RemoteConfig::GetConfigInt("lucky_wheel_daily_spin_count", config.dailySpinCount);
 }
 
 bool LuckyWheelManager::CanSpin() const {

@@ -29,18 +29,21 @@ Node& BuildDisc(Node& stand) {
     Node& disc = kit::Group(stand, "Wheel", Center());
     const auto edgeOf = [&](size_t i) { return 360.0f / rows.size() * (i + 0.5f); };
     for (size_t i = 0; i < rows.size(); ++i) {
-        Image& wedge = kit::Panel(disc, "Wedge", Center().Size(kDiscRadius * 2 + 16), "circle", rows[i].isDecorReward ? kit::kButter : kWedges[i % std::size(kWedges)]);
+        Image& wedge = kit::Panel(disc, "Wedge", Center().Size(kDiscRadius * 2 + 16), "circle",
+                                  rows[i].isDecorReward ? kit::kButter : kWedges[i % std::size(kWedges)]);
         wedge.fillFrom = FillFrom::Clockwise;
         wedge.fillAmount = 1.0f / rows.size();
         wedge.GetNode().SetRotation(edgeOf(i));
     }
-    for (size_t i = 0; i < rows.size(); ++i) kit::Piece(disc, "Spoke", Center(), "Images/LuckyWheel/spoke").GetNode().SetRotation(edgeOf(i));
+    for (size_t i = 0; i < rows.size(); ++i)
+        kit::Piece(disc, "Spoke", Center(), "Images/LuckyWheel/spoke").GetNode().SetRotation(edgeOf(i));
     return disc;
 }
 
 void BuildBulbs(Node& stand) {
     for (int i = 0; i < kBulbs; ++i) {
-        Node& socket = kit::Group(stand, "Bulb", Center(Affine::From(Vec2(0), 360.0f / kBulbs * i).Apply(Vec2(0, kBulbRadius))));
+        Node& socket =
+            kit::Group(stand, "Bulb", Center(Affine::From(Vec2(0), 360.0f / kBulbs * i).Apply(Vec2(0, kBulbRadius))));
         auto& bulb = socket.Add<LuckyWheelLightBulb>();
         bulb.bulbIndex = i;
         bulb.lightOff = kit::Piece(socket, "Off", Center(), "Images/LuckyWheel/bulb_off").GetNode();
@@ -67,7 +70,8 @@ void BuildLuckyWheel(Node& root) {
 
     kit::Ribbon(booth, "Ribbon", Top(94).Size(440, 100), kit::Loc("GameFeatures/LuckyWheel", "Lucky Wheel"));
     popup.m_CloseBtn = kit::CloseButton(booth, TopRight(54, 86).Size(76), {popup, &PopupLuckyWheel::Hide}).GetNode();
-    popup.spinButton = kit::TextButton(booth, "SpinButton", Bottom(90).Size(320, 108), kit::Loc("LuckyWheel/spin", "Spin!"));
+    popup.spinButton =
+        kit::TextButton(booth, "SpinButton", Bottom(90).Size(320, 108), kit::Loc("LuckyWheel/spin", "Spin!"));
     popup.adIcon = kit::AdBadge(popup.spinButton, TopRight(20, 14).Size(68)).GetNode();
 }
 

@@ -86,15 +86,17 @@ void PopupLuckyWheel::OnSpinButtonClick(bool forceSpin) {
     if (isSpinning) return;
     const LuckyWheelManager& rules = LuckyWheelManager::getInstance();
     if (!rules.CanSpin() && !forceSpin)
-        return Toast::getInstance().showToast(LanguageUtils::GetLocalizeShort("lucky_wheel_no_spin_left", LanguageCategory::LuckyWheel), 2);
+        return Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeShort("lucky_wheel_no_spin_left", LanguageCategory::LuckyWheel), 2);
     InGameManager::VibrateDevice_Pop();
     if (rules.CanSpinFree() || forceSpin) {
         StartRoutine(SpinWheel());
         return;
     }
     TravinAdUtils::ShowRewardedVideo("lucky_wheel", Guard([this](bool watched) {
-        if (watched && !isSpinning && LuckyWheelManager::getInstance().CanSpin()) StartRoutine(SpinWheel());
-    }));
+                                         if (watched && !isSpinning && LuckyWheelManager::getInstance().CanSpin())
+                                             StartRoutine(SpinWheel());
+                                     }));
 }
 
 int PopupLuckyWheel::GetRandonRewardIndex() {
@@ -133,7 +135,8 @@ Routine PopupLuckyWheel::SpinWheel() {
 
 void PopupLuckyWheel::GrantReward(int index) {
     const LuckyWheelData& row = Config().data.at(index);
-    const BaseRewardData result = OfflineLogic::GetReward(row.ConvertToOfferData(), DBHelper::GameData(), "lucky_wheel");
+    const BaseRewardData result =
+        OfflineLogic::GetReward(row.ConvertToOfferData(), DBHelper::GameData(), "lucky_wheel");
     ++DBHelper::Progress().lucky_wheel_spin_count;
     DBHelper::SaveGameData();
     UIHeader::getInstance().UpdateUI();

@@ -12,7 +12,9 @@ class Text;
 // The prize wheel. A spin draws its prize first and then turns that segment to the top; it cannot be closed meanwhile.
 class PopupLuckyWheel : public SingletonPopup<PopupLuckyWheel> {
 public:
-    static PopupLuckyWheel& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/LuckyWheel/PopupLuckyWheel"); }
+    static PopupLuckyWheel& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/LuckyWheel/PopupLuckyWheel");
+    }
     // A segment, by weight.
     static int GetRandonRewardIndex();
 

@@ -28,7 +28,8 @@ void PlayerInfoPanel::Awake() {
     instance = this;
     auto& messages = NotificationCenter::DefaultCenter();
     messages.AddObserver(NotificationKey::OnChangeUsername, this, &PlayerInfoPanel::OnChangeUsername);
-    for (const char* name : {GameEvent::EVENT_LOCALIZE_CHANGE, GameEvent::EVENT_LEVEL_CHANGE, NotificationKey::OnChangeSkin})
+    for (const char* name :
+         {GameEvent::EVENT_LOCALIZE_CHANGE, GameEvent::EVENT_LEVEL_CHANGE, NotificationKey::OnChangeSkin})
         messages.AddObserver(name, this, &PlayerInfoPanel::UpdateUI);
     auto& inGame = IngameNotificationCenter::DefaultCenter();
     inGame.AddObserver(GameEvent::EVENT_LEVEL_CHANGE, this, &PlayerInfoPanel::UpdateUI);
@@ -37,7 +38,9 @@ void PlayerInfoPanel::Awake() {
 
 void PlayerInfoPanel::UpdateUI() {
     OnChangeUsername();
-    txtLevel->SetText(fmt::format("{} {}", LanguageUtils::GetLocalizeString("level_short", "Lv", LanguageCategory::Common), DBHelper::GameData().level));
+    txtLevel->SetText(fmt::format("{} {}",
+                                  LanguageUtils::GetLocalizeString("level_short", "Lv", LanguageCategory::Common),
+                                  DBHelper::GameData().level));
     UpdateProgressBar();
     DressStreamer(*m_Portrait, PlayerSkin());
     RestartIdle(*m_Portrait);

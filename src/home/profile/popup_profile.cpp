@@ -35,7 +35,8 @@ std::string PopupProfile::ConvertNumberToStringWithDots(std::int64_t number) {
 
 void PopupProfile::Awake() {
     if (!ClaimInstance()) return;
-    NotificationCenter::DefaultCenter().AddObserver(NotificationKey::OnChangeUsername, this, &PopupProfile::OnChangeUsername);
+    NotificationCenter::DefaultCenter().AddObserver(NotificationKey::OnChangeUsername, this,
+                                                    &PopupProfile::OnChangeUsername);
 }
 
 void PopupProfile::Show() {
@@ -47,7 +48,8 @@ void PopupProfile::Show() {
 
 void PopupProfile::PopulateAwardData() {
     std::vector<AwardItemGridModel> cells;
-    for (const AwardDataModel& award : GameDataManager::GetAwardDataModels()) cells.push_back(AwardItemGridModel::Of(award));
+    for (const AwardDataModel& award : GameDataManager::GetAwardDataModels())
+        cells.push_back(AwardItemGridModel::Of(award));
     m_AwardAdapter->SetItems(std::move(cells));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "shell/popup/singleton_popup.hpp"
 
 namespace scoop {

@@ -19,7 +19,10 @@ void PopupRename::Show() {
 void PopupRename::ClickRename() {
     const std::string name = txtName->GetText();
     if (StringUtils::Length(name) > kLongestName)
-        return Toast::getInstance().showToast(LanguageUtils::GetLocalizeString("player_name_too_long", "Player name is too long", LanguageCategory::Profile), 2);
+        return Toast::getInstance().showToast(
+            LanguageUtils::GetLocalizeString("player_name_too_long", "Player name is too long",
+                                             LanguageCategory::Profile),
+            2);
     if (!name.empty() && name != originalName) {
         const auto player = DBHelper::GetPlayer();
         player->username = name;

@@ -21,7 +21,8 @@ Text& NameLabel(kit::NodeArg parent, const Placement& placement, float size) {
 }
 
 void RenameButton(kit::NodeArg parent, const Placement& placement, kit::Handler onClick) {
-    Node& button = kit::RoundButton(parent, "RenameButton", placement, "glyph_edit", std::move(onClick), Tone::Sky).GetNode();
+    Node& button =
+        kit::RoundButton(parent, "RenameButton", placement, "glyph_edit", std::move(onClick), Tone::Sky).GetNode();
     button.Require<Image>().touchMargin = (72 - placement.size.x) / 2;
 }
 
@@ -40,7 +41,8 @@ void BuildCareer(Node& body, PopupProfile& popup) {
     popup.iconFollower = kit::Icon(rank, "Badge", Left(54, 3).Size(94));
     popup.iconFollower->GetNode().Add<RemoteImage>();
     popup.m_AchievementRankName = kit::Label(rank, "Rank", Center(36, 24).Size(170, 40), {}, kit::kBody.OneLine());
-    popup.m_FollowerGainTxt = kit::IconLabel(rank, "Followers", Center(36, -18), "followers", {}, kit::kBody.Size(24).OneLine()).label;
+    popup.m_FollowerGainTxt =
+        kit::IconLabel(rank, "Followers", Center(36, -18), "followers", {}, kit::kBody.Size(24).OneLine()).label;
     kit::Icon(rank, "More", Right(22, 3).Size(30), "glyph_right");
     kit::MakeButton(rank, {popup, &PopupProfile::OnClickAchievement});
 }
@@ -48,17 +50,24 @@ void BuildCareer(Node& body, PopupProfile& popup) {
 void BuildProfile(Node& root) {
     auto& popup = root.Add<PopupProfile>();
     kit::PopupRoot(root, PopupOrder::Transparent, 10);
-    Node& body = kit::Frame(root, Center(0, -44).Size(600, 900), kit::Loc("Profile/profile_title", "Profile"), {popup, &PopupProfile::Hide}).body;
+    Node& body = kit::Frame(root, Center(0, -44).Size(600, 900), kit::Loc("Profile/profile_title", "Profile"),
+                            {popup, &PopupProfile::Hide})
+                     .body;
     BuildCareer(body, popup);
-    kit::IconLabel(body, "Heading", Top(276), "trophy", kit::Loc("Award/awards", "Awards"), kit::kBody.Size(30).OneLine());
-    popup.m_AwardAdapter = AwardItemGridAdapter::Build(kit::Well(body, "Shelf", Stretch(Insets{0, 306, 0, 0})).GetNode());
+    kit::IconLabel(body, "Heading", Top(276), "trophy", kit::Loc("Award/awards", "Awards"),
+                   kit::kBody.Size(30).OneLine());
+    popup.m_AwardAdapter =
+        AwardItemGridAdapter::Build(kit::Well(body, "Shelf", Stretch(Insets{0, 306, 0, 0})).GetNode());
 }
 
 void BuildRename(Node& root) {
     auto& popup = root.Add<PopupRename>();
     kit::PopupRoot(root, PopupOrder::TransparentInfo2);
-    Node& body = kit::Frame(root, Center(0, 80).Size(560, 380), kit::Loc("Profile/rename_title", "Your name"), {popup, &PopupRename::Hide}).body;
-    popup.txtName = kit::TextField(body, "NameField", Top(70).Size(460, 88), kit::Loc("Profile/rename_hint", "Type a name"));
+    Node& body = kit::Frame(root, Center(0, 80).Size(560, 380), kit::Loc("Profile/rename_title", "Your name"),
+                            {popup, &PopupRename::Hide})
+                     .body;
+    popup.txtName =
+        kit::TextField(body, "NameField", Top(70).Size(460, 88), kit::Loc("Profile/rename_hint", "Type a name"));
     popup.txtName->onSubmit.Add(&popup, [&popup](const std::string&) { popup.ClickRename(); });
     kit::TextButton(body, "OkButton", Bottom(56), "OK", {popup, &PopupRename::ClickRename});
 }

@@ -37,14 +37,16 @@ void PlayerAchievementPanel::OpenRankList() {
 void PlayerAchievementPanel::Awake() {
     instance = this;
     txtFollowerProgressOriginalScale = txtFollowerProgress->GetNode().Scale();
-    NotificationCenter::DefaultCenter().AddObserver(GameEvent::EVENT_LOCALIZE_CHANGE, this, &PlayerAchievementPanel::UpdateUI);
+    NotificationCenter::DefaultCenter().AddObserver(GameEvent::EVENT_LOCALIZE_CHANGE, this,
+                                                    &PlayerAchievementPanel::UpdateUI);
     UpdateUI();
 }
 
 void PlayerAchievementPanel::UpdateUI() {
     const std::int64_t followers = DBHelper::GameData().follower;
     const PlayerFollowAchievmentData* current = GameDataManager::GetCurrentFollowAchievement(followers);
-    const PlayerFollowAchievmentData* next = playerAchievementDataNext = GameDataManager::GetNextFollowAchievement(followers);
+    const PlayerFollowAchievmentData* next = playerAchievementDataNext =
+        GameDataManager::GetNextFollowAchievement(followers);
     if (!current) return SetActive(false);
 
     txtCurrentTitle->SetText(Shortened(RankName(current->rank)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 

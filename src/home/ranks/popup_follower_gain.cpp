@@ -36,7 +36,8 @@ Routine PopupFollowerGain::Play(std::int64_t currentFollower, int newFollower) {
     if (const auto panel = PlayerAchievementPanel::instance) {
         animationSequence =
             tween::Sequence(this)
-                .Append(tween::Move(followerTextContainer, panel->GetFollowerTextPosition(), moveToPanelDuration).SetEase(Ease::InOutQuad))
+                .Append(tween::Move(followerTextContainer, panel->GetFollowerTextPosition(), moveToPanelDuration)
+                            .SetEase(Ease::InOutQuad))
                 .Join(tween::Scale(followerTextContainer, 0.3f, moveToPanelDuration).SetEase(Ease::InOutQuad))
                 .Join(tween::Fade(backdgroundShadow, 0, moveToPanelDuration * 0.8f).SetEase(Ease::InQuad));
         co_await animationSequence;

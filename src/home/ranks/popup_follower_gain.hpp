@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include "engine/core/task.hpp"
 #include "engine/tween/tween.hpp"
 #include "shell/popup/singleton_popup.hpp"
@@ -13,7 +14,9 @@ class Text;
 // no input and closes by itself.
 class PopupFollowerGain : public SingletonPopup<PopupFollowerGain> {
 public:
-    static PopupFollowerGain& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Common/PopupFollowerGain"); }
+    static PopupFollowerGain& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Common/PopupFollowerGain");
+    }
     // currentFollower includes the gain.
     static Task<bool> OpenAsync(std::int64_t currentFollower, int newFollower);
 

@@ -11,7 +11,9 @@ class Text;
 // Announces the follower rank that the player has just reached.
 class PopupNewAchievement : public SingletonPopup<PopupNewAchievement> {
 public:
-    static PopupNewAchievement& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Common/PopupNewAchievement"); }
+    static PopupNewAchievement& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Common/PopupNewAchievement");
+    }
     // Done when the player leaves it, by either button.
     static Task<bool> OpenAsync();
 

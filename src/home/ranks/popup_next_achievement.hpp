@@ -14,7 +14,9 @@ class PopupNextAchievement : public SingletonPopup<PopupNextAchievement> {
 public:
     static inline bool FIRST_SHOW_NEXT_ACHIEVEMENT = false;
 
-    static PopupNextAchievement& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Common/PopupNextAchievement"); }
+    static PopupNextAchievement& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Common/PopupNextAchievement");
+    }
     // Only the first call of a run may show it, and only if there is a next rank.
     static bool TryShow();
 

@@ -29,7 +29,8 @@ void BuildFollowerGain(Node& root) {
     kit::Sparkles(gain, "Sparkles", Center().Size(420, 360));
     kit::HeartBurst(gain, "Hearts", Center(0, 70), kit::Fire::OnEnable);
     popup.viewImage = kit::Icon(gain, "Fans", Center(0, 96), "Images/Achievement/fans");
-    popup.newFollowerText = kit::Label(gain, "Amount", Center(0, -64), {}, kit::kAmount.Size(96).Outlined(8, kit::kPlum));
+    popup.newFollowerText =
+        kit::Label(gain, "Amount", Center(0, -64), {}, kit::kAmount.Size(96).Outlined(8, kit::kPlum));
 }
 
 void BuildNewAchievement(Node& root) {
@@ -37,20 +38,25 @@ void BuildNewAchievement(Node& root) {
     const CelebrationParts parts = BuildCelebration(root, 0, kit::Loc("Profile/new_rank_title", "New rank!"));
     popup.achievementBadge = Downloadable(parts.badge);
     popup.txtNewAchievement = parts.message;
-    kit::TextButton(parts.body, "ListButton", Bottom(52, -124).Size(228, 92), kit::Loc("Profile/ranks", "Ranks"), {popup, &PopupNewAchievement::ClickOpenList}, Tone::Lilac);
-    kit::TextButton(parts.body, "OkButton", Bottom(52, 124).Size(228, 92), "OK", {popup, &PopupNewAchievement::ClickOk});
+    kit::TextButton(parts.body, "ListButton", Bottom(52, -124).Size(228, 92), kit::Loc("Profile/ranks", "Ranks"),
+                    {popup, &PopupNewAchievement::ClickOpenList}, Tone::Lilac);
+    kit::TextButton(parts.body, "OkButton", Bottom(52, 124).Size(228, 92), "OK",
+                    {popup, &PopupNewAchievement::ClickOk});
 }
 
 void BuildNextAchievement(Node& root) {
     auto& popup = root.Add<PopupNextAchievement>();
     popup.m_Background = kit::PopupRoot(root, PopupOrder::TransparentInfo2);
-    popup.m_Title = kit::Label(root, "Title", Center(0, 370).Size(580, 80), kit::Loc("Profile/next_rank_title", "Your next goal"), kit::kTitle.Size(56).OneLine());
+    popup.m_Title = kit::Label(root, "Title", Center(0, 370).Size(580, 80),
+                               kit::Loc("Profile/next_rank_title", "Your next goal"), kit::kTitle.Size(56).OneLine());
     popup.m_PopupFrame = kit::Icon(root, "Pennant", Center(0, 30), "Images/Achievement/pennant");
     popup.m_StarsImage = kit::Icon(root, "Stars", Center(0, 130), "Images/Achievement/stars");
     popup.m_RankName = kit::Label(root, "RankName", Center(0, -52).Size(320, 64), {}, kit::kTitle.Size(50).OneLine());
     popup.m_TargetFollowerGroup = kit::FadeGroup(root, "Target");
-    popup.m_TargetFollower = kit::IconLabel(popup.m_TargetFollowerGroup, "Followers", Center(0, -128), "followers", {}).label;
-    kit::TextButton(popup.m_TargetFollowerGroup, "OkButton", Center(0, -350).Size(300, 100), kit::Loc("Profile/lets_go", "Let's go!"), {popup, &PopupNextAchievement::ClickOk});
+    popup.m_TargetFollower =
+        kit::IconLabel(popup.m_TargetFollowerGroup, "Followers", Center(0, -128), "followers", {}).label;
+    kit::TextButton(popup.m_TargetFollowerGroup, "OkButton", Center(0, -350).Size(300, 100),
+                    kit::Loc("Profile/lets_go", "Let's go!"), {popup, &PopupNextAchievement::ClickOk});
     popup.m_RankImage = Badge(root, "Badge", Center(0, 130).Size(270));
 }
 
@@ -83,8 +89,11 @@ void BuildRung(Node& root) {
 void BuildRankList(Node& root) {
     auto& popup = root.Add<PopupAchievement>();
     kit::PopupRoot(root, PopupOrder::TransparentInfo);
-    Node& body = kit::Frame(root, Center(0, -44).Size(590, 896), kit::Loc("Profile/ranks", "Ranks"), {popup, &PopupAchievement::Hide}).body;
-    popup.m_AchievementContainer = kit::ScrollList(body, "Ranks", Stretch(Insets{-6, 0, -6, 0}), Axis::Vertical, 0).content;
+    Node& body = kit::Frame(root, Center(0, -44).Size(590, 896), kit::Loc("Profile/ranks", "Ranks"),
+                            {popup, &PopupAchievement::Hide})
+                     .body;
+    popup.m_AchievementContainer =
+        kit::ScrollList(body, "Ranks", Stretch(Insets{-6, 0, -6, 0}), Axis::Vertical, 0).content;
     popup.m_AchievementPrefab = Template("Rank", BuildRung);
 }
 
@@ -103,8 +112,10 @@ void PlayerAchievementPanel::Build(Node& root) {
     Node& climbing = kit::Group(root, "Climbing");
     panel.achievementHolder = climbing;
     const TextStyle title = kit::kBody.Size(20).OneLine();
-    panel.txtCurrentTitle = kit::Label(climbing, "Current", TopLeft(130, 18).Size(116, 26), {}, title.Align(HAlign::Left));
-    panel.txtNextTitle = kit::Label(climbing, "Next", TopRight(130, 18).Size(116, 26), {}, title.Align(HAlign::Right).Colored(kit::kMauve));
+    panel.txtCurrentTitle =
+        kit::Label(climbing, "Current", TopLeft(130, 18).Size(116, 26), {}, title.Align(HAlign::Left));
+    panel.txtNextTitle = kit::Label(climbing, "Next", TopRight(130, 18).Size(116, 26), {},
+                                    title.Align(HAlign::Right).Colored(kit::kMauve));
     panel.progressFiller = kit::ProgressBar(climbing, "Bar", Bottom(25).Size(246, 32), Tone::Pink);
     panel.txtFollowerProgress = kit::Label(climbing, "Progress", Bottom(26).Size(200, 30), {}, title);
     panel.imgCurrentAchievement = Badge(climbing, "CurrentBadge", Left(32).Size(82));

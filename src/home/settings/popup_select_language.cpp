@@ -22,7 +22,8 @@ void PopupSelectLanguage::Show() {
         auto& button = languageButtonPrefs.Instantiate<ActionButton>(listHolder.Get());
         button.SetAction(code, NameOf(code));
         button.buttonAction.Add(this, &PopupSelectLanguage::OnClickSelectLanguage);
-        button.GetNode().Require<Image>().picture = code == Localization::CurrentLanguage() ? spriteSelect : spriteUnSelect;
+        button.GetNode().Require<Image>().picture =
+            code == Localization::CurrentLanguage() ? spriteSelect : spriteUnSelect;
     }
 }
 

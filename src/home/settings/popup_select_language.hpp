@@ -9,7 +9,9 @@ namespace scoop {
 // The list of languages. Choosing one changes every text on the screen and closes it.
 class PopupSelectLanguage : public SingletonPopup<PopupSelectLanguage> {
 public:
-    static PopupSelectLanguage& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupSelectLanguage"); }
+    static PopupSelectLanguage& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupSelectLanguage");
+    }
     static std::string NameOf(const std::string& languageCode);
 
     Picture spriteSelect, spriteUnSelect;

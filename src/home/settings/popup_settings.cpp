@@ -34,7 +34,8 @@ void PopupSettings::Awake() {
     m_ToggleVibration->onClick = [](bool on) {
         if (on) InGameManager::VibrateDevice();
     };
-    NotificationCenter::DefaultCenter().AddObserver(GameEvent::EVENT_LOCALIZE_CHANGE, this, &PopupSettings::OnLocalizeChange);
+    NotificationCenter::DefaultCenter().AddObserver(GameEvent::EVENT_LOCALIZE_CHANGE, this,
+                                                    &PopupSettings::OnLocalizeChange);
 }
 
 void PopupSettings::Show() {
@@ -42,7 +43,8 @@ void PopupSettings::Show() {
     SetupAudio();
     SetupVibration();
     UpdateUI();
-    MakeRoomForAd("PopupSettings", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal, *m_RectTransformPopup_PosShowMRECBanner);
+    MakeRoomForAd("PopupSettings", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal,
+                  *m_RectTransformPopup_PosShowMRECBanner);
 }
 
 void PopupSettings::Hide() {
@@ -59,16 +61,21 @@ void PopupSettings::SetupVibration() { m_ToggleVibration->SetStatus(GameSetting:
 
 void PopupSettings::UpdateUI() {
     OnLocalizeChange();
-    m_RateBtn->SetActive(TravinFirebase_RemoteConfig::GetConfigInt("show_rate_btn", 1) > 0 && !PopupRate::IsShownAndClicked());
+    m_RateBtn->SetActive(TravinFirebase_RemoteConfig::GetConfigInt("show_rate_btn", 1) > 0 &&
+                         !PopupRate::IsShownAndClicked());
 }
 
-void PopupSettings::OnLocalizeChange() { txtLanguage->SetText(PopupSelectLanguage::NameOf(Localization::CurrentLanguage())); }
+void PopupSettings::OnLocalizeChange() {
+    txtLanguage->SetText(PopupSelectLanguage::NameOf(Localization::CurrentLanguage()));
+}
 
 void PopupSettings::OnClickSelectLanguage() {
     PopupSelectLanguage::getInstance().Show();
     TravinAdUtils::HideMRECBanner();
 }
 
-void PopupSettings::OnClickRateBtn() { PopupRate::getInstance().ShowRate(Guard([this] { Show(); })); }
+void PopupSettings::OnClickRateBtn() {
+    PopupRate::getInstance().ShowRate(Guard([this] { Show(); }));
+}
 
 }  // namespace scoop

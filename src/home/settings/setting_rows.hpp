@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/core/component.hpp"
 
 namespace scoop {

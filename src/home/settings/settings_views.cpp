@@ -11,7 +11,8 @@ using kit::Tone;
 
 Node& BuildRow(Node& list, const std::string& name, const kit::Art& glyph, Tone tone, const kit::Caption& caption) {
     Node& row = kit::Card(list, name, Center().Size(480, 92), tone).GetNode();
-    kit::Icon(kit::Icon(row, "Disc", Left(50, 2).Size(66), kit::Art::Toned("round", tone)), "Glyph", Center(0, 3).Size(42), glyph);
+    kit::Icon(kit::Icon(row, "Disc", Left(50, 2).Size(66), kit::Art::Toned("round", tone)), "Glyph",
+              Center(0, 3).Size(42), glyph);
     kit::Label(row, "Caption", Left(186, 3).Size(180, 50), caption, kit::kBody.Size(30).Align(HAlign::Left).OneLine());
     return row;
 }
@@ -27,19 +28,26 @@ ItemSetting& WithSwitch(Node& row) {
 void BuildSettings(Node& root) {
     auto& popup = root.Add<PopupSettings>();
     kit::PopupRoot(root);
-    const kit::FrameParts frame = kit::Frame(root, Center().Size(560, 630), kit::Loc("Settings/settings_title", "Settings"), {popup, &PopupSettings::Hide});
+    const kit::FrameParts frame = kit::Frame(
+        root, Center().Size(560, 630), kit::Loc("Settings/settings_title", "Settings"), {popup, &PopupSettings::Hide});
     popup.m_RectTransformMainPopup = frame.panel.GetNode();
     popup.m_RectTransformPopup_PosNormal = kit::Marker(root, "PosNormal", Center());
     popup.m_RectTransformPopup_PosShowMRECBanner = kit::Marker(root, "PosAboveAd", Center(0, 150));
 
     Node& list = kit::Column(frame.body, "Rows", Stretch(), 10);
-    popup.m_ToggleMusic = WithSwitch(BuildRow(list, "Music", "glyph_music", Tone::Pink, kit::Loc("Settings/music", "Music")));
-    popup.m_ToggleSound = WithSwitch(BuildRow(list, "Sound", "glyph_sound", Tone::Gold, kit::Loc("Settings/sound", "Sound")));
-    popup.m_ToggleVibration = WithSwitch(BuildRow(list, "Vibration", "glyph_vibrate", Tone::Lilac, kit::Loc("Settings/vibration", "Vibration")));
+    popup.m_ToggleMusic =
+        WithSwitch(BuildRow(list, "Music", "glyph_music", Tone::Pink, kit::Loc("Settings/music", "Music")));
+    popup.m_ToggleSound =
+        WithSwitch(BuildRow(list, "Sound", "glyph_sound", Tone::Gold, kit::Loc("Settings/sound", "Sound")));
+    popup.m_ToggleVibration = WithSwitch(
+        BuildRow(list, "Vibration", "glyph_vibrate", Tone::Lilac, kit::Loc("Settings/vibration", "Vibration")));
     Node& language = BuildRow(list, "Language", "glyph_globe", Tone::Sky, kit::Loc("Settings/language", "Language"));
     popup.txtLanguage = kit::Pill(language, "Current", Right(108, 3).Size(180, 54), {}, {}, Tone::Sky).label;
     kit::MakeButton(language, {popup, &PopupSettings::OnClickSelectLanguage});
-    popup.m_RateBtn = kit::IconTextButton(list, "RateButton", Center().Size(320, 88), "star_on", kit::Loc("Common/rate_title", "Rate us"), {popup, &PopupSettings::OnClickRateBtn}).GetNode();
+    popup.m_RateBtn =
+        kit::IconTextButton(list, "RateButton", Center().Size(320, 88), "star_on",
+                            kit::Loc("Common/rate_title", "Rate us"), {popup, &PopupSettings::OnClickRateBtn})
+            .GetNode();
 }
 
 void BuildLanguageButton(Node& root) {
@@ -53,7 +61,9 @@ void BuildLanguageButton(Node& root) {
 void BuildSelectLanguage(Node& root) {
     auto& popup = root.Add<PopupSelectLanguage>();
     kit::PopupRoot(root, PopupOrder::TransparentInfo);
-    Node& body = kit::Frame(root, Center().Size(520, 370), kit::Loc("Settings/language", "Language"), {popup, &PopupSelectLanguage::Hide}).body;
+    Node& body = kit::Frame(root, Center().Size(520, 370), kit::Loc("Settings/language", "Language"),
+                            {popup, &PopupSelectLanguage::Hide})
+                     .body;
     popup.listHolder = kit::ScrollList(body, "Languages", Stretch(Insets{0, 16, 0, 0})).content;
     popup.languageButtonPrefs = Template("LanguageButton", BuildLanguageButton);
     popup.spriteSelect = kit::Art::Toned("button", Tone::Green).picture;

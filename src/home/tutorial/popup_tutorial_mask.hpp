@@ -15,7 +15,9 @@ class PopupTutorialMask : public SingletonPopup<PopupTutorialMask> {
 public:
     static inline bool m_IsTutShowing = false;
 
-    static PopupTutorialMask& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Tutorial/PopupTutorialMask"); }
+    static PopupTutorialMask& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Tutorial/PopupTutorialMask");
+    }
 
     Ref<Dimmer> mask;
     Ref<Node> btnMask, btnSkip, btnContinue, textHolder;

@@ -29,8 +29,12 @@ void BuildTutorialMask(Node& root) {
     const kit::LabelParts speech = kit::Bubble(root, "Speech", Center(0, -60).Size(560, 160), {}, kit::Tail::None);
     popup.textHolder = speech.node;
     popup.txtTutorialText = speech.label;
-    popup.btnContinue = kit::RoundButton(root, "ContinueButton", Center(230, -160), "glyph_next", {popup, &PopupTutorialMask::ClickContinue}, kit::Tone::Green).GetNode();
-    popup.btnSkip = kit::RoundButton(root, "SkipButton", TopRight(60, 160), "glyph_skip", {popup, &PopupTutorialMask::Skip}).GetNode();
+    popup.btnContinue = kit::RoundButton(root, "ContinueButton", Center(230, -160), "glyph_next",
+                                         {popup, &PopupTutorialMask::ClickContinue}, kit::Tone::Green)
+                            .GetNode();
+    popup.btnSkip =
+        kit::RoundButton(root, "SkipButton", TopRight(60, 160), "glyph_skip", {popup, &PopupTutorialMask::Skip})
+            .GetNode();
 }
 
 const RegisterTemplate kTemplate("Prefabs/UI/Tutorial/PopupTutorialMask", BuildTutorialMask);

@@ -108,15 +108,20 @@ std::string TutorialMgr::GetMessage(const TutorialAction& action) {
     return LanguageUtils::GetLocalizeShort(fmt::format("tutorial_{}_{}", action.tutorialId, action.id));
 }
 
-void TutorialMgr::SetTutorialOpened(const std::string& tutorial_name_code) { UserData::SetDataInt("tut_" + tutorial_name_code, 1); }
+void TutorialMgr::SetTutorialOpened(const std::string& tutorial_name_code) {
+    UserData::SetDataInt("tut_" + tutorial_name_code, 1);
+}
 
-bool TutorialMgr::IsTutorialOpened(const std::string& tutorial_name_code) { return UserData::GetDataInt("tut_" + tutorial_name_code) > 0; }
+bool TutorialMgr::IsTutorialOpened(const std::string& tutorial_name_code) {
+    return UserData::GetDataInt("tut_" + tutorial_name_code) > 0;
+}
 
 bool TutorialMgr::CanShowTutorial() { return PopupManager::Instance().GetVisiblePopupCount() == 0; }
 
 bool TutorialTrigger::Trigger(const std::string& trigger) {
     const Tutorial* tutorial = DBHelper::GetTutorialByTrigger(trigger);
-    return tutorial && !TutorialMgr::IsTutorialOpened(tutorial->name_code) && TutorialMgr::ShowTutorial(tutorial->name_code);
+    return tutorial && !TutorialMgr::IsTutorialOpened(tutorial->name_code) &&
+           TutorialMgr::ShowTutorial(tutorial->name_code);
 }
 
 bool TutorialTrigger::IsTutorialOpened(const std::string& triggerOrigin) {

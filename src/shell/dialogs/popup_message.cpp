@@ -94,7 +94,8 @@ void PopupMessage::Show() {
     ++m_ShowCount;
     m_Closing = false;
     Popup::Show();
-    MakeRoomForAd("PopupMessage", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal, *m_RectTransformPopup_PosShowMRECBanner);
+    MakeRoomForAd("PopupMessage", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal,
+                  *m_RectTransformPopup_PosShowMRECBanner);
     PopupManager::Instance().AnnounceShow(GetNode());
 }
 
