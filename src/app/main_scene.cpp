@@ -3,6 +3,8 @@
 #include "engine/core/scenes.hpp"
 #include "home/decoration/deco_popups.hpp"
 #include "home/home_view.hpp"
+#include "modes/lunch_milktea/milktea/milktea_scene.hpp"
+#include "modes/lunch_milktea/milktea/milktea_view.hpp"
 #include "shell/rewards/reward_shower.hpp"
 #include "shell/startup/my_scene_manager.hpp"
 
@@ -15,6 +17,11 @@ const RegisterScene kScene(MySceneManager::GAME_SCENE, [] {
     };
     CreateSceneCamera();
     Node::Build(nullptr, "GameScene", BuildGameScene);
+});
+
+const RegisterScene kMilkteaScene(MilkteaScene::kName, [] {
+    CreateSceneCamera();
+    Node::Build(nullptr, MilkteaScene::kName, BuildMilkteaScene);
 });
 
 }  // namespace

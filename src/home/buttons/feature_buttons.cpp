@@ -10,6 +10,7 @@
 #include "home/lucky_wheel/lucky_wheel_manager.hpp"
 #include "home/lucky_wheel/popup_lucky_wheel.hpp"
 #include "home/main_home_panel.hpp"
+#include "modes/lunch_milktea/milktea/milktea_scene.hpp"
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
@@ -57,7 +58,7 @@ void ButtonLunch::Open() {
     OpenBehindTransition([] {});  // UNCONNECTED: show PopupLunch.
 }
 
-void ButtonMilktea::Open() { MySceneManager::LoadScene("MilkteaScene", true); }
+void ButtonMilktea::Open() { MySceneManager::LoadScene(MilkteaScene::kName, true); }
 
 void ButtonPartTimeJob::Open() {
     OpenBehindTransition([] {});  // UNCONNECTED: show PopupPartTimeJob.

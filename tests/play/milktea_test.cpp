@@ -1,0 +1,231 @@
+#include <map>
+
+#include "data/user_data.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/scenes.hpp"
+#include "foundation/text/localization.hpp"
+#include "modes/lunch_milktea/milktea/make_milk_tea_controller.hpp"
+#include "modes/lunch_milktea/milktea/milktea_cup.hpp"
+#include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
+#include "modes/lunch_milktea/milktea/milktea_view.hpp"
+#include "play/steps/home_steps.hpp"
+#include "play/steps/live_steps.hpp"
+#include "play/steps/milktea_steps.hpp"
+#include "shell/kit/kit.hpp"
+#include "support/interface_test.hpp"
+#include "support/sdk/remote_values.hpp"
+
+namespace scoop {
+namespace {
+
+using testing::ElementsAre;
+
+void SaveAfterTutorial() {
+    SaveAtLevel(7, [](DBGameData&) { UserData::SetDataInt("mt_is_first_time", 0); });
+}
+
+void StartShift(Player& player, int customers, const std::string& shots = {}) {
+    ReachHome(player);
+    SetRemoteValue("mt_total_customer_serve_require", std::to_string(customers));
+    StartMilktea(player, shots);
+}
+
+// One parameter of every such event.
+std::vector<std::string> Reported(const std::string& event, const std::string& parameter) {
+    std::vector<std::string> values;
+    for (const auto& record : platform::Local().journal.Events(event)) values.push_back(record.Text(parameter));
+    return values;
+}
+
+std::string Mood(Player& player) { return player.WaitFor("Customer/Figure").Require<Rig>().CurrentName(1); }
+
+TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
+    SaveAtLevel(7);
+    const std::int64_t gold = Saved().gold;
+    Play([](Player& player) {
+        ReachHome(player);
+        StartMilktea(player, "milktea/first");
+        const MilkTeaModel order = TakeMilkteaOrder(player);
+        player.Wait(1.2s);
+        player.Shot("milktea/first_order");
+        player.Press(EnumName(order.toppingIndexes[1]));
+        EXPECT_FALSE(player.Sees("DropZone")) << "the tutorial allows the bottom topping only";
+        player.Release();
+        player.Press(EnumName(order.toppingIndexes[0]));
+        player.MoveBy({20, 110});
+        player.Shot("milktea/first_carried");
+        player.Release();
+        EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(EnumName(order.toppingIndexes[0]))), 1);
+
+        MakeMilktea(player, order, "milktea/first");
+        player.Wait(0.8s);
+        player.Shot("milktea/first_served");
+        player.Wait(1.8s);
+        player.Shot("milktea/first_handed");
+        EXPECT_EQ(player.Read("Served"), "1/5");
+        EXPECT_THAT(Reported("live_stream", "step_number"), ElementsAre("1", "2", "3", "4", "5", "6"));
+        ServeMilktea(player, 1);
+        TakeMilkteaOrder(player);
+        EXPECT_FALSE(player.Sees("Hand"));
+        ServeMilktea(player, 3);
+
+        player.WaitFor("DoubleButton");
+        player.Shot("milktea/result");
+        EXPECT_EQ(player.Read("ResultPanel/Gold"), "1000");
+        EXPECT_THAT(Reported("milktea", "time_remain"), ElementsAre("0"));
+        EXPECT_EQ(Reported("milktea", "require_info"), Reported("milktea", "item_name"));
+        player.Tap("ClaimButton");
+        ReachHome(player);
+        player.Shot("milktea/home_again");
+        player.Tap("DecorBtn");
+        player.Tap("DecorationPanel/BackButton");
+        DismissPrompts(player);
+        TakeRequest(player);
+    });
+    DBGameData save = Saved();
+    EXPECT_EQ(save.gold, gold + 1000);
+    EXPECT_EQ(save.data.play_make_milk_tea, 1);
+    EXPECT_EQ(save.data.play_ice_cream_mode_count["Milktea"], 1);
+}
+
+TEST(Milktea, WrongDrinksAreMadeAgainUntilTheCustomerLeaves) {
+    SaveAfterTutorial();
+    Play([](Player& player) {
+        StartShift(player, 5);
+        const auto& game = player.Find<MilkteaGameController>();
+        const MilkTeaModel order = TakeMilkteaOrder(player);
+        MilkTeaModel upsideDown = order, otherTea = order;
+        std::ranges::reverse(upsideDown.toppingIndexes);
+        otherTea.teaIndex =
+            order.teaIndex == MilkTea_TeaWater::Green ? MilkTea_TeaWater::Orange : MilkTea_TeaWater::Green;
+
+        MakeMilktea(player, upsideDown);
+        player.Wait(0.8s);
+        player.Shot("milktea/wrong");
+        EXPECT_EQ(Mood(player), "sad");
+        EXPECT_EQ(TakeMilkteaOrder(player), order);
+        EXPECT_EQ(Mood(player), "");
+        MakeMilktea(player, otherTea);
+        EXPECT_EQ(TakeMilkteaOrder(player), order);
+        EXPECT_EQ(Mood(player), "angry");
+
+        // The time runs out just after a third wrong drink, and the order must not open again.
+        player.WaitUntil([&] { return game.CurrentTime() <= 1; }, "the last second", 40s);
+        player.Shot("milktea/last_second");
+        player.Find<MilkteaGameController>().MakeProduct(otherTea);
+        player.Wait(2.2s);
+        EXPECT_EQ(game.CurrentState(), MilkteaGameState::RunOutOfTime);
+        EXPECT_FALSE(player.Sees("RemakeButton"));
+
+        TakeMilkteaOrder(player);
+        EXPECT_EQ(player.Read("Served"), "0/5");
+        player.Tap("QuitButton");
+        player.Wait(3.5s);
+        player.Shot("milktea/quit");
+        player.Tap("LeaveButton");
+        ReachHome(player);
+        EXPECT_THAT(Reported("milktea", "time_remain"), ElementsAre("57"));
+        EXPECT_THAT(Reported("play_time_mode", "placement"), ElementsAre());
+    });
+}
+
+TEST(Milktea, ARemakeForgetsThePourInProgress) {
+    SaveAfterTutorial();
+    Play([](Player& player) {
+        StartShift(player, 1);
+        const auto& making = player.Find<MakeMilkTeaController>();
+        const MilkTeaModel order = TakeMilkteaOrder(player);
+        AddToMilktea(player, "Jelly_Cheese");
+        player.Drag("Jelly_Coconut", player.PositionOf("Cup") + Vec2(0, 200));
+        EXPECT_THAT(making.GetMilkTeaModel().toppingIndexes, ElementsAre(MilkTea_Topping::Jelly_Cheese));
+        AddToMilktea(player, "Boba_Black");
+        AddToMilktea(player, "OrangeTea");
+        player.Wait(1s);
+        const Rig& cup = *making.m_MilkteaObject->m_Anim;
+        EXPECT_EQ(cup.CurrentName(1), "topping_2_2");
+        EXPECT_EQ(cup.CurrentName(2), "topping_1_2");
+        EXPECT_TRUE(making.m_MilkteaObject->m_PourSound->IsPlaying());
+
+        player.Tap("RemakeButton");
+        EXPECT_FALSE(making.m_MilkteaObject->m_PourSound->IsPlaying());
+        EXPECT_TRUE(player.Sees("OrangeTea/Idle"));
+        player.Wait(4s);
+        EXPECT_EQ(making.CurrentStep(), MakeMilkTeaStep::ChooseTopping);
+        EXPECT_EQ(making.GetMilkTeaModel(), MilkTeaModel());
+        MakeMilktea(player, order);
+        EXPECT_EQ(player.Read("Served"), "1/1");
+    });
+}
+
+TEST(Milktea, TryingAgainPaysNothingAndAVideoDoublesOnce) {
+    SaveAfterTutorial();
+    const std::int64_t gold = Saved().gold;
+    Play([](Player& player) {
+        StartShift(player, 1);
+        ServeMilktea(player, 1);
+        player.Tap("TryAgainButton");
+        player.Tap("StartPanel/StartButton");
+        ServeMilktea(player, 1);
+        player.Tap("DoubleButton");
+        player.WaitFor("AdPanel");
+        player.WaitGone("AdPanel");
+        player.Wait(0.3s);
+        player.Shot("milktea/doubled");
+
+        int loads = 0;
+        const HandlerId counter = Scenes::OnLoaded().Add(nullptr, [&](const std::string&) { ++loads; });
+        player.Tap("ClaimButton");
+        player.Wait(0.6s);
+        player.Tap("ResultPanel/HomeButton");
+        ReachHome(player);
+        EXPECT_EQ(loads, 1);
+        Scenes::OnLoaded().Remove(counter);
+    });
+    EXPECT_EQ(Saved().gold, gold + 400);
+    EXPECT_EQ(Saved().data.play_make_milk_tea, 2);
+}
+
+TEST(Milktea, CanBePlayedOnOtherScreensAndInPortuguese) {
+    SaveAtLevel(7);
+    for (const auto& [width, height] : {std::pair(640, 1422), std::pair(852, 1136)}) {
+        Play(
+            [shots = "milktea/size_" + std::to_string(width)](Player& player) {
+                Localization::SetLanguage("pt");
+                StartShift(player, 1, shots);
+                const MilkTeaModel order = TakeMilkteaOrder(player);
+                player.Wait(1.2s);
+                player.Shot(shots);
+                MakeMilktea(player, order);
+                EXPECT_EQ(player.Read("Served"), "1/1");
+            },
+            {.width = width, .height = height});
+    }
+}
+
+using MilkteaOrders = InterfaceTest;
+
+TEST_F(MilkteaOrders, AreThirtySixAndEachLooksDifferent) {
+    std::map<std::pair<std::vector<MilkTea_Topping>, MilkTea_TeaWater>, MilkTeaModel> orders;
+    for (int i = 0; i < 1000; ++i) {
+        const MilkTeaModel order = MilkteaGameController::GenerateRandomMilkTeaModel();
+        orders[{order.toppingIndexes, order.teaIndex}] = order;
+    }
+    ASSERT_EQ(orders.size(), 36);
+
+    kit::Fill(canvas, "Paper", Stretch(), kWhite);
+    std::map<std::string, int> looks;
+    int cell = 0;
+    for (const auto& [key, order] : orders) {
+        auto& drink = BuildMilkteaDrink(canvas, "Drink", TopLeft(55 + cell % 6 * 106, 98 + cell / 6 * 188), 0.48f);
+        drink.SetMilkTeaFromModel(orders.begin()->second);
+        drink.SetMilkTeaFromModel(order);
+        const Rig& cup = *drink.m_Anim;
+        ++looks[cup.SlotPicture("bottom_a") + "|" + cup.SlotPicture("top_a") + "|" + cup.SlotPicture("milk")];
+        ++cell;
+    }
+    EXPECT_EQ(looks.size(), 36);
+    player.Shot("milktea/orders");
+}
+
+}  // namespace
+}  // namespace scoop

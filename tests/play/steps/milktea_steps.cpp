@@ -1,0 +1,52 @@
+#include "play/steps/milktea_steps.hpp"
+
+#include "icecream/props/milktea_props.hpp"
+#include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
+
+namespace scoop {
+
+void StartMilktea(Player& player, const std::string& shots) {
+    player.Tap("MilkteaButton");
+    player.WaitUntil([&] { return player.CanTap("StartPanel/StartButton"); }, "the milk-tea shop");
+    player.WaitGone("PopupScreenTransition/Van");
+    if (!shots.empty()) player.Shot(shots + "_start");
+    player.Tap("StartPanel/StartButton");
+}
+
+MilkTeaModel TakeMilkteaOrder(Player& player) {
+    player.WaitFor("Shop/Order");
+    player.WaitFor("RemakeButton");
+    return MilkteaGameController::CustomerOrder().value();
+}
+
+void AddToMilktea(Player& player, const std::string& prop) {
+    const auto& source = player.WaitFor("Counter/" + prop).Require<MilkteaProp>();
+    player.WaitUntil([&] { return source.m_Active && source.m_CanHold; }, prop + " to be usable");
+    player.Press(source);
+    player.MoveTo(player.PositionOf("Cup/DropZone"));
+    player.Step(2);
+    player.Release();
+}
+
+void MakeMilktea(Player& player, const MilkTeaModel& drink, const std::string& shots) {
+    const std::vector<std::string> props{EnumName(drink.toppingIndexes.at(0)),
+                                         EnumName(drink.toppingIndexes.at(1)),
+                                         std::string(EnumName(drink.teaIndex)) + "Tea",
+                                         "Milk",
+                                         "Ice",
+                                         "Lids",
+                                         "Straws"};
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        AddToMilktea(player, props[i]);
+        if (shots.empty()) continue;
+        player.Wait(i == 2 || i == 3 ? 1.5s : 0.7s);
+        player.Shot(shots + "_" + std::to_string(i + 1));
+    }
+    player.WaitGone("RemakeButton");
+}
+
+void ServeMilktea(Player& player, int customers) {
+    for (int i = 0; i < customers; ++i) MakeMilktea(player, TakeMilkteaOrder(player));
+}
+
+}  // namespace scoop

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "icecream/props/milk_tea_model.hpp"
+#include "support/player.hpp"
+
+namespace scoop {
+
+// From the home screen to the count-in.
+void StartMilktea(Player& player, const std::string& shots = {});
+// Waits until a drink can be begun, and gives what the customer wants.
+MilkTeaModel TakeMilkteaOrder(Player& player);
+// Waits until the prop of that name can be used, and carries it into the cup.
+void AddToMilktea(Player& player, const std::string& prop);
+// All six steps, until the drink is handed in.
+void MakeMilktea(Player& player, const MilkTeaModel& drink, const std::string& shots = {});
+void ServeMilktea(Player& player, int customers);
+
+}  // namespace scoop
