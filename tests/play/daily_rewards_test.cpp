@@ -66,6 +66,21 @@ TEST(DailyLogin, OpensByItselfAndAClaimDuringTheAdvertisementIsTheOnlyOne) {
     EXPECT_EQ(Saved().data.daily_login_count, 1);
 }
 
+TEST(DailyLogin, AGiftThatNamesNoItemIsLoggedAndTheDayStillCounts) {
+    SaveAtLevel(2, [](DBGameData& save) { save.data.daily_login_count = 1; });
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("DailyLoginButton");
+        PopupDailyLogin::instance->dailyLoginConfig.dailyLogins[1].decorNameCode = "mahogany";
+        player.GetEngine().ExpectError("mahogany");
+        player.Tap("PopupDailyLogin/ClaimButton");
+        player.Wait(1s);
+        EXPECT_EQ(player.Count("PopupDailyLogin/Stamp"), 2);
+    });
+    const DBGameData save = Saved();
+    EXPECT_EQ(std::tuple(save.gold, save.data.current_table, save.data.daily_login_count), std::tuple(10000, 1, 2));
+}
+
 TEST(DailyQuests, GoFromProgressToEveryRewardAndAreRenewedNextDay) {
     SaveAtLevel(7, [](DBGameData& save) {
         save.data.daily_quest_time = DateTime::Now();
@@ -168,6 +183,23 @@ TEST(LuckyWheel, PaysTheSegmentThatItStopsOnFourTimesADay) {
         player.Tap("LuckyWheelButton");
         EXPECT_EQ(player.Read("PopupLuckyWheel/Spins"), "0/4");
     });
+}
+
+TEST(LuckyWheel, ADecorationIsWornAtOnceAndPaidAsGoldTheSecondTime) {
+    SaveAtLevel(7);
+    Play([](Player& player) {
+        ReachHome(player);
+        auto& config = const_cast<LuckyWheelConfigSO&>(LuckyWheelManager::getInstance().LuckyWheelConfig());
+        for (LuckyWheelData& row : config.data) row.ratio = row.decorNameCode == "Luna" ? 1 : 0;
+        player.Tap("LuckyWheelButton");
+        player.Tap("SpinButton");
+        AcceptDecoration(player);
+        EXPECT_EQ(Saved().data.current_skin, "Luna");
+        player.Tap("SpinButton");
+        player.WaitUntil([] { return Saved().data.lucky_wheel_spin_count == 2; }, "the second prize");
+        EXPECT_EQ(SegmentOnTop().decorNameCode, "Luna");
+    });
+    EXPECT_EQ(Saved().gold, 20000);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ AwardItem& BuildAwardItem(Node& node, float medalSize) {
     item.m_Img = kit::Icon(item.m_ImgBG, "Medal", Stretch());
     item.m_Img->fillFrom = FillFrom::Bottom;
     item.m_InActive = kit::Lock(item.m_ImgBG, BottomRight(16, 26).Size(medalSize * 0.28f)).GetNode();
-    Node& texts = kit::Column(node, "Texts", BottomBand(56, 8), 0);
+    Node& texts = kit::Column(node, "Texts", BottomBand(54, 13), 0);
     item.m_AwardName = kit::Label(texts, "Name", Center().Size(152, 28), {}, kit::kBody.Size(20).OneLine());
     item.m_TxtProgress = kit::Label(texts, "Progress", Center().Size(152, 26), {}, kit::kSmall.Size(20).OneLine());
     return item;
@@ -23,7 +23,7 @@ AwardItem& BuildAwardItem(Node& node, float medalSize) {
 
 void BuildAwardCell(Node& root) {
     Node& card = kit::Card(root, "AwardItem", Stretch()).GetNode();
-    kit::MakeButton(card, {BuildAwardItem(card, 128), &AwardItem::OnClickAwardItem});
+    kit::MakeButton(card, {BuildAwardItem(card, 124), &AwardItem::OnClickAwardItem});
 }
 
 void BuildAwardGuide(Node& root) {
@@ -36,7 +36,7 @@ void BuildAwardGuide(Node& root) {
     guide.m_LbTitle = frame.title;
     guide.m_RectTransformMainPopup = frame.panel.GetNode();
     guide.m_RectTransformPopup_PosNormal = kit::Marker(root, "PosNormal", Center());
-    guide.m_RectTransformPopup_PosShowMRECBanner = kit::Marker(root, "PosAboveAd", Center(0, 150));
+    guide.m_RectTransformPopup_PosShowMRECBanner = kit::Marker(root, "PosAboveAd", Center(0, 130));
 
     Node& well = kit::Well(frame.body, "Award", TopBand(250)).GetNode();
     guide.m_AwardItem = BuildAwardItem(well, 236);

@@ -8,6 +8,7 @@
 #include "services/ads/travin_ad_utils.hpp"
 #include "shell/effects/anim_show_ui.hpp"
 #include "shell/items/deco_preview.hpp"
+#include "shell/popup/ad_room.hpp"
 #include "shell/sound/sound_config.hpp"
 
 namespace scoop {
@@ -37,10 +38,8 @@ void PopupConfirmBuyDeco::Ask(DecoItemType itemType, int id, int buy_price) {
         "purchase_item_decor", "Do you want to purchase {value}?", LanguageCategory::Deco);
     m_BuyTxt->SetText(StringUtils::Replace(question, "{value}", Present(*m_Preview, item)));
 
-    const bool advertised =
-        TravinAdUtils::ShouldShowMRECT("PopupConfirmBuyDeco", true) && TravinAdUtils::ShowMRECBanner();
-    m_RectTransformMainPopup->SetLocalPosition(
-        (advertised ? m_RectTransformPopup_PosShowMRECBanner : m_RectTransformPopup_PosNormal)->LocalPosition());
+    MakeRoomForAd("PopupConfirmBuyDeco", *m_RectTransformMainPopup, *m_RectTransformPopup_PosNormal,
+                  *m_RectTransformPopup_PosShowMRECBanner);
 }
 
 void PopupConfirmBuyDeco::Hide() {

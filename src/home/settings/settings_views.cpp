@@ -32,7 +32,7 @@ void BuildSettings(Node& root) {
         root, Center().Size(560, 630), kit::Loc("Settings/settings_title", "Settings"), {popup, &PopupSettings::Hide});
     popup.m_RectTransformMainPopup = frame.panel.GetNode();
     popup.m_RectTransformPopup_PosNormal = kit::Marker(root, "PosNormal", Center());
-    popup.m_RectTransformPopup_PosShowMRECBanner = kit::Marker(root, "PosAboveAd", Center(0, 150));
+    popup.m_RectTransformPopup_PosShowMRECBanner = kit::Marker(root, "PosAboveAd", Center(0, 130));
 
     Node& list = kit::Column(frame.body, "Rows", Stretch(), 10);
     popup.m_ToggleMusic =
