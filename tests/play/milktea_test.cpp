@@ -52,7 +52,7 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         EXPECT_FALSE(player.Sees("DropZone")) << "the tutorial allows the bottom topping only";
         player.Release();
         player.Press(EnumName(order.toppingIndexes[0]));
-        player.MoveBy({20, 110});
+        player.MoveBy({20, 220});
         player.Shot("milktea/first_carried");
         player.Release();
         EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(EnumName(order.toppingIndexes[0]))), 1);

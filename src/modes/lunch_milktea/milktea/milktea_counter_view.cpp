@@ -61,6 +61,16 @@ MilkteaObject& BuildCup(Node& counter) {
     return cup;
 }
 
+// It lies on the counter, so that whatever is carried passes over it.
+void BuildGuide(MakeMilkTeaController& making) {
+    CanvasGroup& guide = kit::FadeGroup(making, "Guide", Center(0, -2.16f).Size(5.8f, 0.52f));
+    kit::Panel(guide, "Plate", Stretch(), kit::Art::Toned("pill", kit::Tone::Plain));
+    making.m_SelectionGuideCanvasGroup = guide;
+    making.m_Layout = guide.GetNode();
+    making.m_SelectionGuideText =
+        kit::Label(guide, "Text", Center().Size(5.4f, 0.44f), "", kit::kBody.Size(26).OneLine());
+}
+
 template <class Step>
 Step& NewStep(MakeMilkTeaController& making, const std::string& name) {
     auto& step = making.GetNode().AddChild(name).Add<Step>();
@@ -121,7 +131,7 @@ void BuildSteps(MakeMilkTeaController& making) {
 
     auto& straw = *(making.m_PutStrawController = NewStep<MilkteaPutStrawController>(making, "StrawStep"));
     straw.m_StrawHolder = NewProp<MilkteaStrawHole>(straw, "Straws", {2.7f, -0.5f}, {0.9f, 2.3f});
-    FillStack(*straw.m_StrawHolder, "spare_straw", {0.2f, 0}, 4);
+    FillStack(*straw.m_StrawHolder, "spare_straw", {0.18f, 0}, 3);
     DrawPart(*straw.m_StrawHolder, straw.m_StrawHolder, "straw_jar");
 }
 
@@ -132,6 +142,7 @@ MakeMilkTeaController& BuildMilkteaCounter(Node& parent) {
     auto& making = counter.Add<MakeMilkTeaController>();
     Draw(counter, "counter");
     making.m_MilkteaObject = BuildCup(counter);
+    BuildGuide(making);
     BuildSteps(making);
     for (const MilkteaProp* prop : counter.GetAllInChildren<MilkteaProp>(true))
         for (Graphic* look : prop->m_Spoon->GetAllInChildren<Graphic>(true)) look->sortingOrder = kCarriedOrder;

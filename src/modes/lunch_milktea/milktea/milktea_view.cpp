@@ -19,7 +19,7 @@ constexpr int kInterfaceOrder = 10;
 MilkteaCustomerController& BuildCustomer(Node& shop) {
     auto& customer = shop.AddChild("Customer", Center(0, 20)).Add<MilkteaCustomerController>();
     serving::BuildCustomer(customer, 0.88f);
-    serving::BuildTimer(customer, shop, Center(-238, 366).Size(116));
+    serving::BuildTimer(customer, shop, Center(-244, 362).Size(124));
     Node& bubble = kit::Bubble(shop, "Order", Center(222, 290).Size(184, 300), {}, kit::Tail::Left, 30).node;
     customer.orderHolder = bubble;
     customer.m_OrderOBJ = BuildMilkteaDrink(bubble, "Drink", Center(0, 4), 0.74f);
@@ -27,13 +27,8 @@ MilkteaCustomerController& BuildCustomer(Node& shop) {
     return customer;
 }
 
-void BuildMakingControls(Node& canvas, MakeMilkTeaController& making) {
-    CanvasGroup& guide = kit::FadeGroup(canvas, "Guide", Center(0, -216).Size(560, 50));
-    making.m_SelectionGuideCanvasGroup = guide;
-    making.m_Layout = guide.GetNode();
-    making.m_SelectionGuideText = kit::Pill(guide, "Text", Stretch(), "").label;
-
-    Button& remake = kit::RoundButton(canvas, "RemakeButton", Center(-238, 226).Size(88), "glyph_refresh",
+void BuildRemakeButton(Node& canvas, MakeMilkTeaController& making) {
+    Button& remake = kit::RoundButton(canvas, "RemakeButton", Center(-252, 212).Size(88), "glyph_refresh",
                                       {making, &MakeMilkTeaController::OnClickRemakeMilktea}, kit::Tone::Lilac);
     kit::Label(remake, "Caption", Bottom(-12).Size(150, 36), kit::Loc("Milktea/remake", "Remake"),
                kit::kOutlined.Size(24).OneLine());
@@ -86,15 +81,15 @@ void BuildMilkteaScene(Node& root) {
     game.m_MakeMilkTeaController = BuildMilkteaCounter(root);
 
     Node& canvas = root.AddChild("Canvas").Add<Canvas>(kInterfaceOrder).GetNode();
-    BuildMakingControls(canvas, *game.m_MakeMilkTeaController);
+    BuildRemakeButton(canvas, *game.m_MakeMilkTeaController);
     Node& topBar = kit::Group(canvas, "TopBar");
     topBar.Add<MySafeAreaDetector>();
     serving::BuildTopBar(game, topBar);
     game.rewardHolder = game.txtServedCustomer->GetNode().Parent();
-    serving::BuildProductHolder(game, canvas, Center(0, -50), Center(200, 240));
+    serving::BuildProductHolder(game, canvas, Center(0, 10), Center(200, 240));
     game.m_ProductTransform = kit::Group(game.productHolder, "Scaled", Center());
     game.m_Product = BuildMilkteaDrink(game.m_ProductTransform, "Drink", Center(), 0.6f);
-    serving::BuildAnnouncements(game, canvas, Center(0, 260), Center(0, -300));
+    serving::BuildAnnouncements(game, canvas, Center(0, 260), Center(0, -212).Size(620, 84));
     BuildPanels(canvas, game);
 }
 
