@@ -11,6 +11,7 @@
 #include "home/lucky_wheel/popup_lucky_wheel.hpp"
 #include "home/main_home_panel.hpp"
 #include "modes/lunch_milktea/milktea/milktea_scene.hpp"
+#include "modes/supermarket_parttime/parttime/popup_part_time_job.hpp"
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
@@ -61,7 +62,7 @@ void ButtonLunch::Open() {
 void ButtonMilktea::Open() { MySceneManager::LoadScene(MilkteaScene::kName, true); }
 
 void ButtonPartTimeJob::Open() {
-    OpenBehindTransition([] {});  // UNCONNECTED: show PopupPartTimeJob.
+    OpenBehindTransition([] { PopupPartTimeJob::getInstance().Show(); });
 }
 
 void ButtonPK::Open() {

@@ -1,3 +1,4 @@
+#include "foundation/components/back_button.hpp"
 #include "modes/serving/serving_views.hpp"
 #include "modes/supermarket_parttime/part_time_job_config_so.hpp"
 #include "modes/supermarket_parttime/parttime/ingredients/pj_ingredient_hint_controller.hpp"
@@ -28,6 +29,18 @@ class GreyedLook : public Component {
 public:
     void OnEnable() override { kit::SetGreyed(*this, true); }
     void OnDisable() override { kit::SetGreyed(*this, false); }
+};
+
+// On a panel that opens over another: the back key then closes only the upper one.
+class TakesBackKey : public Component {
+public:
+    explicit TakesBackKey(kit::NodeArg beneath) : m_Beneath(beneath->GetInChildren<BackButton>(true)) {}
+
+    void OnEnable() override { m_Beneath->SetEnabled(false); }
+    void OnDisable() override { m_Beneath->SetEnabled(true); }
+
+private:
+    Ref<BackButton> m_Beneath;
 };
 
 // Three desserts side by side, the middle one in front.
@@ -120,7 +133,8 @@ PJDoneController& BuildResultScreen(Node& root) {
     done.txtVIPCustomer = vip.count;
 
     done.failHolder = kit::Hidden(kit::Group(done, "Fail"));
-    Node& body = kit::Frame(done.failHolder, Center(0, -60).Size(560, 620), kit::Loc("Common/game_over", "Shift over!")).body;
+    Node& body =
+        kit::Frame(done.failHolder, Center(0, -60).Size(560, 620), kit::Loc("Common/game_over", "Shift over!")).body;
     done.failAnimation = kit::Skeleton(body, "Burnt", Bottom(130), kBurntRig);
     kit::Label(body, "Message", BottomBand(90), kit::Loc("PartTimeJob/no_pay", "No pay this time."));
     serving::BuildResultExits(done, done.failHolder);
@@ -142,6 +156,9 @@ void BuildPopup(Node& root) {
     game.recipeDebugController = BuildRecipeBook(root, "DebugRecipeBook");
     game.startPlayController = BuildStartPanel(root);
     game.ingredientHintController = BuildIngredientGuide(root);
+    game.ingredientHintController->GetNode().Add<TakesBackKey>(game.startPlayController);
+    for (const auto& book : {game.recipeController, game.recipeDebugController})
+        book->GetNode().Add<TakesBackKey>(game.selectIngredientsController);
     game.doneController = BuildResultScreen(root);
     game.confirmEndController = kit::Group(root, "QuitPanel").Add<PJConfirmEndController>();
     serving::BuildConfirmPanel(*game.confirmEndController);
@@ -179,7 +196,8 @@ PJCustomerController& BuildCustomer(kit::NodeArg parent, const Placement& feet, 
 
     Node& head = kit::Group(customer, "Head", Center());
     head.Add<BoneFollower>(customer.skeletonGraphic, "head");
-    customer.crown = kit::Hidden(kit::Icon(head, "Crown", Center(0, 236 * scale).Size(112 * scale), Drawing("crown"))).GetNode();
+    customer.crown =
+        kit::Hidden(kit::Icon(head, "Crown", Center(0, 236 * scale).Size(112 * scale), Drawing("crown"))).GetNode();
     return customer;
 }
 
@@ -197,10 +215,12 @@ void BuildOrderBubble(PJCustomerController& customer, kit::NodeArg parent, const
 
     Node& bonus = kit::Row(bubble, "Bonus", Center().Size(320, 42), 8);
     customer.bonusContainer = bonus;
-    customer.txtBonus = kit::Label(bonus, "Caption", Center().Size(110, 40), kit::Loc("PartTimeJob/vip_bonus", "Bonus:"),
-                                   kit::kBody.Size(26).Colored(kit::kChocolate).OneLine());
+    customer.txtBonus =
+        kit::Label(bonus, "Caption", Center().Size(110, 40), kit::Loc("PartTimeJob/vip_bonus", "Bonus:"),
+                   kit::kBody.Size(26).Colored(kit::kChocolate).OneLine());
     kit::Icon(bonus, "Gold", Center().Size(40), "gold");
-    customer.txtBonusGoldReward = kit::Label(bonus, "Amount", Center().Size(116, 42), "+2000", kit::kAmount.Size(28).Outlined(4, kit::kPlum));
+    customer.txtBonusGoldReward =
+        kit::Label(bonus, "Amount", Center().Size(116, 42), "+2000", kit::kAmount.Size(28).Outlined(4, kit::kPlum));
 }
 
 }  // namespace scoop::parttime

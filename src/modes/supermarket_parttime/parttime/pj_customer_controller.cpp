@@ -88,7 +88,8 @@ void PJCustomerController::ShowOrder(const PJProductModel& order, PJOrderHintSte
 void PJCustomerController::ShowHint3(const PJProductModel& order) {
     txtBonus->SetText(LanguageUtils::GetLocalizeString("bonus", "Bonus", LanguageCategory::Common) + ":");
     txtBonusGoldReward->SetText("+" + std::to_string(_vipGoldReward));
-    recipe.Show(order.Ingredients(), GameResourceManager::getInstance().GetCookingMethodByNameCode(order.CookingMethod()));
+    recipe.Show(order.Ingredients(),
+                GameResourceManager::getInstance().GetCookingMethodByNameCode(order.CookingMethod()));
 }
 
 void PJCustomerController::StartDialogue(const std::string& sentence, bool typeWriter) {

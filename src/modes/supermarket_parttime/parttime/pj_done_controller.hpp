@@ -7,7 +7,8 @@ namespace scoop {
 // The part-time job's result screen. It counts the VIPs apart, and has a second layout for a shift that earned nothing.
 class PJDoneController : public ServingDoneController {
 public:
-    PJDoneController() : ServingDoneController(GameEnums::GameMode::PartTimeJob, GameAchievementVariable::PlayPartTime) {}
+    PJDoneController()
+        : ServingDoneController(GameEnums::GameMode::PartTimeJob, GameAchievementVariable::PlayPartTime) {}
 
     Ref<Node> successHolder, failHolder;
     Ref<Node> normalCustomerMove, vipCustomerHolder, vipCustomerIcon;

@@ -281,7 +281,9 @@ Routine PJGameController::IEFindNewRecipe() {
     isFirstTimeFindNewRecipe = UserData::GetDataInt(kFoundRecipeKey) == 0;
     RemoveIngredientsAll();
     for (const auto& book : {recipeController, recipeDebugController})
-        book->SetCurrentProduct(_currentProduct).SetUnlockTempCurrentProduct(true).SetSuccessNewProducts(_successNewProducts);
+        book->SetCurrentProduct(_currentProduct)
+            .SetUnlockTempCurrentProduct(true)
+            .SetSuccessNewProducts(_successNewProducts);
     selectIngredientsController->SetSuccessNewProducts(_successNewProducts);
     if (!isFirstTimeFindNewRecipe) co_return ContinueOrEnd();
 

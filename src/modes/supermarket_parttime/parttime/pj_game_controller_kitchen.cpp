@@ -90,7 +90,8 @@ void PJGameController::ShowMethodsIfNeeded() {
 
 void PJGameController::SetCookingMethod(PJCookingMethod method) {
     _currentCookingMethod = method;
-    Post(GameEvent::EVENT_PJ_UPDATE_COOKING_METHOD, NotificationData().With(GameEventParams::PJ_COOKING_METHOD, method));
+    Post(GameEvent::EVENT_PJ_UPDATE_COOKING_METHOD,
+         NotificationData().With(GameEventParams::PJ_COOKING_METHOD, method));
     UpdateUI();
 }
 
@@ -207,7 +208,8 @@ int PJGameController::GetNormalRewardCount() const {
 void PJGameController::FillResult() {
     static_cast<PJDoneController&>(*doneController)
         .SetServedCustomer(_servedNormalCustomer, _servedVipCustomer)
-        .SetNormalReward(_servedNormalCustomer * REWARD_PER_NORMAL_CUSTOMER, _servedVipCustomer * REWARD_PER_VIP_CUSTOMER)
+        .SetNormalReward(_servedNormalCustomer * REWARD_PER_NORMAL_CUSTOMER,
+                         _servedVipCustomer * REWARD_PER_VIP_CUSTOMER)
         .SetBonusReward(_bonusGold)
         .SetAdReward(GetAdRewardCount());
 }
@@ -235,7 +237,8 @@ void PJGameController::TrackGameEvent(bool isExit) {
     GameTracking::Track_PartTimeJob(
         DBHelper::Progress().pj_play_times, !isExit && GetServedCustomerCount() > 0, static_cast<int>(_currentTime),
         Joined(_productHistory, "|", [](const PJOrder& order) { return EnumName(order->Product()); }),
-        Joined(_playerSelectionHistory, "|", [](const auto& attempts) { return Joined(attempts, ",", DescribeAttempt); }));
+        Joined(_playerSelectionHistory, "|",
+               [](const auto& attempts) { return Joined(attempts, ",", DescribeAttempt); }));
 }
 
 }  // namespace scoop

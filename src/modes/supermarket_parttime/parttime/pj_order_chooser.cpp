@@ -34,7 +34,8 @@ PJOrder PJOrderChooser::Choose(bool isVip, const PJOrder& previous) {
 
     std::vector<PJProduct> candidates = qualifying;
     for (PJProduct used : _usedProducts) std::erase(candidates, used);
-    if (!candidates.empty()) return PJProductModel::GetProductModel(_usedProducts.emplace_back(Random::Pick(candidates)));
+    if (!candidates.empty())
+        return PJProductModel::GetProductModel(_usedProducts.emplace_back(Random::Pick(candidates)));
 
     candidates = qualifying;
     if (previous && candidates.size() > 1) {

@@ -51,8 +51,10 @@ void BuildGuideRow(Node& root) {
     root.Place(Center().Size(496, 124));
     kit::Card(root, "Card", Stretch());
     row.ingredientImage = kit::Icon(root, "Picture", Left(66, 3).Size(92));
-    row.ingredientName = kit::Label(root, "Name", Stretch(Insets{128, 8, 16, 78}), "", kit::kBody.Size(26).Align(HAlign::Left));
-    row.ingredientHint = kit::Label(root, "Hint", Stretch(Insets{128, 44, 16, 14}), "", kit::kSmall.Size(21).Align(HAlign::Left));
+    row.ingredientName =
+        kit::Label(root, "Name", Stretch(Insets{128, 8, 16, 78}), "", kit::kBody.Size(26).Align(HAlign::Left));
+    row.ingredientHint =
+        kit::Label(root, "Hint", Stretch(Insets{128, 44, 16, 14}), "", kit::kSmall.Size(21).Align(HAlign::Left));
 }
 
 void BuildTabs(Picker& picker, Node& pantry) {
@@ -95,7 +97,8 @@ Picker& BuildPicker(kit::NodeArg parent) {
 
     kit::Piece(picker, "Counter", Center(0, 168), Drawing("counter"));
     picker.selectedIngredientHolder = kit::Grid(picker, "Slots", Center(-84, 84).Size(440, 138), {136, 138}, 3, 10);
-    kit::WithBackKey(kit::RoundButton(picker, "DoneButton", Center(226, 84).Size(124), "glyph_check", {picker, &Picker::Hide}, Tone::Green));
+    kit::WithBackKey(kit::RoundButton(picker, "DoneButton", Center(226, 84).Size(124), "glyph_check",
+                                      {picker, &Picker::Hide}, Tone::Green));
 
     const Placement fromMiddleDown{{0, 0}, {1, 0.5f}, Vec2(0.5f), {0, -8}, {24, 24}};
     Node& pantry = kit::Panel(picker, "Pantry", fromMiddleDown, Drawing("pantry")).GetNode();
@@ -103,7 +106,8 @@ Picker& BuildPicker(kit::NodeArg parent) {
     picker.ingredientHolder = kit::Grid(pantry, "Cells", Top(104).Size(612, 460).Pivot(0.5f, 1), {144, 146}, 4, 9);
 
     picker.txtMoney = kit::Pill(picker, "Gold", TopLeft(120, 50).Size(190, 52), "", "gold").label;
-    Button& book = kit::PictureButton(picker, "RecipeButton", TopRight(66, 56).Size(100), Drawing("book"), {picker, &Picker::OnClickRecipe});
+    Button& book = kit::PictureButton(picker, "RecipeButton", TopRight(66, 56).Size(100), Drawing("book"),
+                                      {picker, &Picker::OnClickRecipe});
     picker.btnRecipe = book.GetNode();
     picker.tutHand = kit::Hand(picker, "Hand", TopRight(84, 76)).GetNode();
     return picker;

@@ -14,7 +14,9 @@ public:
     Ref<Text> ingredientName, ingredientHint;
     Ref<Image> ingredientImage;
 
-    PJIngredientHintItem& SetData(const PJIngredientSO& ingredient) { return Assign(*this, _ingredientData, &ingredient); }
+    PJIngredientHintItem& SetData(const PJIngredientSO& ingredient) {
+        return Assign(*this, _ingredientData, &ingredient);
+    }
     void UpdateUI();
 
     // The language may have changed since the row was made.

@@ -29,7 +29,8 @@ void PJIngredientItem::UpdateUI() {
 
 bool PJIngredientItem::IsRightChoice() const {
     return _pjGameController && _pjGameController->PointsAtRightChoices() &&
-           _pjGameController->IsCorrectIngredient(_ingredientData->type) && !_pjGameController->isFirstTimeFindNewRecipe;
+           _pjGameController->IsCorrectIngredient(_ingredientData->type) &&
+           !_pjGameController->isFirstTimeFindNewRecipe;
 }
 
 void PJIngredientItem::OnClickIngredient() {

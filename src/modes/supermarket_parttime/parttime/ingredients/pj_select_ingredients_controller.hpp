@@ -34,7 +34,9 @@ public:
     Picker& SetOnSelectIngredient(std::function<void(const PJIngredientSO&)> action) {
         return Assign(*this, _onSelectIngredient, action);
     }
-    Picker& SetOnRemoveIngredient(std::function<void(int)> action) { return Assign(*this, _onRemoveIngredient, action); }
+    Picker& SetOnRemoveIngredient(std::function<void(int)> action) {
+        return Assign(*this, _onRemoveIngredient, action);
+    }
     Picker& SetOnclickRecipe(Action action) { return Assign(*this, _onClickRecipe, action); }
     Picker& SetFinishRecipeGuide(Action action) { return Assign(*this, _onFinishRecipeGuide, action); }
     Picker& Initialize();

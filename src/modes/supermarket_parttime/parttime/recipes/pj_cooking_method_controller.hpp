@@ -22,7 +22,9 @@ public:
     Ref<Rig> _highlightAnim;
 
     PJCookingMethodItem& SetData(const PJCookingMethodSO* method) { return Assign(*this, _cookingMethod, method); }
-    PJCookingMethodItem& SetGameController(Ref<PJGameController> game) { return Assign(*this, _pjGameController, game); }
+    PJCookingMethodItem& SetGameController(Ref<PJGameController> game) {
+        return Assign(*this, _pjGameController, game);
+    }
     PJCookingMethodItem& SetOnClick(ChooseCookingMethod action) { return Assign(*this, _onClick, action); }
     PJCookingMethodItem& HideBackground() { return Assign(*this, _hideBackground, true); }
     void UpdateUI();

@@ -19,7 +19,9 @@ PJRecipeHintController& PJRecipeHintController::UpdateUI() {
     const GameResourceManager& content = GameResourceManager::getInstance();
     for (std::size_t i = 0; i < trayItems.size(); ++i) {
         const bool used = i < _product->ingredients.size();
-        trayItems[i]->SetIngredient(used ? content.GetIngredientByNameCode(_product->ingredients[i]) : nullptr).UpdateUI();
+        trayItems[i]
+            ->SetIngredient(used ? content.GetIngredientByNameCode(_product->ingredients[i]) : nullptr)
+            .UpdateUI();
     }
     cookingMethodItem->HideBackground().SetData(content.GetCookingMethodByNameCode(_product->cookingMethod)).UpdateUI();
     txtRecipeNumber->SetText("No. " + std::to_string(_product->index));

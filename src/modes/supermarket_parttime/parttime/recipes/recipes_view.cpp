@@ -86,14 +86,16 @@ PJCookingMethodController& BuildCookingMethods(kit::NodeArg parent, const Placem
 PJRecipeController& BuildRecipeBook(kit::NodeArg parent, const std::string& name) {
     auto& book = kit::Hidden(kit::Group(parent, name)).Add<PJRecipeController>();
     kit::Dim(book);
-    const kit::FrameParts frame = kit::StillFrame(book, Center(0, -40).Size(600, 930),
-                                                  kit::Loc("PartTimeJob/recipe_book", "Recipe book"),
-                                                  {book, &PJRecipeController::Hide});
+    const kit::FrameParts frame =
+        kit::StillFrame(book, Center(0, -40).Size(600, 930), kit::Loc("PartTimeJob/recipe_book", "Recipe book"),
+                        {book, &PJRecipeController::Hide});
     kit::WithBackKey(*frame.close);
     book.animShowUI = frame.panel.GetNode().Add<AnimShowUI>(AnimType::MoveUp);
-    kit::Label(frame.body, "OrderTitle", TopBand(36, -6), kit::Loc("PartTimeJob/this_order", "This order"), kit::kSmall.Size(24));
+    kit::Label(frame.body, "OrderTitle", TopBand(36, -6), kit::Loc("PartTimeJob/this_order", "This order"),
+               kit::kSmall.Size(24));
     book.currentRecipeItem = BuildCard(kit::Group(frame.body, "Current", Top(124)), Center(), Tone::Gold);
-    kit::Label(frame.body, "ListTitle", TopBand(36, 222), kit::Loc("PartTimeJob/my_recipes", "My recipes"), kit::kSmall.Size(24));
+    kit::Label(frame.body, "ListTitle", TopBand(36, 222), kit::Loc("PartTimeJob/my_recipes", "My recipes"),
+               kit::kSmall.Size(24));
     kit::Well(frame.body, "Well", Stretch(Insets{-6, 260, -6, -6}));
 
     auto& list = kit::Viewport(frame.body, "List", Stretch(Insets{0, 266, 0, 0})).Add<PJRecipeListAdapter>();
