@@ -8,9 +8,11 @@
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/utils/node_utils.hpp"
 #include "home/awards/popup_new_award.hpp"
+#include "home/buttons/home_offers.hpp"
 #include "home/daily_login/daily_login_manager.hpp"
 #include "home/daily_quest/popup_daily_quest.hpp"
 #include "home/game_scene.hpp"
+#include "home/main_home_panel.hpp"
 #include "home/ranks/popup_follower_gain.hpp"
 #include "home/ranks/popup_new_achievement.hpp"
 #include "home/ranks/popup_next_achievement.hpp"
@@ -72,7 +74,7 @@ void GameScene::CheckNewFeaturesUnlock() {
 
     const int playsNeeded = TravinFirebase_RemoteConfig::GetConfigInt("play_count_show_tut_deco", 3);
     if (DBHelper::Progress().game_complete_count < playsNeeded || CheckAndShowNextAchivement()) return;
-    if (UserData::GetDataInt(kDecorationShownKey) > 0) return;
+    if (UserData::GetDataInt(kDecorationShownKey) > 0) return m_MainHomePanel->m_Offers->PopUpIfDue();
     m_ForceTutPanel->Show(MyUtils::getChildObject(*m_UIHome, "DecorBtn"), Guard([this] { OnClickDecoration(); }));
     UserData::SetDataInt(kDecorationShownKey, 1);
 }

@@ -11,6 +11,7 @@ namespace scoop {
 class AnimShowUI_Static;
 class Button;
 class HomeCharacterAvatar;
+class HomeOffers;
 class Image;
 class NotificationData;
 class Text;
@@ -24,6 +25,7 @@ public:
     Ref<AnimShowUI_Static> m_SupermarketLine;
     std::vector<Ref<Node>> m_LeftBtns;
     Ref<HomeCharacterAvatar> m_Character;
+    Ref<HomeOffers> m_Offers;
     Ref<Button> m_BtnStart;
     Ref<Node> m_OneButtonHolder, m_TwoButtonHolder;
     Ref<Image> m_ButtonStartIcon, m_ButtonStartIcon2;

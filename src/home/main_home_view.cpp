@@ -2,6 +2,7 @@
 #include "foundation/images/remote_image.hpp"
 #include "foundation/screen/my_safe_area_detector.hpp"
 #include "home/buttons/feature_buttons.hpp"
+#include "home/buttons/home_offers.hpp"
 #include "home/character_panel.hpp"
 #include "home/game_scene.hpp"
 #include "home/home_pictures.hpp"
@@ -9,6 +10,8 @@
 #include "home/main_home_panel.hpp"
 #include "live/streamer/home_character_avatar.hpp"
 #include "shell/kit/kit.hpp"
+#include "shop/offers/offer_mgr.hpp"
+#include "shop/offers/offer_views.hpp"
 
 namespace scoop {
 namespace {
@@ -70,6 +73,12 @@ void BuildFeatureButtons(Node& parent, MainHomePanel& panel) {
     AddFeature<ButtonDailyQuest>(right, "DailyQuestButton", DailyQuest, Tone::Lilac);
     AddFeature<ButtonDailyLogin>(right, "DailyLoginButton", DailyLogin, Tone::Gold);
     AddFeature<ButtonLuckyWheel>(right, "LuckyWheelButton", LuckyWheel, Tone::Pink);
+}
+
+void BuildOffers(Node& parent, MainHomePanel& panel) {
+    OfferMgr& offers = BuildOfferButtons(parent, BottomRight(14, 292).Size(480, kFeatureButtonSize.y).Pivot(1, 0.5f));
+    panel.m_Offers = offers.GetNode().Add<HomeOffers>();
+    AddPart(panel, offers, AnimType::MoveLeft);
 }
 
 // The button is "StartButton"; its "Icon" shows the kind of ice cream that comes next.
@@ -143,6 +152,7 @@ void BuildMainHomePanel(Node& parent, GameScene& scene) {
     scene.m_MainHomePanel = panel;
     panel.m_Character = scene.m_CharacterPanel->characterAvatar;
     BuildFeatureButtons(root, panel);
+    BuildOffers(root, panel);
     BuildOneButtonLayout(root, panel, scene);
     BuildTwoButtonLayout(root, panel, scene);
     BuildIntro(root, panel);

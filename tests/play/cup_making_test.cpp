@@ -4,6 +4,7 @@
 #include "foundation/text/localization.hpp"
 #include "icecream/cup/cream_spoon_script.hpp"
 #include "icecream/cup/make_ice_cream_controller.hpp"
+#include "steps/ad_steps.hpp"
 #include "steps/making_stage.hpp"
 #include "steps/making_steps.hpp"
 #include "support/data/saves.hpp"
@@ -101,7 +102,8 @@ TEST(CupMaking, LocksLiftByLevelGoldAndVideo) {
         TapMaterial(player, kMint);
         EXPECT_EQ(Saved().gold, 0);
         TapMaterial(player, kBlueberry);
-        player.WaitUntil([&] { return OnTheBoard(player).size() == 2; }, "the video's end", 60s);
+        WatchVideo(player);
+        player.WaitUntil([&] { return OnTheBoard(player).size() == 2; }, "the video's end");
 
         // The video has paid the price too.
         TapMaterial(player, kBlueberry);

@@ -10,6 +10,7 @@
 #include "live/food/supermarket_mukbang_item.hpp"
 #include "live/ice_cream/ice_cream_mukbang.hpp"
 #include "platform/local/local_services.hpp"
+#include "play/steps/ad_steps.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/live_steps.hpp"
@@ -44,11 +45,6 @@ std::string Face(const IceCreamMukbang& live) { return live.m_Character->m_Chara
 
 void ExpectFace(Player& player, const IceCreamMukbang& live, const std::string& face) {
     player.WaitUntil([&] { return Face(live) == face; }, "the face " + face, 12s);
-}
-
-void WatchVideo(Player& player) {
-    player.WaitFor("AdPanel");
-    player.WaitGone("AdPanel");
 }
 
 TEST(Live, TheMainLoopPaysAndIsRemembered) {
@@ -137,7 +133,7 @@ TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
 
         player.Tap(food);
         player.Wait(2s);
-        player.Tap("AdClose");
+        CloseVideoEarly(player);
         player.Wait(1s);
         EXPECT_TRUE(food.Is_Ads_Locked());
         player.Tap(food);
@@ -177,7 +173,7 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
             SettleAndShoot(player, "live/cone", "end");
             const std::int64_t gold = Saved().gold;
             player.Tap("ClaimAdButton");
-            player.Tap("AdClose");
+            CloseVideoEarly(player);
             player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
             player.Wait(1s);
             EXPECT_EQ(Saved().gold, gold);

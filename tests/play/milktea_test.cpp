@@ -8,6 +8,7 @@
 #include "modes/lunch_milktea/milktea/milktea_cup.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_view.hpp"
+#include "play/steps/ad_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/live_steps.hpp"
 #include "play/steps/milktea_steps.hpp"
@@ -167,8 +168,7 @@ TEST(Milktea, TryingAgainPaysNothingAndAVideoDoublesOnce) {
         player.Tap("StartPanel/StartButton");
         ServeMilktea(player, 1);
         player.Tap("DoubleButton");
-        player.WaitFor("AdPanel");
-        player.WaitGone("AdPanel");
+        WatchVideo(player);
         player.Wait(0.3s);
         player.Shot("milktea/doubled");
 

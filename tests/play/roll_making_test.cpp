@@ -11,6 +11,7 @@
 #include "icecream/roll/make_roll_ice_cream_controller.hpp"
 #include "icecream/roll/roll_mixing_steps.hpp"
 #include "icecream/roll/roll_part.hpp"
+#include "steps/ad_steps.hpp"
 #include "steps/home_steps.hpp"
 #include "steps/making_stage.hpp"
 #include "steps/roll_steps.hpp"
@@ -102,7 +103,8 @@ TEST(RollMaking, LocksLiftByLevelGoldAndVideo) {
         TapMaterial(player, kBanana);
         EXPECT_EQ(Saved().gold, gold - 2500);
         TapMaterial(player, kBlueberry);
-        player.WaitUntil([&] { return making.creamIndex == kBlueberry; }, "the video's end", 60s);
+        WatchVideo(player);
+        player.WaitUntil([&] { return making.creamIndex == kBlueberry; }, "the video's end");
         PressDone(player);
         EXPECT_THAT(making.m_MakeAnimation->Skins(), testing::Contains("blueberry"));
     });

@@ -9,6 +9,7 @@
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "modes/supermarket_parttime/supermarket/products.hpp"
 #include "platform/local/local_services.hpp"
+#include "steps/ad_steps.hpp"
 #include "steps/home_steps.hpp"
 #include "steps/live_steps.hpp"
 #include "steps/making_steps.hpp"
@@ -70,11 +71,6 @@ void Undo(Player& player) {
 }
 
 std::string Basket(Player& player) { return player.Read("Basket"); }
-
-void SitThroughAdvertisement(Player& player) {
-    player.WaitFor("AdPanel");
-    player.WaitGone("AdPanel");
-}
 
 TEST(Supermarket, ANewPlayersFirstSessionBeginsHere) {
     Play([](Player& player) {
@@ -157,7 +153,7 @@ TEST(Supermarket, SalesAndCombosMakeABillThatAddsUp) {
         SettleAndShoot(player, "supermarket/combo", "popup");
         EXPECT_EQ(player.Read("BuyButton"), "396");
         player.Tap("WatchButton");
-        SitThroughAdvertisement(player);
+        WatchVideo(player);
         player.Wait(1.1s);
         EXPECT_EQ(Basket(player), "3/5 0");
         for (int i = 0; i < 3; ++i) Undo(player);
@@ -200,7 +196,7 @@ TEST(Supermarket, TheCounterNeverTakesMoreThanThePlayerHas) {
         player.Tap("BuyButton");
         player.Tap("PopupNotEnoughGold/CloseButton");
         player.Tap("WatchButton");
-        SitThroughAdvertisement(player);
+        WatchVideo(player);
         ScanCart(player);
         player.Tap("PayButton");
         EXPECT_FALSE(player.CanTap("ExitButton"));
@@ -220,13 +216,13 @@ TEST(Supermarket, TheMachinesAreFreeOnceADayAndTheirPrizesAreEaten) {
         player.Wait(2s);
         EXPECT_EQ(Basket(player), "1/5 0");
         player.Tap("Crane/PlayButton");
-        SitThroughAdvertisement(player);
+        WatchVideo(player);
         player.Wait(4s);
 
         WalkTo(player, "Premium");
         player.Shot("supermarket/premium");
         player.Tap("Premium/spicy_lobster");
-        SitThroughAdvertisement(player);
+        WatchVideo(player);
         WalkTo(player, "GiftMachine");
         player.Tap("GiftMachine/PlayButton");
         player.Wait(2.4s);

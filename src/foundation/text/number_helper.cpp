@@ -68,6 +68,12 @@ std::string NumberHelper::FPSToStringScientific(int current, int target) {
     return GetNumberOptimized(current) + "/" + GetNumberOptimized(target);
 }
 
+std::string NumberHelper::GroupThousands(int number) {
+    std::string digits = std::to_string(number);
+    for (auto at = std::ssize(digits) - 3; at > (number < 0 ? 1 : 0); at -= 3) digits.insert(at, ",");
+    return digits;
+}
+
 std::string NumberHelper::GetNumberOptimized(int number) {
     return number >= 0 && number < 1000 ? std::to_string(number) : "";
 }

@@ -13,6 +13,8 @@ struct NumberHelper {
     static std::string NumberToStringScientific(float seconds);
     static std::string EnemiesNumberToStringScientific(int count);
     static std::string FPSToStringScientific(int current, int target);
+    // "15,000"
+    static std::string GroupThousands(int number);
     // Empty outside 0 to 999.
     static std::string GetNumberOptimized(int number);
 };

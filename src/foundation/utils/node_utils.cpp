@@ -23,6 +23,13 @@ void Pop(Node& node, float delay, float scale, float swellSeconds, float endScal
 
 namespace MyUtils {
 
+void ClearChildren(Node& parent) {
+    for (Node* child : parent.Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
 void RemoveAllChildrenObject(Node& parent) {
     for (Node* child : parent.Children())
         if (child->IsActive()) child->Destroy();

@@ -13,6 +13,8 @@ namespace MyUtils {
 
 // Destroys the active children at the end of the frame. A hidden child stays, and so do all of a hidden parent's.
 void RemoveAllChildrenObject(Node& parent);
+// Hides every child at once, and destroys it at the end of the frame.
+void ClearChildren(Node& parent);
 // Destroys the active descendants that carry a T; without a parent, every active node that does.
 template <class T>
 void RemoveAllChildrenObject(Node* parent) {
@@ -65,12 +67,14 @@ struct RectTransformExtensions {
     static void SetFit(Node& node);
 };
 
-struct ShopUtils {
-    // A new cell in the grid, placed as its template says.
-    template <class T>
-    static T& CreateShopItem(const std::string& templateName, Node& grid) {
-        return Template::Load("Prefabs/UI/Shop/" + templateName).Instantiate<T>(&grid);
-    }
-};
+namespace ShopUtils {
+
+// A new cell in the grid, placed as its template says.
+template <class T>
+T& CreateShopItem(const std::string& templateName, Node& grid) {
+    return Template::Load("Prefabs/UI/Shop/" + templateName).Instantiate<T>(&grid);
+}
+
+}  // namespace ShopUtils
 
 }  // namespace scoop

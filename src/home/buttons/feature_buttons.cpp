@@ -16,6 +16,7 @@
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
 #include "shell/startup/my_scene_manager.hpp"
+#include "shop/shelves/popup_shop.hpp"
 
 namespace scoop {
 namespace {
@@ -70,7 +71,7 @@ void ButtonPK::Open() {
 }
 
 void ButtonShop::Open() {
-    // UNCONNECTED: show PopupShop.
+    PopupShop::getInstance().Show();
     MyPartnerSDK::LogOpenShop("HomeFeatureButton");
 }
 

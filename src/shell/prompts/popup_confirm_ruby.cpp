@@ -5,28 +5,20 @@
 #include "engine/render/text.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/text/language_utils.hpp"
+#include "foundation/text/number_helper.hpp"
 #include "foundation/text/string_utils.hpp"
 #include "foundation/utils/color_utils.hpp"
 #include "foundation/utils/node_utils.hpp"
 #include "shell/rewards/chest_animation.hpp"
 
 namespace scoop {
-namespace {
-
-std::string GroupThousands(int number) {
-    std::string digits = std::to_string(number);
-    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
-}
-
-}  // namespace
 
 void ConfirmRubyContent::ShowItem(const Template& item, const ConfirmItemData& data) {
     txtRuby->SetText(std::to_string(data.ruby));
     txtRuby->color = MyUtils::GetPriceColor(DBHelper::GameData().ruby >= data.ruby);
     bg->color = MyUtils::ParseColor(data.bgColor);
     txtQuantity->SetActive(data.quantity > 0);
-    if (data.quantity > 0) txtQuantity->SetText(GroupThousands(data.quantity));
+    if (data.quantity > 0) txtQuantity->SetText(NumberHelper::GroupThousands(data.quantity));
 
     bg->SetActive(static_cast<bool>(item));
     txtMsg->SetActive(!item);

@@ -6,6 +6,7 @@
 #include "foundation/simple_log.hpp"
 #include "foundation/text/language_utils.hpp"
 #include "foundation/text/number_helper.hpp"
+#include "foundation/utils/node_utils.hpp"
 #include "shell/items/deco_preview.hpp"
 #include "shell/prompts/popup_tooltip.hpp"
 #include "shell/rewards/game_prefab_manager.hpp"
@@ -40,10 +41,7 @@ const char* PictureOf(RewardType type) {
 
 std::vector<ItemReward*> ItemReward::FillGrid(Node& grid, const std::vector<ItemRewardData>& lines, bool hideCount,
                                               const ClickAction& onClick) {
-    for (Node* old : grid.Children()) {
-        old->SetActive(false);
-        old->Destroy();
-    }
+    MyUtils::ClearChildren(grid);
     std::vector<ItemReward*> cells;
     for (ItemRewardData line : lines) {
         auto& cell = GamePrefabManager::getInstance().GetItemRewardPrefab().Instantiate<ItemReward>(&grid);

@@ -1,6 +1,7 @@
 #include "play/steps/home_steps.hpp"
 
 #include "content/game_features_utils.hpp"
+#include "data/db_helper.hpp"
 #include "data/user_data.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
@@ -48,6 +49,8 @@ void SaveAtLevel(int level, const std::function<void(DBGameData&)>& edit, const 
             GamePlayerPrefs::SetInt("FIRST_TUT_INTRO", 1);
             UserData::SetDataInt("is_first_journey", 0);
             UserData::SetDataInt("forced_decoration", 1);
+            for (const DBShopItem& offer : DBHelper::GetListShopItemsByCategory("HomeOffers"))
+                DBHelper::SetOfferPopupTime(save, offer.name_code, DateTime::Now());
             if (edit) edit(save);
         },
         options);

@@ -18,7 +18,8 @@
 // Its buttons are "StartButton", "CollabButton", "DecorBtn", and the feature's name with "Button": "PKButton".
 namespace scoop {
 
-// Writes the save of a player who is past the intro and the decoration tutorial, with that level's features unlocked.
+// Writes the save of a player who is past the intro, the decoration tutorial and the offers' first showing, with that
+// level's features unlocked.
 void SaveAtLevel(int level, const std::function<void(DBGameData&)>& edit = {}, const TestOptions& options = {});
 
 // From the launch, or from another scene, to a home screen on which nothing more is going to open.

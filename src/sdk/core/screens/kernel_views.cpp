@@ -32,13 +32,13 @@ void BaseInAppView::Start() {
 }
 
 void BaseInAppView::UpdateView() {
-    const std::string price = platform::Store().Price(std::to_string(key)).value_or("");
+    const std::string price = platform::Store().Price(ProductId()).value_or("");
     for (const Ref<Text>& label : {textPrice, textPrice2})
         if (label) label->SetText(price);
 }
 
 void BaseInAppView::OnBuyClick() {
-    platform::Store().Purchase(std::to_string(key),
+    platform::Store().Purchase(ProductId(),
                                Guard([this](const platform::PurchaseResult& result) { Claim(result.success); }));
 }
 

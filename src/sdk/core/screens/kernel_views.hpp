@@ -22,7 +22,7 @@ protected:
     virtual void OnKernelLoaded() {}
 };
 
-// Shows one store item's price and sells it. The store knows the item by the decimal text of its key.
+// Shows one store item's price and sells it.
 class BaseInAppView : public KernelLoadedView {
 public:
     int key = 0;
@@ -38,6 +38,8 @@ public:
     virtual void Claim(bool success) = 0;
 
 protected:
+    // The name by which the store knows the item.
+    virtual std::string ProductId() const { return std::to_string(key); }
     void OnKernelLoaded() override { UpdateView(); }
 };
 
