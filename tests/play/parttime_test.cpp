@@ -90,6 +90,8 @@ TEST(PartTimeJob, AFirstShiftPaysAndPutsItsRecipesOnSale) {
         Shot(player, "07_served");
         player.WaitFor("Book");
         Shot(player, "08_discovery", 0.4s);
+        player.WaitFor("Picker/Hand");
+        Shot(player, "08_guide_hand");
         player.Tap("RecipeButton");
         Shot(player, "09_book");
         EXPECT_EQ(player.Count("RecipeBook/List/PJRecipeItem"), 1);
@@ -182,6 +184,10 @@ TEST(PartTimeJob, QuittingLeavesNothingRunningAndPaysNothing) {
         EXPECT_EQ(Saved().gold, gold);
         EXPECT_EQ(Saved().data.pj_recipes.size(), 2u);
         EXPECT_EQ(Saved().data.pj_play_times, 3);
+        const auto reports = platform::Local().journal.Events("part_time");
+        ASSERT_EQ(reports.size(), 3u);
+        EXPECT_EQ(reports.back().Text("is_success"), "0");
+        EXPECT_THAT(reports.back().Text("item_name"), testing::MatchesRegex("\\w+(-\\w+)+_(Freezing|Baking)"));
     });
 }
 
@@ -201,6 +207,41 @@ TEST(PartTimeJob, TimeThatRunsOutOverAWrongDessertSendsTheCustomerAway) {
             EXPECT_NE(game.CurrentState(), PJGameState::Ordering);
             return game.CurrentState() == PJGameState::NpcEntering;
         });
+    });
+}
+
+TEST(PartTimeJob, NoGoldBuysNothingAndTryingAgainForfeitsTheShift) {
+    SaveExperienced();
+    Play([](Player& player) {
+        PJGameController& game = Arrive(player, {{"pj_total_customer_serve_require", "1"}});
+        const auto gold = std::exchange(DBHelper::GameData().gold, 999);
+        player.Tap("StartPanel/StartButton");
+        WaitForDessertOrder(player);
+        player.Tap("Trays");
+        PickIngredient(player, PJIngredient::Mochi);
+        player.WaitFor(Label("Not enough gold"));
+        EXPECT_FALSE(game.IsSelectedAnyIngredient());
+        EXPECT_FALSE(DBHelper::Progress().IsUnlockPJIngredient(PJIngredient::Mochi));
+        DBHelper::GameData().gold = gold;
+        player.Tap("DoneButton");
+        ServeDessert(player);
+
+        const auto before = Saved().gold;
+        player.Tap("TryAgainButton");
+        player.WaitFor("StartPanel");
+        EXPECT_EQ(Saved().gold, before);
+        EXPECT_EQ(Saved().data.pj_recipes.size(), 2u);
+
+        // With one skin left every customer wears it, and a shift that earned nothing has nothing to claim.
+        game.Customer().customerSkin = {game.Customer().CurrentSkin()};
+        game.ClearGame();
+        EXPECT_EQ(game.Customer().CurrentSkin(), game.Customer().customerSkin.front());
+        game.SwitchGameState(PJGameState::GameOver);
+        player.WaitFor("ResultScreen/Fail");
+        Shot(player, "18_no_pay", 1.6s);
+        EXPECT_FALSE(player.Sees("ClaimButton"));
+        player.Tap("Fail/HomeButton");
+        DismissPrompts(player);
     });
 }
 

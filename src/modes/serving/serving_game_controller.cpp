@@ -17,6 +17,7 @@
 #include "services/ads/travin_ad_utils.hpp"
 #include "services/analytics/game_tracking.hpp"
 #include "services/travin_firebase_remote_config.hpp"
+#include "shell/kit/style.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/sound/sound_config.hpp"
 
@@ -243,6 +244,8 @@ void ServingGameController::ShowResultTextWithAnim(const std::string& key, Langu
                                                    const std::string& color, float duration) {
     PutBelow(*txtResult, _txtResultDefaultPos,
              fmt::format("<color={}> {} </color>", color, LanguageUtils::GetLocalizeShort(key, category)));
+    // Red is too dark to read inside the usual plum.
+    txtResult->style.outlineColor = color == "red" ? kWhite : kit::kPlum;
     tween::Sequence(txtResult)
         .Append(tween::Fade(txtResult, 1, 0.2f))
         .Append(tween::AnchoredMove(txtResult->GetNode(), _txtResultDefaultPos, 0.4f))

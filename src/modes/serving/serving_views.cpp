@@ -73,7 +73,8 @@ void BuildAnnouncements(ServingGameController& game, kit::NodeArg parent, const 
 }
 
 Node& BuildStartPanel(ServingStartPanel& panel, const kit::Caption& title) {
-    kit::Dim(panel);
+    // Light, so that the shop shows.
+    kit::Dim(panel).color = kit::kPlum.WithAlpha(0.35f);
     Node& body = kit::Frame(panel, Center(0, -30).Size(560, 690), title).body;
     kit::WithBackKey(kit::RoundButton(body, "HomeButton", BottomLeft(50, 54).Size(96), "glyph_home",
                                       {panel, &ServingStartPanel::OnClickHome}));

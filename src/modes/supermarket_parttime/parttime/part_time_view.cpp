@@ -57,11 +57,11 @@ void BuildShop(Node& root, PJGameController& game) {
     kit::Fill(root, "Paint", Stretch(), Color::Hex(0xd3f4e8));
     kit::Piece(root, "Wall", Center(0, kCounterY), Drawing("wall"));
     kit::Piece(root, "Awning", Top(), Drawing("awning"));
-    PJCustomerController& customer = BuildCustomer(root, Center(kCustomerX, kCounterY - 190), 1.08f);
+    PJCustomerController& customer = BuildCustomer(root, Center(kCustomerX, kCounterY - 140), 0.92f);
     customer.customerExitPosition->Place(customer.customerExitPosition->GetPlacement().Shift(-kCustomerX, 0));
     game.customerController = customer;
     kit::Piece(root, "Counter", Center(0, kCounterY), Drawing("counter"));
-    BuildOrderBubble(customer, root, Center(120, 300));
+    BuildOrderBubble(customer, root, Center(120, 292));
     serving::BuildTimer(customer, root, Center(256, kCounterY + 6));
 }
 
@@ -104,7 +104,7 @@ void BuildDisplays(Node& root, PJGameController& game) {
     game.productNewRecipeRectTransform = kit::Marker(root, "ProductFound", Center(0, 40));
     serving::BuildProductHolder(game, root, Center(0, -230), Center(kCustomerX, kCounterY));
     game.imgProduct = kit::Icon(game.productHolder, "Picture", Center().Size(190));
-    serving::BuildAnnouncements(game, root, Center(0, 90), Center(0, 360));
+    serving::BuildAnnouncements(game, root, Center(0, 90), Center(0, 380));
 }
 
 PJStartPlayController& BuildStartPanel(Node& root) {

@@ -109,7 +109,10 @@ Picker& BuildPicker(kit::NodeArg parent) {
     Button& book = kit::PictureButton(picker, "RecipeButton", TopRight(66, 56).Size(100), Drawing("book"),
                                       {picker, &Picker::OnClickRecipe});
     picker.btnRecipe = book.GetNode();
-    picker.tutHand = kit::Hand(picker, "Hand", TopRight(84, 76)).GetNode();
+    picker.tutHand = kit::Group(picker, "Guide");
+    kit::Bubble(picker.tutHand, "Tip", Center(-30, 300).Size(440, 140),
+                kit::Loc("PartTimeJob/book_tip", "Every recipe that you find goes into your book!"), kit::Tail::None);
+    kit::Hand(picker.tutHand, "Hand", TopRight(76, 72)).flipX = true;
     return picker;
 }
 
