@@ -12,6 +12,7 @@
 #include "home/main_home_panel.hpp"
 #include "modes/lunch_milktea/milktea/milktea_scene.hpp"
 #include "modes/supermarket_parttime/parttime/popup_part_time_job.hpp"
+#include "modes/lunch_milktea/lunch/popup_lunch.hpp"
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
@@ -57,7 +58,7 @@ void ButtonLuckyWheel::Open() { PopupLuckyWheel::getInstance().Show(); }
 bool ButtonLuckyWheel::HasNotice() const { return LuckyWheelManager::getInstance().CanSpinFree(); }
 
 void ButtonLunch::Open() {
-    OpenBehindTransition([] {});  // UNCONNECTED: show PopupLunch.
+    OpenBehindTransition([] { PopupLunch::getInstance().Show(); });
 }
 
 void ButtonMilktea::Open() { MySceneManager::LoadScene(MilkteaScene::kName, true); }

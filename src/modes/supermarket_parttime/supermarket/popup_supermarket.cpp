@@ -3,22 +3,17 @@
 #include "content/config/game_config_manager.hpp"
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/canvas.hpp"
-#include "engine/render/text.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/layout.hpp"
 #include "foundation/in_game_manager.hpp"
-#include "foundation/text/language_utils.hpp"
 #include "modes/supermarket_parttime/supermarket/counter/supermarket_pay_panel.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_main_panel.hpp"
 #include "modes/supermarket_parttime/supermarket/live/supermarket_live_panel.hpp"
 #include "modes/supermarket_parttime/supermarket/supermarket_tracking.hpp"
 #include "services/analytics/game_tracking.hpp"
-#include "shell/dialogs/popup_message.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/sound/sound_config.hpp"
-#include "shell/startup/game_scene_port.hpp"
 
 namespace scoop {
 namespace {
@@ -30,14 +25,6 @@ constexpr float kFrontFadeSeconds = 0.4f;
 
 void PopupSupermarket::Awake() {
     if (ClaimInstance()) m_SupermarketMainPanel->InitPanel();
-}
-
-void PopupSupermarket::OnEnable() {
-    if (GameScenePort::current) GameScenePort::current->HideUIHome();
-}
-
-void PopupSupermarket::OnDisable() {
-    if (GameScenePort::current) GameScenePort::current->ShowUIHome();
 }
 
 void PopupSupermarket::Show() {
@@ -124,23 +111,7 @@ void PopupSupermarket::SetCanClickExit(bool canExit) {
 }
 
 void PopupSupermarket::OnClickHide() {
-    if (!canClickExit) return;
-    const std::string title =
-        LanguageUtils::GetLocalizeString("title_quit_supermarket", "Exit level?", LanguageCategory::Supermarket);
-    PopupMessage::Show(LanguageUtils::GetLocalizeString("msg_quit_supermarket", "Any unsaved process will be lost.",
-                                                        LanguageCategory::Supermarket),
-                       title, LanguageUtils::GetLocalizeString("exit", "Exit level", LanguageCategory::Common),
-                       Guard([this] { Hide(); }));
-    PopupMessage::getInstance().m_LbTitle->SetText(title);
-}
-
-void PopupSupermarket::Hide(std::optional<BaseRewardResponse> response) {
-    SingletonPopup::Hide();
-    if (!InGameManager::PLAY_DONE) {
-        GameTracking::Track_PlayTime(EnumName(GameDataManager::getInstance().m_GameMode), false,
-                                     static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY));
-    }
-    if (GameScenePort::current) GameScenePort::current->ResetToMain(std::move(response));
+    if (canClickExit) AskToQuit();
 }
 
 }  // namespace scoop

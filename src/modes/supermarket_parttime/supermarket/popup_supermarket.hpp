@@ -1,9 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "data/records/base_response.hpp"
-#include "shell/popup/singleton_popup.hpp"
+#include "modes/mode_popup.hpp"
 
 namespace scoop {
 
@@ -15,7 +12,7 @@ class SupermarketPayPanel;
 
 // A visit to the supermarket: the doors, the shopping floor, the pay counter and the live in which the cart is eaten.
 // The player may leave until the counter has taken the gold.
-class PopupSupermarket : public SingletonPopup<PopupSupermarket> {
+class PopupSupermarket : public SingletonPopup<PopupSupermarket, ModePopup> {
 public:
     static PopupSupermarket& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupSupermarket"); }
 
@@ -42,11 +39,9 @@ public:
     void OnClickHide();
     void Hide() override { Hide(std::nullopt); }
     // Returns to the home screen, which goes on with the live's reward if there is one.
-    void Hide(std::optional<BaseRewardResponse> response);
+    void Hide(std::optional<BaseRewardResponse> response) { ReturnHome(std::move(response)); }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace scoop

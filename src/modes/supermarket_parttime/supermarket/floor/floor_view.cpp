@@ -1,9 +1,9 @@
 #include "engine/render/effects.hpp"
 #include "icecream/request/request_views.hpp"
 #include "live/figures/character_avatar.hpp"
+#include "modes/mode_views.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_main_panel.hpp"
 #include "modes/supermarket_parttime/supermarket/supermarket_views.hpp"
-#include "shell/items/item_rigs.hpp"
 
 namespace scoop {
 namespace {
@@ -60,26 +60,11 @@ void BuildBasket(Floor& floor, Node& bar) {
     floor.m_TextCountPrice = kit::Pill(basket, "Total", Center(72, -74).Size(140, 48), "", "gold").label;
 }
 
-void BuildPhone(Floor& floor, Node& bar) {
-    Node& phone = kit::Group(bar, "Phone", Center(-252, 8).Size(128, 192));
-    phone.SetRotation(5);
-    phone.SetScale(0.9f);
-    MarketPiece(phone, "Screen", "Floor/phone_back");
-    Node& picture = kit::Group(phone, "Picture", Center(0, 4).Size(106, 156));
-    picture.Add<RectMask>();
-    floor.m_PhoneAvatar = picture.Add<CharacterAvatar>();
-    floor.m_PhoneAvatar->m_Character = BuildFittedRig(picture, "Streamer", Bottom(70).Size(124, 164), kStreamerBounds);
-    MarketPiece(phone, "Case", "Floor/phone");
-    kit::MakeTappable(phone, {floor, &Floor::OnClickPhone});
-}
-
 void BuildDone(Floor& floor, Node& bar) {
     const Placement spot = Center(252, -6);
-    floor.m_NotiDoneBtn = kit::Skeleton(bar, "DoneHalo", spot, "Animation/Supermarket/Done_Halo");
-    floor.m_BtnDone = kit::RoundButton(bar, "DoneButton", spot.Size(122), "glyph_check",
-                                       {floor, &Floor::OnClickDoneBtn}, kit::Tone::Green);
-    kit::Label(floor.m_BtnDone, "Label", Bottom(4).Size(124, 40), kit::Loc("Supermarket/done", "Done"),
-               kit::kOutlined.OneLine());
+    const DoneParts done = BuildDoneButton(bar, spot, {floor, &Floor::OnClickDoneBtn});
+    floor.m_BtnDone = done.button;
+    floor.m_NotiDoneBtn = done.halo;
     floor.m_FirstHandTut = kit::Hand(bar, "DoneHand", spot.Shift(-10, 0)).GetNode();
 }
 
@@ -92,7 +77,7 @@ SupermarketMainPanel& BuildShoppingFloor(Node& parent) {
 
     // A third of a tall screen's extra height goes below the basket.
     Node& bar = kit::Group(floor, "Bar", Anchored({0.5f, 0.3f}, {0, -226}));
-    BuildPhone(floor, bar);
+    floor.m_PhoneAvatar = BuildStreamerPhone(bar, Center(-252, 8), {floor, &Floor::OnClickPhone});
     BuildBasket(floor, bar);
     BuildDone(floor, bar);
 

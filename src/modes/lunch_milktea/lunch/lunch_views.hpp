@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "modes/lunch_milktea/lunch/food/lunch_food_state.hpp"
+#include "shell/kit/kit.hpp"
+
+// The views that the lunch's popup is put together from.
+namespace scoop {
+
+class LunchLiveController;
+class LunchTakeDrinkPanel;
+class LunchTakeFoodPanel;
+struct FoodLook;
+
+// Each fills its parent.
+LunchTakeFoodPanel& BuildLunchMenu(Node& parent);
+LunchTakeDrinkPanel& BuildLunchDrinks(Node& parent);
+LunchLiveController& BuildLunchLive(Node& parent);
+
+// A compartment of the picture "tray".
+struct TrayCompartment {
+    Vec2 center;
+    LunchSlotType type;
+};
+inline constexpr std::array<TrayCompartment, 5> kTrayCompartments{{{{-156, 84}, LunchSlotType::Small},
+                                                                   {{0, 84}, LunchSlotType::Small},
+                                                                   {{156, 84}, LunchSlotType::Small},
+                                                                   {{-117, -60}, LunchSlotType::Big},
+                                                                   {{117, -60}, LunchSlotType::Big}}};
+// Gives its touchable node, whose child "Food" is for the food's view.
+Node& BuildCompartment(kit::NodeArg tray, const std::string& name, const TrayCompartment& compartment);
+
+// The canteen's wall and, from that height above the screen's middle down, its counter.
+void BuildCanteen(kit::NodeArg parent, float counterHeight);
+// Scrolls sideways over two rows of that many cells. The content is as high as the placement.
+ScrollView& BuildLunchShelf(kit::NodeArg parent, float y, Vec2 cell, int cellCount);
+// Where the cell of that index goes in the shelf's content.
+Placement ShelfCell(int index, Vec2 cell);
+// What a tool carries of that food.
+void DrawLunchMorsel(kit::NodeArg parent, const FoodLook& look);
+
+// A picture of "Images/Lunch/Canteen", with its origin on the placement.
+inline Image& CanteenPiece(kit::NodeArg parent, const std::string& name, const std::string& picture, const Placement& placement = Center()) {
+    return kit::Piece(parent, name, placement, "Images/Lunch/Canteen/" + picture);
+}
+
+}  // namespace scoop
