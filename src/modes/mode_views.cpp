@@ -1,7 +1,6 @@
 #include "modes/mode_views.hpp"
 
 #include "engine/render/effects.hpp"
-#include "live/figures/character_avatar.hpp"
 #include "shell/items/item_rigs.hpp"
 
 namespace scoop {

@@ -40,6 +40,11 @@ LunchTakeTrayPanel& BuildWalkIn(Node& parent) {
     return panel;
 }
 
+void BuildExit(PopupLunch& popup, Node& parent, const Placement& placement) {
+    const auto& safeArea = kit::Group(parent, "SafeArea").Add<MySafeAreaDetector>();
+    kit::WithBackKey(kit::RoundButton(safeArea, "ExitButton", placement, "glyph_home", {popup, &PopupLunch::OnClickHide}));
+}
+
 void BuildPopupLunch(Node& root) {
     auto& popup = root.Add<PopupLunch>();
     kit::ScreenRoot(root);
@@ -51,7 +56,10 @@ void BuildPopupLunch(Node& root) {
     popup.m_MenuPanel = adopt(BuildLunchMenu(root));
     popup.m_DrinkPanel = adopt(BuildLunchDrinks(root));
     popup.m_LivePanel = adopt(BuildLunchLive(root));
-    kit::WithBackKey(kit::RoundButton(kit::Group(root, "SafeArea").Add<MySafeAreaDetector>(), "ExitButton", TopLeft(56, 54), "glyph_home", {popup, &PopupLunch::OnClickHide}));
+    for (Node* panel : {&popup.m_TakeTray->GetNode(), &popup.m_MenuPanel->GetNode(), &popup.m_DrinkPanel->GetNode()})
+        BuildExit(popup, *panel, TopLeft(56, 54));
+    // The live's sign has the corner, and its photo leaves the interface out.
+    BuildExit(popup, popup.m_LivePanel->m_HideableUI->GetNode(), TopLeft(56, 134).Size(76));
 }
 
 const RegisterTemplate kTemplate("Prefabs/UI/Popup/PopupLunch", BuildPopupLunch);

@@ -46,7 +46,7 @@ LunchLiveController& BuildLunchLive(Node& parent) {
     const LiveParts parts = BuildLive(live, {.location = GameEnums::LiveLocation::Lunch});
     live.m_DrinkContainer = kit::Group(parts.food, "Drink", Center(250, -220));
     BuildPlates(live, parts.food);
-    live.m_CharacterDrinkContainer = kit::Group(parts.food, "Sip", Center(0, 150));
+    live.m_CharacterDrinkContainer = kit::Group(parts.cursor, "Sip", TableEdge().Shift(0, 150));
     BuildGoal(live, parts.ui);
     return live;
 }
