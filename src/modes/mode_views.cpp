@@ -21,8 +21,10 @@ CharacterAvatar& BuildStreamerPhone(kit::NodeArg parent, const Placement& placem
 
 DoneParts BuildDoneButton(kit::NodeArg parent, const Placement& placement, kit::Handler onClick) {
     Rig& halo = kit::Skeleton(parent, "DoneHalo", placement, "Animation/Supermarket/Done_Halo");
-    Button& button = kit::RoundButton(parent, "DoneButton", placement.Size(122), "glyph_check", std::move(onClick), kit::Tone::Green);
-    kit::Label(button, "Label", Bottom(4).Size(124, 40), kit::Loc("Supermarket/done", "Done"), kit::kOutlined.OneLine());
+    Button& button = kit::RoundButton(parent, "DoneButton", placement.Size(122), "glyph_check", std::move(onClick),
+                                      kit::Tone::Green);
+    kit::Label(button, "Label", Bottom(4).Size(124, 40), kit::Loc("Supermarket/done", "Done"),
+               kit::kOutlined.OneLine());
     return {button, halo};
 }
 

@@ -58,7 +58,10 @@ TEST(Lunch, TwoMealsPayUnlockAFoodAndAreReported) {
         ReachMenu(player, "lunch/first");
         EXPECT_FALSE(player.CanTap("Menu/DoneButton"));
         // The third melon does not fit, and the soup does not go on the banana.
-        const std::pair<const char*, int> portions[] = {{"Watermelon", 1}, {"Watermelon", 1}, {"Watermelon", 1}, {"Banana", 2}, {"MushroomSoup", 2}, {"MushroomSoup", 3}, {"MushroomSoup", 3}, {"Spaghetti", 5}, {"Spaghetti", 5}, {"WhiteRice", 4}, {"WhiteRice", 4}, {"CornSalad", 4}};
+        const std::pair<const char*, int> portions[] = {{"Watermelon", 1},   {"Watermelon", 1},   {"Watermelon", 1},
+                                                        {"Banana", 2},       {"MushroomSoup", 2}, {"MushroomSoup", 3},
+                                                        {"MushroomSoup", 3}, {"Spaghetti", 5},    {"Spaghetti", 5},
+                                                        {"WhiteRice", 4},    {"WhiteRice", 4},    {"CornSalad", 4}};
         for (const auto& [food, slot] : portions) ServeFood(player, food, slot);
         ServeFood(player, "CornSalad", 4, "lunch/first");
         player.Shot("lunch/first_tray");

@@ -14,7 +14,8 @@ void WaitForLive(Player& player, const std::string& shots) {
     Shoot(player, shots, "live");
 }
 
-void Feed(Player& player, const Component& food, const Ref<Node>& wrapping, const std::string& shots, const std::string& shot) {
+void Feed(Player& player, const Component& food, const Ref<Node>& wrapping, const std::string& shots,
+          const std::string& shot) {
     const Mouth& mouth = *player.Find<LunchLiveController>().m_Mouth;
     if (wrapping && wrapping->IsActive()) {
         player.Tap(food);
@@ -78,7 +79,8 @@ void FillGlass(Player& player, const std::string& shots) {
 
 void BitePlate(Player& player, int plate, const std::string& shots) {
     const LunchMukbangItem& item = *player.Find<LunchLiveController>().m_ListFoodLive.at(plate - 1);
-    Feed(player, item, item.m_CurrentSubState ? item.m_CurrentSubState->m_PeelState : nullptr, shots, "bite" + std::to_string(plate));
+    Feed(player, item, item.m_CurrentSubState ? item.m_CurrentSubState->m_PeelState : nullptr, shots,
+         "bite" + std::to_string(plate));
 }
 
 void SipDrink(Player& player, const std::string& shots) {

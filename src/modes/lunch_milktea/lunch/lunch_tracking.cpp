@@ -8,14 +8,16 @@ namespace scoop::LunchTracking {
 void TrackFunnel(Tracking_LunchStep step, float seconds, const std::string& material) {
     constexpr int kSteps = 7;
     const int index = static_cast<int>(step);
-    GameTracking::Track_LiveStream("Lunch", index + 1, kSteps, material, seconds, step == Tracking_LunchStep::LiveReward);
+    GameTracking::Track_LiveStream("Lunch", index + 1, kSteps, material, seconds,
+                                   step == Tracking_LunchStep::LiveReward);
     MyPartnerSDK::FunnelLog("Lunch", EnumName(step), index);
 }
 
 void TrackStep(Tracking_LunchStep step, float seconds, const std::string& material) {
     TrackFunnel(step, seconds, material);
     // The journey has other lives, so the steps of this one carry its name.
-    GameTracking::Track_FirstPlayStepInJourney(EnumName(step) + (step >= Tracking_LunchStep::BeginLive ? "_Lunch" : ""));
+    GameTracking::Track_FirstPlayStepInJourney(EnumName(step) +
+                                               (step >= Tracking_LunchStep::BeginLive ? "_Lunch" : ""));
 }
 
 }  // namespace scoop::LunchTracking

@@ -41,7 +41,8 @@ Placement ShelfCell(int index, Vec2 cell);
 void DrawLunchMorsel(kit::NodeArg parent, const FoodLook& look);
 
 // A picture of "Images/Lunch/Canteen", with its origin on the placement.
-inline Image& CanteenPiece(kit::NodeArg parent, const std::string& name, const std::string& picture, const Placement& placement = Center()) {
+inline Image& CanteenPiece(kit::NodeArg parent, const std::string& name, const std::string& picture,
+                           const Placement& placement = Center()) {
     return kit::Piece(parent, name, placement, "Images/Lunch/Canteen/" + picture);
 }
 

@@ -19,7 +19,8 @@ LunchTakeTrayPanel& BuildWalkIn(Node& parent) {
     auto& panel = kit::Group(parent, "WalkIn").Add<LunchTakeTrayPanel>();
     CanteenPiece(panel, "Wall", "wall");
     CanteenPiece(panel, "Hall", "hall");
-    kit::Label(panel, "Name", Center(0, 398).Size(330, 70), kit::Loc("Lunch/canteen", "Lunch Time"), kit::kTitle.Size(48).OneLine());
+    kit::Label(panel, "Name", Center(0, 398).Size(330, 70), kit::Loc("Lunch/canteen", "Lunch Time"),
+               kit::kTitle.Size(48).OneLine());
 
     Node& aisle = kit::Group(panel, "Aisle", Center(0, kCounterHeight));
     panel.customerStartPosition = kit::Marker(aisle, "Start", Center(-kOffStage, 0));
@@ -42,7 +43,8 @@ LunchTakeTrayPanel& BuildWalkIn(Node& parent) {
 
 void BuildExit(PopupLunch& popup, Node& parent, const Placement& placement) {
     const auto& safeArea = kit::Group(parent, "SafeArea").Add<MySafeAreaDetector>();
-    kit::WithBackKey(kit::RoundButton(safeArea, "ExitButton", placement, "glyph_home", {popup, &PopupLunch::OnClickHide}));
+    kit::WithBackKey(
+        kit::RoundButton(safeArea, "ExitButton", placement, "glyph_home", {popup, &PopupLunch::OnClickHide}));
 }
 
 void BuildPopupLunch(Node& root) {
@@ -83,7 +85,8 @@ ScrollView& BuildLunchShelf(kit::NodeArg parent, float y, Vec2 cell, int cellCou
     Node& viewport = kit::Touchable(parent, "Shelf", band);
     auto& scroll = viewport.Add<ScrollView>(Axis::Horizontal);
     const int columns = (cellCount + 1) / 2;
-    scroll.content = kit::Group(viewport, "Content", Left().Pivot(0, 0.5f).Size(columns * cell.x + 2 * kShelfMargin, cell.y * 2));
+    scroll.content =
+        kit::Group(viewport, "Content", Left().Pivot(0, 0.5f).Size(columns * cell.x + 2 * kShelfMargin, cell.y * 2));
     return scroll;
 }
 

@@ -25,7 +25,8 @@ LunchDrinkItem& BuildDrink(Node& node, const LunchFoodSO& drink) {
     item.m_LockState = kit::Group(node, "Locked");
     kit::Lock(item.m_LockState, Center(-48, -46).Size(52));
     kit::AdBadge(item.m_LockState, Center(50, -46).Size(52));
-    kit::Label(node, "Name", Center(0, -107).Size(166, 46), kit::Loc("Lunch/" + drink.namecode + "_name", drink.namecode), kit::kBody.Size(20));
+    kit::Label(node, "Name", Center(0, -107).Size(166, 46),
+               kit::Loc("Lunch/" + drink.namecode + "_name", drink.namecode), kit::kBody.Size(20));
     return item;
 }
 
@@ -50,7 +51,10 @@ void BuildWaterCorner(LunchTakeDrinkPanel& panel) {
     CanteenPiece(corner, "Dispenser", "dispenser", Center(-104, -120));
     panel.m_ClearWaterGlass = kit::Icon(corner, "Glass", Center(120, -28).Size(140, 198), "Images/Lunch/Canteen/glass");
     kit::Sparkles(corner, "Sparkles", Center(120, -30).Size(150, 180));
-    kit::Bob(kit::Bubble(corner, "Sign", Center(130, 100).Size(230, 76), kit::Loc("Lunch/ClearWater_name", "Clear Water")).node, 4);
+    kit::Bob(
+        kit::Bubble(corner, "Sign", Center(130, 100).Size(230, 76), kit::Loc("Lunch/ClearWater_name", "Clear Water"))
+            .node,
+        4);
 }
 
 LunchGetWaterScreen& BuildZoom(Node& parent) {

@@ -16,7 +16,8 @@ void LunchDrinkItem::OnClickGetDrink() {
 void LunchDrinkItem::SetLocked(bool locked) {
     isLocked = locked;
     m_LockState->SetActive(locked);
-    for (const Ref<Image>& image : m_Item) image->color = locked ? MilkteaUtils::DISABLE_COLOR : MilkteaUtils::ENABLE_COLOR;
+    for (const Ref<Image>& image : m_Item)
+        image->color = locked ? MilkteaUtils::DISABLE_COLOR : MilkteaUtils::ENABLE_COLOR;
 }
 
 void LunchDrinkItem::ResetItem() { m_LastDrink->SetActive(true); }

@@ -37,7 +37,9 @@ void LunchTakeClearWater::StartPouring() {
 void LunchTakeClearWater::OnPointerDown(const PointerEvent&) {
     if (!m_CanPour) return;
     m_TutHand->SetActive(false);
-    m_MachineWater->SetAnimation(0, "water_filter_start", false).onComplete.Add(this, [this](TrackEntry&) { OpenTap(); });
+    m_MachineWater->SetAnimation(0, "water_filter_start", false).onComplete.Add(this, [this](TrackEntry&) {
+        OpenTap();
+    });
     m_MachineWater->AddAnimation(0, "water_filter_loop", true);
 }
 

@@ -37,7 +37,8 @@ void LunchGetWaterScreen::Show(Ref<Image> m_Original, Vec2 iceCreamPos) {
 
 void LunchTakeDrinkPanel::Awake() {
     m_TakeClearWaterPanel->m_OnDonePouring.Set(this, &LunchTakeDrinkPanel::OnTakeWaterDone);
-    for (const Ref<LunchDrinkItem>& drink : m_DrinkItems) drink->m_OnChooseDrink.Set(this, &LunchTakeDrinkPanel::OnTakeDrink);
+    for (const Ref<LunchDrinkItem>& drink : m_DrinkItems)
+        drink->m_OnChooseDrink.Set(this, &LunchTakeDrinkPanel::OnTakeDrink);
 }
 
 void LunchTakeDrinkPanel::ShowPanel() {
@@ -103,7 +104,8 @@ void LunchTakeDrinkPanel::OnDone() {
     // The live reports how long after this it began.
     InGameManager::TIME_DONE_ICE_CREAM = Time::Now();
     const auto advertise = [] {
-        TravinAdUtils::ShowInterstitial("LunchTakeDrinkPanel", [](bool) { PopupScreenTransition::getInstance().HidePopup(0.5f); });
+        TravinAdUtils::ShowInterstitial("LunchTakeDrinkPanel",
+                                        [](bool) { PopupScreenTransition::getInstance().HidePopup(0.5f); });
     };
     PopupScreenTransition::getInstance().Show(1, advertise, Guard([this] { m_ParentPopup->ToLivePanel(); }), false);
 }

@@ -107,8 +107,10 @@ Template::View FindUnlockPicture(const std::string& name) {
     return [food](Node& root) { kit::Icon(root, "Picture", Center().Size(240), food->icon); };
 }
 
-const RegisterTemplateFolder kSmall("Prefabs/Lunch/Small", [](const auto& name) { return FindFoodView(name, LunchSlotType::Small); });
-const RegisterTemplateFolder kBig("Prefabs/Lunch/Big", [](const auto& name) { return FindFoodView(name, LunchSlotType::Big); });
+const RegisterTemplateFolder kSmall("Prefabs/Lunch/Small",
+                                    [](const auto& name) { return FindFoodView(name, LunchSlotType::Small); });
+const RegisterTemplateFolder kBig("Prefabs/Lunch/Big",
+                                  [](const auto& name) { return FindFoodView(name, LunchSlotType::Big); });
 const RegisterTemplateFolder kDrinks("Prefabs/Lunch/DrinkItem", FindDrink);
 const RegisterTemplateFolder kUnlockPictures("Prefabs/Lunch/Unlock", FindUnlockPicture);
 

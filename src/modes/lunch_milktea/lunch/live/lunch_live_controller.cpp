@@ -119,7 +119,8 @@ void LunchLiveController::Eat() {
     LunchMukbangItem& plate = *m_CurrentFoodItem;
     const LunchFoodState& food = *plate.m_FoodItem;
     plate.Eat();
-    Swallow(m_Mouth->ReactToFood(plate, plate.is_eaten, food.foodTaste), food.m_UseTool || plate.is_eaten, food.foodSound, food.animType);
+    Swallow(m_Mouth->ReactToFood(plate, plate.is_eaten, food.foodTaste), food.m_UseTool || plate.is_eaten,
+            food.foodSound, food.animType);
     if (ArePlatesEaten()) HintAtDrink();
 }
 
@@ -129,7 +130,8 @@ void LunchLiveController::Drink() {
     drink.CopyState(drink.current_state, *m_CharacterDrinkContainer);
     drink.SetVisibleFood(false);
     drink.Eat();
-    const float seconds = Swallow(m_Mouth->ReactToFood(drink, drink.is_eaten, drink.foodTaste), drink.is_eaten, FoodSound::Drink, FoodAnimType::Drink);
+    const float seconds = Swallow(m_Mouth->ReactToFood(drink, drink.is_eaten, drink.foodTaste), drink.is_eaten,
+                                  FoodSound::Drink, FoodAnimType::Drink);
     After(Seconds(seconds), [this] {
         m_DrinkItem->SetVisibleFood(true);
         EmptyHolder(*m_CharacterDrinkContainer);
@@ -154,14 +156,17 @@ float LunchLiveController::Swallow(Mouth::Reaction reaction, bool emptiesHand, F
 void LunchLiveController::HintAtDrink() {
     constexpr char kHintKey[] = "lunch_count_tut_drink";
     const int shown = UserData::GetDataInt(kHintKey);
-    if (!m_DrinkItem || m_DrinkItem->current_state > 1 || shown >= Remote::GetConfigInt("lunch_count_show_tut_drink", 2)) return;
+    if (!m_DrinkItem || m_DrinkItem->current_state > 1 ||
+        shown >= Remote::GetConfigInt("lunch_count_show_tut_drink", 2))
+        return;
     UserData::SetDataInt(kHintKey, shown + 1);
     ShowHint(m_DrinkItem->GetNode());
 }
 
 void LunchLiveController::ShowGoal() {
     const DBUserProperty& progress = DBHelper::Progress();
-    const LunchFoodSO* food = InGameManager::HAVE_LUNCH_GOAL ? LunchUtils::FindFood(progress.current_lunch_goal) : nullptr;
+    const LunchFoodSO* food =
+        InGameManager::HAVE_LUNCH_GOAL ? LunchUtils::FindFood(progress.current_lunch_goal) : nullptr;
     const LunchUnlockData* goal = food ? LunchUtils::FindGoal(food->namecode_enum) : nullptr;
     unlockGoalPoint = goal ? std::max(goal->point, 1) : 0;
     m_UnlockGoalOBJ->SetActive(goal != nullptr);

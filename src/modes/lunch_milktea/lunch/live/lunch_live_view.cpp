@@ -27,7 +27,8 @@ void BuildGoal(LunchLiveController& live, Node& ui) {
     live.m_UnlockGoalOBJ = goal;
     live.m_UnlockProgress = kit::ProgressBar(goal, "Bar", Center().Size(440, 40), kit::Tone::Gold);
     const TextStyle figures = kit::kOutlined.Size(26).OneLine();
-    live.m_UnlockProgressText = kit::Label(goal, "Points", Center(-38, 0).Size(60, 40), "0", figures).GetNode().Add<CountingLabel>();
+    live.m_UnlockProgressText =
+        kit::Label(goal, "Points", Center(-38, 0).Size(60, 40), "0", figures).GetNode().Add<CountingLabel>();
     kit::Label(goal, "Slash", Center(), "/", figures);
     live.m_UnlockProgressGoal = kit::Label(goal, "Needed", Center(38, 0).Size(60, 40), "0", figures);
     Image& prize = kit::Card(goal, "Prize", Right(-34, 22).Size(96), kit::Tone::Gold);

@@ -64,7 +64,8 @@ void LunchMukbangItem::SetSubState(int state, bool setSubStateImg) {
 int LunchMukbangItem::BiteCount() const {
     if (!m_FoodItem->m_UseSubState) return m_MaxState - startState + 1;
     int bites = 0;
-    for (int number = startState; number <= m_MaxState; ++number) bites += m_FoodItem->m_SubStates.at(number - 1)->maxState;
+    for (int number = startState; number <= m_MaxState; ++number)
+        bites += m_FoodItem->m_SubStates.at(number - 1)->maxState;
     return bites;
 }
 
@@ -125,8 +126,9 @@ void LunchMukbangItem::BitePiece() {
 void LunchMukbangItem::PayReward() {
     const std::string name = EnumName(m_FoodData->namecode_enum);
     const bool big = m_SlotType == LunchSlotType::Big;
-    const int full = TravinFirebase_RemoteConfig::GetConfigInt("lunch_food_" + name + (big ? "_reward" : "_small_reward"),
-                                                               big ? m_FoodData->eat_reward : m_FoodData->eat_reward_small);
+    const int full =
+        TravinFirebase_RemoteConfig::GetConfigInt("lunch_food_" + name + (big ? "_reward" : "_small_reward"),
+                                                  big ? m_FoodData->eat_reward : m_FoodData->eat_reward_small);
     const float share = static_cast<float>(m_MaxState - startState + 1) / static_cast<float>(m_MaxState);
     RecordFoodEaten(m_FoodItem->foodTaste);
     PayLiveGold(static_cast<int>(share * static_cast<float>(full)), "eat_lunch_" + name, GetNode(), GetNode(), 150);

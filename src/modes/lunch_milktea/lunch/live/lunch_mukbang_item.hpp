@@ -5,8 +5,8 @@
 
 namespace scoop {
 
-// A slot of the tray in the live. A press lifts a bite or a piece off it, or unwraps the piece; the live decides when it
-// is bitten. The bite that finishes it pays the share of the reward for which it was filled.
+// A slot of the tray in the live. A press lifts a bite or a piece off it, or unwraps the piece; the live decides when
+// it is bitten. The bite that finishes it pays the share of the reward for which it was filled.
 class LunchMukbangItem : public Component, public PressHandler, public DragHandler {
 public:
     int m_Index = 1;

@@ -32,7 +32,8 @@ Task<BaseRewardResponse> PopupEndLiveLunch::Open(const Picture& screenShot) {
 }
 
 std::string PopupEndLiveLunch::FollowerText() const {
-    return StringUtils::Replace(LanguageUtils::GetLocalizeShort("count_followers", LanguageCategory::Supermarket), "{value}", std::to_string(follower_gain));
+    return StringUtils::Replace(LanguageUtils::GetLocalizeShort("count_followers", LanguageCategory::Supermarket),
+                                "{value}", std::to_string(follower_gain));
 }
 
 void PopupEndLiveLunch::OnClaimed() {

@@ -9,7 +9,9 @@ class PopupEndLiveLunch : public SingletonPopup<PopupEndLiveLunch, EndLivePopup>
 public:
     PopupEndLiveLunch();
 
-    static PopupEndLiveLunch& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupEndLiveLunch"); }
+    static PopupEndLiveLunch& getInstance() {
+        return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupEndLiveLunch");
+    }
     static Task<BaseRewardResponse> OpenAsync(const Picture& screenShot) { return getInstance().Open(screenShot); }
 
 private:

@@ -164,7 +164,8 @@ void LunchTakeFoodPanel::OnPutDownFood() {
 void LunchTakeFoodPanel::PutInto(LunchSlot& slot) {
     if (!slot.m_HaveFood) return slot.SetFood(*m_Carried);
     if (!Combines(*slot.foodData, *m_Carried)) return slot.SetState(slot.Capacity() + 1);
-    const LunchFoodSO* dish = GameResourceManager::getInstance().GetLunchFoodFromChildFood(slot.foodData->namecode_enum, m_Carried->namecode_enum);
+    const LunchFoodSO* dish = GameResourceManager::getInstance().GetLunchFoodFromChildFood(slot.foodData->namecode_enum,
+                                                                                           m_Carried->namecode_enum);
     if (dish) slot.SetFoodWithCapacity(*dish);
 }
 
@@ -199,7 +200,8 @@ void LunchTakeFoodPanel::OnClickDoneBtn() {
         meal.m_FoodData.push_back({static_cast<int>(code), slot->ShownState()});
         summary.push_back(StringUtils::Format("{0}_{1}_{2}", EnumName(code), slot->ShownState(), slot->Limit()));
     }
-    LunchTracking::TrackStep(Tracking_LunchStep::TakeFood, Time::Now() - timeStartStep, StringUtils::Join(summary, " | "));
+    LunchTracking::TrackStep(Tracking_LunchStep::TakeFood, Time::Now() - timeStartStep,
+                             StringUtils::Join(summary, " | "));
     GameDataManager::getInstance().m_LunchData = std::move(meal);
     m_ParentPopup->ToDrinkPanel();
 }

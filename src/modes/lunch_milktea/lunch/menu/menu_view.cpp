@@ -32,7 +32,9 @@ void BuildLock(LunchFoodItem& item, const FoodLook& look) {
     for (Image* portion : item.m_LockState->GetAllInChildren<Image>(true)) portion->color = Color::Hex(0xc4b8c4);
     kit::Lock(item.m_LockState, Center(-48, -28).Size(52));
     kit::AdBadge(item.m_LockState, Center(50, -28).Size(52));
-    item.m_LockIcon = kit::Bubble(item.m_LockState, "LockBubble", Center(0, 56).Size(170, 64), kit::Loc("Lunch/locked", "Locked")).node;
+    item.m_LockIcon =
+        kit::Bubble(item.m_LockState, "LockBubble", Center(0, 56).Size(170, 64), kit::Loc("Lunch/locked", "Locked"))
+            .node;
 }
 
 void BuildPan(Node& node, const LunchFoodSO& food, const FoodLook& look) {
@@ -43,7 +45,8 @@ void BuildPan(Node& node, const LunchFoodSO& food, const FoodLook& look) {
     item.m_IdleState = DrawHelping(node, "Idle", food, look, true);
     item.m_NonIdleState = DrawHelping(node, "Held", food, look, false);
     if (item.m_CheckLocked) BuildLock(item, look);
-    kit::Label(node, "Name", Center(0, -72).Size(154, 46), kit::Loc("Lunch/" + food.namecode + "_name", food.namecode), kit::kBody.Size(20));
+    kit::Label(node, "Name", Center(0, -72).Size(154, 46), kit::Loc("Lunch/" + food.namecode + "_name", food.namecode),
+               kit::kBody.Size(20));
 
     item.m_Spoon = kit::Hidden(kit::Group(node, "Carried", Center()));
     item.m_Spoon->Add<Canvas>(static_cast<int>(PopupOrder::FullScreen) + 1);

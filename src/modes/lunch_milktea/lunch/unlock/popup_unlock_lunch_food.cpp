@@ -66,7 +66,8 @@ void PopupUnlockLunchFoodAds::Show(const LunchFoodSO& foodSO, std::function<void
     ShowFood(foodSO, "watch_ads_unlock_lunch_food", "Wanna unlock {value} now?");
     ContinueAction = std::move(OnContinueAction);
     namecode = EnumName(foodSO.namecode_enum);
-    const bool banner = TravinAdUtils::ShouldShowMRECT("PopupUnlockLunchFoodAds", true) && TravinAdUtils::ShowMRECBanner();
+    const bool banner =
+        TravinAdUtils::ShouldShowMRECT("PopupUnlockLunchFoodAds", true) && TravinAdUtils::ShowMRECBanner();
     m_RectTransformMainPopup->SetLocalPosition(
         (banner ? m_RectTransformPopup_PosShowMRECBanner : m_RectTransformPopup_PosNormal)->LocalPosition());
 }
