@@ -17,6 +17,7 @@
 #include "icecream/making/make_ice_cream_screen.hpp"
 #include "live/begin/begin_live_controller.hpp"
 #include "live/ice_cream/live_ice_cream_mukbang_screen.hpp"
+#include "modes/collaboration/popup_collaboration.hpp"
 #include "services/ads/travin_ad_utils.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "services/app/native_android_helper.hpp"
@@ -125,9 +126,7 @@ void GameScene::OnClickToBeginCollab() {
     PopupScreenTransition::getInstance().Show(0, [] { CallFuncDelay::CallFunc(0.7f, true, OpenCollaboration); });
 }
 
-void GameScene::OpenCollaboration() {
-    // UNCONNECTED: show PopupCollaboration.
-}
+void GameScene::OpenCollaboration() { PopupCollaboration::getInstance().Show(); }
 
 void GameScene::OnClickMakingIceCream() {
     if (GamePlayerPrefs::GetInt(kPlayHandKey) <= 0) GamePlayerPrefs::SetInt(kPlayHandKey, 1);

@@ -35,13 +35,20 @@ Task<> IceCreamDoneScreen::OpenAsync(const IceCreamCreationModel& iceCreamModel,
 
 void IceCreamDoneScreen::Show(const IceCreamCreationModel& iceCreamModel, bool result, Vec2 iceCreamPos,
                               Action callback) {
+    Present(iceCreamModel, result, iceCreamPos, std::move(callback));
+    After(Seconds(3), [this] { CoverScreen("IceCreamDoneScreen"); });
+}
+
+void BaseDoneScreen::Present(const IceCreamCreationModel& iceCreamModel, bool result, Vec2 iceCreamPos,
+                             Action callback) {
     m_ResultAnim->ClearTracks();
     m_ResultAnim->SetSkin(result ? "Perfect!!" : "Great");
     m_ResultAnim->SetAnimation(0, "appear", false);
     m_ResultAnim->AddAnimation(0, "idle", true);
     m_ResultText->SetText(
         LanguageUtils::GetLocalizeShort(result ? "result_perfect" : "result_great", LanguageCategory::Gameplay));
-    ShowIceCream(iceCreamModel);
+    if (m_IceCream) m_IceCream->GetNode().Destroy();
+    m_IceCream = BuildIceCream(iceCreamModel, *m_IceCreamContainer, *m_ConeIceCreamContainer);
     m_PerfectBonus->SetActive(result);
     if (result) ShowPerfectBonus(*m_TextGoldBonus);
     ActionCallback = std::move(callback);
@@ -49,45 +56,44 @@ void IceCreamDoneScreen::Show(const IceCreamCreationModel& iceCreamModel, bool r
     Show();
     ZoomFrom(iceCreamPos);
     StopAllRoutines();
-    After(Seconds(3), [this] { CoverScreen(); });
     SoundConfig::getInstance().PlaySoundMissionComplete();
 }
 
-void IceCreamDoneScreen::ShowIceCream(const IceCreamCreationModel& model) {
-    if (m_IceCream) m_IceCream->GetNode().Destroy();
+BaseIceCream* BaseDoneScreen::BuildIceCream(const IceCreamCreationModel& model, Node& cupHolder, Node& coneHolder) {
     const IceCreamType kind = GameDataManager::getInstance().m_MakeIceCreamMode;
     const bool cone = kind == IceCreamType::Cone;
-    m_IceCreamContainer->SetActive(!cone);
-    m_ConeIceCreamContainer->SetActive(cone);
-    Node* holder = (cone ? m_ConeIceCreamContainer : m_IceCreamContainer).Get();
-    m_IceCream = BaseIceCream::FromModel(kind, model, holder, kind != IceCreamType::Basic);
+    cupHolder.SetActive(!cone);
+    coneHolder.SetActive(cone);
+    return BaseIceCream::FromModel(kind, model, cone ? &coneHolder : &cupHolder, kind != IceCreamType::Basic);
 }
 
-void IceCreamDoneScreen::ZoomFrom(Vec2 position) {
+void BaseDoneScreen::ZoomFrom(Vec2 position) {
     m_BackgroundCanvasGroup->alpha = 0;
     tween::Fade(m_BackgroundCanvasGroup, 1, 1);
     tween::Kill(m_AnimMover);
     m_AnimMover->SetPosition(position);
     m_AnimMover->SetScale(m_OriginalScale);
     tween::Move(m_AnimMover, m_ZoomedPos->Position(), 1);
-    tween::Scale(m_AnimMover, m_ZoomedScale, 1).OnComplete([this] {
-        tween::Scale(m_AnimMover, m_BouncingScale, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-    });
+    tween::Scale(m_AnimMover, m_ZoomedScale, 1).OnComplete([this] { OnArrived(*m_AnimMover); });
 }
 
-void IceCreamDoneScreen::CoverScreen() {
-    const auto onCovered = [] {
-        TravinAdUtils::ShowInterstitial("IceCreamDoneScreen",
+void BaseDoneScreen::OnArrived(Node& mover) {
+    tween::Scale(mover, m_BouncingScale, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+}
+
+void BaseDoneScreen::CoverScreen(const std::string& interstitialPlacement) {
+    const auto onCovered = [interstitialPlacement] {
+        TravinAdUtils::ShowInterstitial(interstitialPlacement,
                                         [](bool) { PopupScreenTransition::getInstance().HidePopup(0.5f); });
     };
     PopupScreenTransition::getInstance().Show(1, onCovered, Guard([this] { OnClickDone(); }), false);
 }
 
-void IceCreamDoneScreen::OnClickDone() {
+void BaseDoneScreen::OnClickDone() {
     GameUtils::CheckShowInterstitial_ByStep(ClosingInterstitial(), 1, Guard([this](bool) { HidePopup(); }));
 }
 
-void IceCreamDoneScreen::HidePopup() {
+void BaseDoneScreen::HidePopup() {
     tween::Kill(m_AnimMover);
     Hide();
     if (const Action closed = std::exchange(ActionCallback, {})) closed();

@@ -36,7 +36,7 @@ void ShowPerfectBonus(Text& label) {
     const GameEnums::GameMode mode = GameDataManager::getInstance().m_GameMode;
     if (mode == GameEnums::GameMode::PK) {
         label.SetText(fmt::format("+{}", TravinFirebase_RemoteConfig::GetConfigInt("ice_cream_perfect_pk_bonus", 100)));
-    } else if (mode == GameEnums::GameMode::MakeIceCream) {
+    } else if (mode == GameEnums::GameMode::MakeIceCream || mode == GameEnums::GameMode::Collaboration) {
         const int base = TravinFirebase_RemoteConfig::GetConfigInt("base_reward_level_gold", 200);
         const float share = MyFirebase::GetRemoteConfigFloat("ice_cream_perfect_multiplier", 0.5f);
         label.SetText(fmt::format("+{}", static_cast<int>(static_cast<float>(base) * share)));

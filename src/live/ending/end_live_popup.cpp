@@ -45,17 +45,18 @@ void EndLivePopup::ShowReward(int gold, const std::string& playName, const Pictu
     SetClaimable(true);
 
     const PlayerLevelFollow* followers = GameDataManager::GetPlayerLevelFollow(DBHelper::GameData().level);
-    follower_gain = followers ? Random::Range(followers->min_follow, followers->max_follow + 1) : 0;
+    if (!m_Terms.keepsFollowerGain) follower_gain = 0;
+    if (followers) follower_gain = Random::Range(followers->min_follow, followers->max_follow + 1);
     m_FollowerGainTxt->SetText(FollowerText());
     SoundConfig::getInstance().PlaySoundSuccess();
 }
 
-void EndLivePopup::CountPlay(const std::string& modeKey) {
+void EndLivePopup::CountPlay(const std::string& modeKey, const std::string& reportedAs) {
     DBUserProperty& progress = DBHelper::Progress();
     ++progress.play_ice_cream_mode_count[modeKey];
     ++progress.game_complete_count;
     const TimeSpan duration = TimeSpan::FromSeconds(m_PlaySeconds);
-    MyPartnerSDK::SessionLog(duration, modeKey);
+    MyPartnerSDK::SessionLog(duration, reportedAs);
     MyPartnerSDK::LevelLog(progress.game_complete_count, duration, 0, "Default", GameEnums::LevelStatus::Pass);
     DBHelper::SaveGameData();
 }

@@ -37,6 +37,8 @@ protected:
         std::string interstitialPlacement;
         // Seconds from a multiplied claim to the closing.
         float closeDelay = 0;
+        // Without a follower table, the last gain is paid again instead of none.
+        bool keepsFollowerGain = false;
     };
 
     EndLivePopup();
@@ -44,7 +46,8 @@ protected:
     // Shows the popup with that gold and new followers, and ends the play, which is logged under that name.
     void ShowReward(int gold, const std::string& playName, const Picture& screenShot = {});
     // Counts a completed play of that mode or kind, reports it and saves.
-    void CountPlay(const std::string& modeKey);
+    void CountPlay(const std::string& modeKey) { CountPlay(modeKey, modeKey); }
+    void CountPlay(const std::string& modeKey, const std::string& reportedAs);
     // Done when the popup has closed.
     Task<BaseRewardResponse> WaitForClaim();
 

@@ -77,7 +77,7 @@ private:
     Routine IStartTut();
     Routine ICompleteRequest();
     // Only in a first journey that began with this kind.
-    void TrackFirstJourney(const std::string& step) const;
+    virtual void TrackFirstJourney(const std::string& step) const;
 
     IceCreamType m_Kind;
     int totalCreamBite = 0;

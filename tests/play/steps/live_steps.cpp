@@ -29,12 +29,16 @@ void SkipToLive(Player& player, IceCreamType kind, const IceCreamCreationModel& 
 }
 
 void FeedBite(Player& player, int place, const std::string& shots) {
+    FeedBiteTo(player, *player.Find<IceCreamMukbang>().m_Mouth, place, shots);
+}
+
+void FeedBiteTo(Player& player, const Mouth& mouth, int place, const std::string& shots) {
     auto& live = player.Find<IceCreamMukbang>();
     TableIceCream& food = *live.m_ListIceCreamLive.at(place - 1);
-    player.WaitUntil([&] { return live.m_Mouth->m_CanEat; }, "the end of her chewing");
+    player.WaitUntil([&] { return mouth.m_CanEat; }, "the end of her chewing");
     const int state = food.m_IceCream->current_state;
     player.Press(food);
-    Vec2 goal = live.m_Mouth->GetNode().Position();
+    Vec2 goal = mouth.GetNode().Position();
     if (const auto* cone = dynamic_cast<ConeIceCreamLive*>(&food))
         goal += cone->m_Spoon->Position() - cone->EatRect()->Position();
     if (const auto* spooned = dynamic_cast<SpoonMukbang*>(&live))

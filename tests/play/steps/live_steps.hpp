@@ -5,6 +5,8 @@
 
 namespace scoop {
 
+class Mouth;
+
 // From the home screen, through the viewer's request, to the press that opens the making.
 void TakeRequest(Player& player, const std::string& shots = {});
 // From the home screen straight to a live of that ice cream, made for nobody.
@@ -12,6 +14,8 @@ void SkipToLive(Player& player, IceCreamType kind, const IceCreamCreationModel& 
 
 // Waits until she can eat, then feeds her one bite from the ice cream of that number, counted from 1.
 void FeedBite(Player& player, int place, const std::string& shots = {});
+// The same for any mouth of the live.
+void FeedBiteTo(Player& player, const Mouth& mouth, int place, const std::string& shots = {});
 // Sits through the tutorial, if there is one, and feeds her every ice cream.
 void EatIceCreams(Player& player, const std::string& shots = {});
 // Takes the plain reward of any end popup, and waits until that has closed.

@@ -1,0 +1,144 @@
+#include <set>
+
+#include "content/game_data_manager.hpp"
+#include "data/db_helper.hpp"
+#include "engine/render/image.hpp"
+#include "engine/rig/rig.hpp"
+#include "foundation/text/localization.hpp"
+#include "icecream/making/progress_steps.hpp"
+#include "modes/collaboration/live/collab_mukbang.hpp"
+#include "modes/collaboration/making/collab_ice_cream_done_screen.hpp"
+#include "modes/collaboration/making/collab_making.hpp"
+#include "modes/collaboration/popup_collaboration.hpp"
+#include "modes/collaboration/search/find_collaborator_screen.hpp"
+#include "platform/local/local_services.hpp"
+#include "play/steps/collaboration_steps.hpp"
+#include "play/steps/home_steps.hpp"
+#include "play/steps/live_steps.hpp"
+#include "shell/items/material_lists.hpp"
+#include "support/sdk/remote_values.hpp"
+
+namespace scoop {
+namespace {
+
+// Up to the end popup.
+void Stream(Player& player, IceCreamType kind, const std::string& shots) {
+    SetRemoteValue("cf_list_play_mode", EnumName(kind));
+    SetRemoteValue("max_comment_donate_time", "-1");
+    FindPartner(player, shots);
+    ASSERT_EQ(player.Find<MakingController>().Kind(), kind);
+    MakeBesidePartner(player, shots);
+    player.WaitFor("Collab_IceCreamDoneScreen");
+    EXPECT_FALSE(player.Sees("Verdict"));
+    EXPECT_EQ(player.Read("PerfectBonus"), "+100");
+
+    const int score = Collab_IceCreamDoneScreen::CompareIceCreams(
+        GameDataManager::getInstance().m_MyIceCreamData,
+        PopupCollaboration::getInstance().GetCollaboratorIceCreamModel().iceCreamModel);
+    EXPECT_EQ(WatchComparison(player, shots), Collab_IceCreamDoneScreen::VerdictOf(score).text);
+
+    const Image& bar = *player.Find<IceCreamMukbang>().m_MukbangProgress->m_ProgressFill;
+    player.WaitFor("Chat/Guest");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 0);
+    FeedBothStreamers(player, shots);
+    player.WaitFor("PopupEndLiveCollab");
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1);
+}
+
+void ClaimAndGoHome(Player& player, int streams, const std::string& shots) {
+    const DBGameData unclaimed = Saved();
+    EXPECT_EQ(unclaimed.data.play_ice_cream_mode_count.Get("Collaboration"), streams);
+    EXPECT_EQ(unclaimed.data.last_mode_play, "Collaboration");
+    ClaimLiveReward(player, shots);
+    EXPECT_GE(Saved().gold, unclaimed.gold + 300);
+    EXPECT_GT(Saved().follower, unclaimed.follower);
+    DismissPrompts(player);
+    EXPECT_FALSE(player.Sees("PopupCollaboration"));
+}
+
+std::string PlacementOfStep(const std::string& number) {
+    for (const auto& event : platform::Local().journal.Events("live_stream"))
+        if (event.Text("step_number") == number) return event.Text("placement");
+    return {};
+}
+
+TEST(Collaboration, ACupStreamPaysAndASecondStartsClean) {
+    SaveAtLevel(5);
+    Play([](Player& player) {
+        ReachHome(player);
+        Stream(player, IceCreamType::Basic, "collaboration/cup");
+        ClaimAndGoHome(player, 1, "collaboration/cup");
+        EXPECT_EQ(PlacementOfStep("1"), "MakeIceCream_Collab");
+        EXPECT_EQ(PlacementOfStep("2"), "Collaboration");
+        Stream(player, IceCreamType::Basic, {});
+        ClaimAndGoHome(player, 2, {});
+    });
+}
+
+TEST(Collaboration, AConeStreamOnATabletInPortuguese) {
+    SaveAtLevel(5);
+    Play(
+        [](Player& player) {
+            ReachHome(player);
+            Localization::SetLanguage("pt");
+            Stream(player, IceCreamType::Cone, "collaboration/cone");
+            ClaimAndGoHome(player, 1, "collaboration/cone");
+            EXPECT_EQ(PlacementOfStep("2"), "MakeIceCream_Collab_Cone");
+        },
+        {.width = 852, .seed = 2});
+}
+
+TEST(Collaboration, ARollStreamOnATallPhone) {
+    SaveAtLevel(5);
+    Play(
+        [](Player& player) {
+            ReachHome(player);
+            Stream(player, IceCreamType::Roll, "collaboration/roll");
+            ClaimAndGoHome(player, 1, "collaboration/roll");
+        },
+        {.height = 1422, .seed = 3});
+}
+
+TEST(Collaboration, ThePartnerNeverLooksLikeThePlayerAndARigWithoutSkinsDoesNotHang) {
+    SaveAtLevel(5);
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("CollabButton");
+        auto& search = player.Find<FindCollaboratorScreen>();
+        const CollaboratorData& partner = PopupCollaboration::getInstance().GetCollaboratorData();
+        std::set<std::string> skins;
+        for (int draw = 0; draw < 30; ++draw) {
+            search.GenerateListRandomDecoration();
+            skins.insert(partner.skinName);
+        }
+        EXPECT_EQ(skins, (std::set<std::string>{"Berry", "Chef", "Luna", "Minty", "Sunny"}));
+        player.Wait(4s);
+        EXPECT_EQ(player.Read("Partner/Plate"), partner.name);
+
+        search.m_RedHair = search.m_OrangeHair = RigData::Load("Animation/Phone/Phone_Rig");
+        search.GenerateListRandomDecoration();
+        EXPECT_EQ(partner.skinName, "default");
+    });
+}
+
+TEST(Collaboration, HerPicksAreMarkedAndABrokenComparisonStillLeadsToTheLive) {
+    SaveAtLevel(5);
+    Play([](Player& player) {
+        ReachHome(player);
+        SetRemoteValue("cf_list_play_mode", "Basic");
+        FindPartner(player);
+        const auto& hers = PopupCollaboration::getInstance().GetCollaboratorIceCreamModel().iceCreamModel;
+        for (const auto& item : player.Find<MakingController>().m_DecorItemAdapter->Data()) {
+            EXPECT_EQ(item.enableAvatar, std::ranges::count(hers.creamIndexs, item.index) > 0);
+            EXPECT_FALSE(item.recommend);
+        }
+
+        Collab_IceCreamDoneScreen::getInstance().m_ResultAnim = nullptr;
+        player.GetEngine().ExpectError("the comparison screen");
+        MakeBesidePartner(player);
+        player.WaitFor("CollabLiveScreen/CupLive");
+    });
+}
+
+}  // namespace
+}  // namespace scoop

@@ -1,0 +1,51 @@
+#include "play/steps/collaboration_steps.hpp"
+
+#include "icecream/made/table_ice_cream.hpp"
+#include "icecream/making/making_controller.hpp"
+#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "play/steps/cone_steps.hpp"
+#include "play/steps/live_steps.hpp"
+#include "play/steps/roll_steps.hpp"
+
+namespace scoop {
+
+void FindPartner(Player& player, const std::string& shots) {
+    player.Tap("CollabButton");
+    player.WaitFor("PopupCollaboration/SearchScreen");
+    player.Wait(2s);
+    Shoot(player, shots, "search");
+    player.Wait(3.6s);
+    Shoot(player, shots, "found");
+    player.Wait(7s);
+    Shoot(player, shots, "dance");
+    player.WaitFor("MakingScreen");
+    player.Wait(2.4s);
+    Shoot(player, shots, "meeting");
+    player.Find<MakingController>();
+}
+
+void MakeBesidePartner(Player& player, const std::string& shots) {
+    switch (player.Find<MakingController>().Kind()) {
+        case IceCreamType::Cone: return MakeCone(player, PlainCone(), shots);
+        case IceCreamType::Roll: return MakeRoll(player, PlainRoll(), shots);
+        default: return MakeCup(player, PlainCup(), shots);
+    }
+}
+
+std::string WatchComparison(Player& player, const std::string& shots) {
+    const std::string verdict = player.Read("Collab_IceCreamDoneScreen/Verdict");
+    SettleAndShoot(player, shots, "verdict");
+    player.WaitGone("Collab_IceCreamDoneScreen", 60s);
+    return verdict;
+}
+
+void FeedBothStreamers(Player& player, const std::string& shots) {
+    auto& live = player.Find<IceCreamMukbang>();
+    const Mouth* mouths[] = {live.m_Mouth.Get(), &player.WaitFor("PartnerMouth").Require<Mouth>()};
+    int bites = 0;
+    for (const Ref<TableIceCream>& place : live.m_ListIceCreamLive)
+        for (; !place->Is_Eaten(); ++bites)
+            FeedBiteTo(player, *mouths[bites % 2], place->m_Index, bites == 1 ? shots : "");
+}
+
+}  // namespace scoop
