@@ -4,6 +4,7 @@
 #include "home/decoration/deco_popups.hpp"
 #include "home/game_scene.hpp"
 #include "live/streamer/home_character_avatar.hpp"
+#include "play/steps/ad_steps.hpp"
 #include "play/steps/home_steps.hpp"
 
 namespace scoop {
@@ -28,7 +29,8 @@ void Shot(Player& player, const std::string& name) {
 
 void WatchAd(Player& player, const std::string& cell) {
     player.Tap(cell + "/AdButton");
-    player.Wait(4s);
+    WatchVideo(player);
+    player.Wait(1s);
 }
 
 const CharacterPanel& Room() { return *GameScene::instance->m_CharacterPanel; }

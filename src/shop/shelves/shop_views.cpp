@@ -50,7 +50,9 @@ void BuildShopItem(Node& root) {
     cell.iconImg = kit::Icon(root, "Picture", Top(120).Size(150));
     cell.itemReward = Template::Load("Prefabs/UI/Items/ItemReward").Instantiate<ItemReward>(&root);
     cell.itemReward->GetNode().Place(Top(116).Size(120));
-    cell.txtValue = kit::Label(root, "Amount", Top(196).Size(170, 38), {}, kit::kAmount.Size(30));
+    // A "Daily" row has neither a name nor a count in the title's place; this comes and goes with its reward.
+    kit::Label(cell.itemReward, "Today", Top(-29).Size(168, 36), kit::Loc("Shop/today_only", "Today only"), titleStyle);
+    cell.txtValue = kit::Label(root, "Amount", Top(194).Size(170, 38), {}, kit::kAmount.Size(30));
 
     const TextStyle stickerStyle = kit::kOutlined.Size(22).Outlined(3, kit::kPlum).OneLine();
     cell.saleTag = Sticker(root, "Sale");
@@ -61,7 +63,7 @@ void BuildShopItem(Node& root) {
     cell.txtRubyBonus = kit::Label(bonus, "Label", Center().Size(0, 30), {}, stickerStyle);
     cell.txtRubyBonus->GetNode().Add<SizeFitter>().maxWidth = 50;
 
-    const kit::LabelParts timer = kit::Pill(root, "Timer", Top(164).Size(178, 34), {});
+    const kit::LabelParts timer = kit::Pill(root, "Timer", Top(160).Size(178, 34), {});
     cell.txtFreeHolder = timer.node;
     cell.txtFreeTime = timer.label;
     cell.price = BuildBuyButton(root, Bottom(48).Size(170, 72), {cell, &ShopItem::ClickBuy});

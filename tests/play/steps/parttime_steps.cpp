@@ -2,6 +2,7 @@
 
 #include "content/game_resource_manager.hpp"
 #include "modes/supermarket_parttime/parttime/pj_game_controller.hpp"
+#include "play/steps/ad_steps.hpp"
 
 namespace scoop {
 
@@ -24,8 +25,7 @@ void PickIngredient(Player& player, PJIngredient ingredient) {
     const bool advertised = player.Sees(cell + "/AdBadge");
     player.Tap(cell);
     if (!advertised) return;
-    player.WaitFor("AdPanel");
-    player.WaitGone("AdPanel");
+    WatchVideo(player);
     player.WaitGone(cell + "/AdBadge");
 }
 
