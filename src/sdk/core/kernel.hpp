@@ -89,6 +89,11 @@ public:
     // The callback is not used.
     static void OpenHelpAndSupport(const Action& callback = {});
 
+    // Developers' tools. Each console is made once, and outlives scene loads.
+    static void AddOnScreenDebugLog();
+    static void AddOnScreenDebugLog2();
+    static void ShowSdkInfo();
+
     Ref<FireBaseController> fireBase;
     std::vector<std::shared_ptr<Database>> databases;
     std::vector<Ref<BaseRemoteDatabaseScript>> remoteDatabases;

@@ -1,15 +1,19 @@
-// The kernel's shortcuts to analytics and attribution, and the help page. A service that is absent is passed over.
+// The kernel's shortcuts to analytics and attribution, the help page and the developers' tools.
+// A service that is absent is passed over.
 
 #include <fmt/format.h>
 
 #include "engine/core/log.hpp"
+#include "engine/core/node.hpp"
 #include "platform/device.hpp"
 #include "platform/http.hpp"
 #include "platform/settings.hpp"
 #include "sdk/ads_analytics/ads/ads_manager.hpp"
 #include "sdk/ads_analytics/app_flyer_controller.hpp"
 #include "sdk/core/fire_base_controller.hpp"
+#include "sdk/core/inspector/kelvo_sdk_inspector.hpp"
 #include "sdk/core/kernel.hpp"
+#include "sdk/core/tools/on_screen_debug_log.hpp"
 #include "sdk/core/user_segment.hpp"
 
 namespace scoop::sdk {
@@ -19,6 +23,13 @@ void LogTutorial(const std::string& stem, int index) {
     const std::string name = index < 0 ? stem : fmt::format("{}_{}", stem, index);
     if (const auto* analytics = Kernel::Resolve<FireBaseController>()) analytics->LogEvent(name);
     if (const auto* attribution = Kernel::Resolve<AppFlyerController>()) attribution->SendEvent(name);
+}
+
+template <class Console>
+void OpenConsole(const std::string& name) {
+    if (!Console::Instance) Node::Create(name).Add<Console>().GetNode().KeepAcrossScenes();
+    Console::Instance->IsShow = true;
+    Console::Instance->SetActive(true);
 }
 
 }  // namespace
@@ -81,5 +92,11 @@ void Kernel::OpenHelpAndSupport(const Action&) {
     };
     platform::Device().OpenUrl(settings.supportUrl + "/home?" + platform::FormEncode(query));
 }
+
+void Kernel::AddOnScreenDebugLog() { OpenConsole<OnScreenDebugLog>("OnScreenDebugLog"); }
+
+void Kernel::AddOnScreenDebugLog2() { OpenConsole<OnScreenDebugLogForUIDebugLog>("OnScreenDebugLogForUIDebugLog"); }
+
+void Kernel::ShowSdkInfo() { KelvoSdkInspector::GetInstance().ShowInfo(); }
 
 }  // namespace scoop::sdk

@@ -12,48 +12,13 @@
 #include "sdk/core/screens/loading_transition.hpp"
 #include "sdk/core/screens/no_internet_panel.hpp"
 #include "sdk/core/screens/sdk_rate_us.hpp"
+#include "sdk/core/screens/sdk_widgets.hpp"
 #include "sdk/core/ui_debug_log.hpp"
 
 namespace scoop::sdk {
 namespace {
 
-// Over the game, under the loading cover.
-constexpr int kPopupOrder = 990;
-constexpr Color kPlum = Color::Hex(0x5b3442);
-const TextStyle kBody = TextStyle().Size(26).Colored(kPlum);
-const TextStyle kCaption = TextStyle().Size(32).Outlined(4, kPlum);
-
-Picture Art(const std::string& name) { return Picture::Load("Images/Sdk/" + name); }
-
-Image& AddImage(Node& parent, const std::string& name, const std::string& art, const Placement& placement) {
-    const Picture picture = Art(art);
-    return parent.AddChild(name, placement.SizeOr(picture.Size())).Add<Image>(picture);
-}
-
-Text& AddText(Node& parent, const std::string& name, const std::string& text, const TextStyle& style,
-              const Placement& placement) {
-    return parent.AddChild(name, placement).Add<Text>(text, style);
-}
-
-// Shrinks its node while it is pressed.
-class Squash : public Component, public PressHandler {
-    void OnPointerDown(const PointerEvent&) override { GetNode().SetScale(0.93f); }
-    void OnPointerUp(const PointerEvent&) override { GetNode().SetScale(1); }
-    void OnDisable() override { GetNode().SetScale(1); }
-};
-
-Button& MakeButton(Image& face) {
-    face.raycastTarget = true;
-    face.GetNode().Add<Squash>();
-    return face.GetNode().Add<Button>();
-}
-
-Button& AddButton(Node& parent, const std::string& name, const std::string& caption,
-                  const Placement& placement = Bottom(92).Size(300, 88)) {
-    Image& face = AddImage(parent, name, "button", placement);
-    AddText(face.GetNode(), "Caption", caption, kCaption, Stretch({16, 4, 16, 14}));
-    return MakeButton(face);
-}
+using namespace widgets;
 
 Button& AddCloseButton(Node& card) { return MakeButton(AddImage(card, "SdkClose", "close", TopRight(24, 24))); }
 
