@@ -1,7 +1,9 @@
 #include "app/scene_camera.hpp"
+#include "app/test_mode_wiring.hpp"
 #include "content/config/my_firebase.hpp"
 #include "data/sync/update_task_mgr.hpp"
 #include "engine/core/scenes.hpp"
+#include "foundation/application_config.hpp"
 #include "foundation/pooling/spawn_pool.hpp"
 #include "home/daily_login/daily_login_manager.hpp"
 #include "home/settings/popup_settings.hpp"
@@ -10,6 +12,7 @@
 #include "shell/startup/my_scene_manager.hpp"
 #include "shell/startup/scene_splash.hpp"
 #include "shell/startup/splash_view.hpp"
+#include "shell/test_mode/log_console.hpp"
 
 namespace scoop {
 namespace {
@@ -22,9 +25,11 @@ void BuildSplashScene() {
     Node::Create("UpdateTaskMgr").Add<UpdateTaskMgr>();
     Node::Create("MyFirebase").Add<MyFirebase>();
     Node::Build(nullptr, "Splash", BuildSplash).Require<SceneSplash>().onInitApp.Add(nullptr, [] {
+        LogConsole::SetVisible(ApplicationConfig::TEST_MODE && ApplicationConfig::SHOW_LOG);
         DailyLoginManager::getInstance().Init();
     });
     UIHeader::OnSettingsRequested().Set(nullptr, [] { PopupSettings::getInstance().Show(); });
+    ConnectTestPanel();
 }
 
 const RegisterScene kScene(MySceneManager::SCENE_SPLASH, BuildSplashScene);

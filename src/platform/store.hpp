@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.hpp"
 #include "engine/core/named_enum.hpp"
 
 namespace scoop::platform {
@@ -21,6 +22,9 @@ inline std::string ToString(ReviewError error) { return EnumName(error); }
 class StoreService {
 public:
     virtual ~StoreService() = default;
+
+    // With the product's id, after the completion of each successful purchase.
+    Event<const std::string&> purchased;
 
     virtual bool IsAvailable() const = 0;
     // The price as the player should read it; none for a product that is not on sale.

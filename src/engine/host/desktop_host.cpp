@@ -11,6 +11,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/letter_keys.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace scoop {
@@ -104,7 +105,11 @@ void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: Engine::RequestQuit(); break;
         case SDL_WINDOWEVENT: Handle(event.window); break;
-        case SDL_KEYDOWN: FeedKey(event.key); break;
+        case SDL_KEYDOWN:
+            LetterKeys::Feed(event.key.keysym.sym, true);
+            FeedKey(event.key);
+            break;
+        case SDL_KEYUP: LetterKeys::Feed(event.key.keysym.sym, false); break;
         case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
         case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_MOUSEMOTION: Input::FeedPointerMove(m_Window.ToScreen(event.motion.x, event.motion.y)); break;

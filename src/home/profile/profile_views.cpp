@@ -7,6 +7,8 @@
 #include "live/streamer/streamer_rig.hpp"
 #include "shell/items/item_rigs.hpp"
 #include "shell/kit/kit.hpp"
+#include "shell/startup/version_labels.hpp"
+#include "shell/test_mode/check_is_tester_controller.hpp"
 
 namespace scoop {
 namespace {
@@ -47,6 +49,15 @@ void BuildCareer(Node& body, PopupProfile& popup) {
     kit::MakeButton(rank, {popup, &PopupProfile::OnClickAchievement});
 }
 
+// Neither the photo nor the version looks like a button.
+void AddWaysIntoTestMode(Node& root, Node& photo) {
+    auto& tester = root.Add<CheckIsTesterController>();
+    kit::MakeTappable(photo, {tester, &CheckIsTesterController::OnClickAva});
+    Text& version = kit::Label(root, "Version", Center(0, -530).Size(240, 72), {}, kit::kOutlined.Size(22));
+    version.GetNode().Add<LbVersion>();
+    kit::MakeTappable(version, {tester, &CheckIsTesterController::OnClickText});
+}
+
 void BuildProfile(Node& root) {
     auto& popup = root.Add<PopupProfile>();
     kit::PopupRoot(root, PopupOrder::Transparent, 10);
@@ -54,6 +65,7 @@ void BuildProfile(Node& root) {
                             {popup, &PopupProfile::Hide})
                      .body;
     BuildCareer(body, popup);
+    AddWaysIntoTestMode(root, *body.Find("Photo"));
     kit::IconLabel(body, "Heading", Top(276), "trophy", kit::Loc("Award/awards", "Awards"),
                    kit::kBody.Size(30).OneLine());
     popup.m_AwardAdapter =

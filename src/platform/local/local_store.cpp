@@ -20,6 +20,10 @@ void LocalStore::Purchase(const std::string& productId, std::function<void(const
     } else {
         Log::Warning("The purchase of \"{}\" failed. {}", productId, error);
     }
+    done = [this, productId, done](const PurchaseResult& result) {
+        if (done) done(result);
+        if (result.success) purchased(productId);
+    };
     m_Dispatcher.Post(done, PurchaseResult{error.empty(), error});
 }
 
