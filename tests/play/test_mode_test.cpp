@@ -1,3 +1,4 @@
+#include "content/game_data_manager.hpp"
 #include "foundation/application_config.hpp"
 #include "modes/supermarket_parttime/parttime/pj_product_model.hpp"
 #include "play/steps/home_steps.hpp"
@@ -97,6 +98,7 @@ TEST(TestMode, ATesterTapsThePhotoUsesTheShortcutsAndLeaves) {
         player.Tap("PopupProfile/Photo");
         player.Tap("All features/Toggle");
         player.Tap("Unlock all lunch");
+        EXPECT_EQ(Saved().data.unlocked_lunch.size(), GameDataManager::GetLunchUnlockDataModels().size());
         player.Tap("Next daily login");
         player.Tap("Part-time");
         player.Tap("PartTimePage/Toggle");
@@ -118,7 +120,6 @@ TEST(TestMode, ATesterTapsThePhotoUsesTheShortcutsAndLeaves) {
     EXPECT_EQ(Saved().data.is_tester, 0);
     EXPECT_EQ(Saved().level, 20);
     EXPECT_EQ(Saved().follower, followers + 10000);
-    EXPECT_GT(Saved().data.unlocked_lunch.size(), 10u);
 }
 
 }  // namespace

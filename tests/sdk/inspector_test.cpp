@@ -2,10 +2,10 @@
 
 #include <thread>
 
+#include "engine/render/text.hpp"
 #include "sdk/core/inspector/kelvo_sdk_inspector.hpp"
 #include "sdk/core/inspector/library_checks.hpp"
 #include "sdk/core/pinned_key_certificate_handler.hpp"
-#include "engine/render/text.hpp"
 #include "sdk/sdk_test.hpp"
 #include "support/loopback_server.hpp"
 #include "support/test_folder.hpp"

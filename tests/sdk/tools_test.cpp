@@ -1,9 +1,9 @@
+#include "engine/core/template.hpp"
 #include "sdk/ads_analytics/ads/ads_manager.hpp"
 #include "sdk/core/annotations/button_annotations.hpp"
 #include "sdk/core/tools/on_screen_debug_log.hpp"
 #include "sdk/core/tools/test_controls.hpp"
 #include "sdk/core/ui_debug_log.hpp"
-#include "engine/core/template.hpp"
 #include "sdk/sdk_test.hpp"
 
 namespace scoop::sdk {

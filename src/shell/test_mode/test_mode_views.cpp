@@ -20,15 +20,16 @@ constexpr TextStyle kRowLabel{.size = 24, .color = kit::kPlum, .align = HAlign::
 void BuildPopupGiftCode(Node& root) {
     auto& popup = root.Add<PopupGiftCode>();
     kit::PopupRoot(root, PopupOrder::TransparentInfo3);
-    Node& body = kit::Frame(root, Center().Size(560, 580), kit::Loc("GiftCode/title", "Gift code"),
+    Node& body = kit::Frame(root, Center().Size(560, 580), kit::Loc("Profile/gift_code_title", "Gift code"),
                             {popup, &PopupGiftCode::Hide})
                      .body;
     Image& well = kit::Well(body, "Picture", TopBand(230));
     kit::Rays(well, Center().Size(220));
     kit::Icon(well, "Gift", Center().Size(160), "gift");
     kit::Sparkles(well, "Sparkles", Center().Size(360, 190));
-    popup.txtName = kit::TextField(body, "CodeField", Top(292).Size(480, 80), kit::Loc("GiftCode/enter", "Enter your code"));
-    kit::TextButton(body, "RedeemButton", Bottom(54).Size(300, 92), kit::Loc("GiftCode/redeem", "Redeem"),
+    popup.txtName = kit::TextField(body, "CodeField", Top(292).Size(480, 80),
+                                   kit::Loc("Profile/gift_code_enter", "Enter your code"));
+    kit::TextButton(body, "RedeemButton", Bottom(54).Size(300, 92), kit::Loc("Profile/gift_code_redeem", "Redeem"),
                     {popup, &PopupGiftCode::ClickRedeem});
 }
 
@@ -163,7 +164,8 @@ void BuildUITestGame(Node& root) {
     root.SetActive(false);
     panel.m_PrefabLogConsole = Template::Load("Prefabs/UI/Test/LogConsole");
 
-    Image& collapsed = kit::Panel(root, "TestButton", Center(-1000, -220).Size(96), kit::Art::Toned("round", Tone::Berry));
+    Image& collapsed =
+        kit::Panel(root, "TestButton", Center(-1000, -220).Size(96), kit::Art::Toned("round", Tone::Berry));
     collapsed.raycastTarget = true;
     kit::Label(collapsed, "Label", Center(0, 4), "TEST", kit::TextOn(Tone::Berry, 24));
     panel.m_PanelCollapse = collapsed.GetNode().Add<DragableUI>();
@@ -185,7 +187,8 @@ void BuildUITestGame(Node& root) {
 void BuildLogConsole(Node& root) {
     auto& console = root.Add<LogConsole>();
     console.ShowButton = false;
-    Command(root, "Log", [&console] { console.IsShow = true; }, Tone::Gold, BottomRight(60, 44).Size(104, 72));
+    Command(
+        root, "Log", [&console] { console.IsShow = true; }, Tone::Gold, BottomRight(60, 44).Size(104, 72));
 }
 
 void BuildMiniProfiler(Node& root) {
@@ -195,7 +198,8 @@ void BuildMiniProfiler(Node& root) {
     const TextStyle figures = TextStyle().Size(22).OneLine();
     profiler.m_UIInfo = strip.GetNode();
     profiler.m_LbFPS = kit::Label(strip, "FPS", Left(58).Size(100, 36), "", figures);
-    profiler.m_LbCountWarning = kit::Label(strip, "Warning", Right(110).Size(68, 36), "", figures.Colored(kit::kButter));
+    profiler.m_LbCountWarning =
+        kit::Label(strip, "Warning", Right(110).Size(68, 36), "", figures.Colored(kit::kButter));
     profiler.m_LbCountLow = kit::Label(strip, "Low", Right(40).Size(68, 36), "", figures.Colored(kit::kPink));
 }
 

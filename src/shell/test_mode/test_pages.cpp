@@ -115,7 +115,9 @@ void UITestAds::UpdateStatusNowAndLater() {
 }
 
 void UITestAds::OnClickRewardedAd() {
-    const auto report = [](bool rewarded) { Log::Info("Test rewarded video callback: {}", rewarded ? "True" : "False"); };
+    const auto report = [](bool rewarded) {
+        Log::Info("Test rewarded video callback: {}", rewarded ? "True" : "False");
+    };
     TravinAdsManager::ShowAd_RewardedVideo(kPlacement, kPlacement, kPlacement, report, kSource);
 }
 
@@ -150,7 +152,9 @@ void UITestLocalNotification::OnClick_Noti_FirstSession() { LocalNotificationMgr
 
 void UITestLocalNotification::OnClick_Noti_SessionStart() { LocalNotificationMgr::SendNotiSessionStart(true); }
 
-void UITestLocalNotification::OnClick_Noti_DailyReward() { LocalNotificationMgr::getInstance().SendNoti_DailyReward(true); }
+void UITestLocalNotification::OnClick_Noti_DailyReward() {
+    LocalNotificationMgr::getInstance().SendNoti_DailyReward(true);
+}
 
 void UIDebugPartTime::Awake() {
     m_ToggleShowDebugRecipe->onValueChanged.Add(this, [](bool on) {

@@ -78,11 +78,11 @@ struct MyButtonIntParameterPresetAttribute : BaseButtonAttribute, IntPresets {
 
 // One button for each number of a range.
 struct MyButtonRangeAttribute : BaseButtonAttribute {
-    MyButtonRangeAttribute(int from, int to, const std::string& methodName, NameList names = {}, std::string prefix = {},
-                           std::string label = {})
-        : MyButtonRangeAttribute({}, from, to, methodName, std::move(names), std::move(prefix), std::move(label)) {}
-    MyButtonRangeAttribute(std::vector<int> colors, int from, int to, const std::string& methodName, NameList names = {},
+    MyButtonRangeAttribute(int from, int to, const std::string& methodName, NameList names = {},
                            std::string prefix = {}, std::string label = {})
+        : MyButtonRangeAttribute({}, from, to, methodName, std::move(names), std::move(prefix), std::move(label)) {}
+    MyButtonRangeAttribute(std::vector<int> colors, int from, int to, const std::string& methodName,
+                           NameList names = {}, std::string prefix = {}, std::string label = {})
         : BaseButtonAttribute(methodName),
           From(from),
           To(to),

@@ -102,8 +102,8 @@ struct IndexAsEnumFlagConditionAttribute : IndexAsEnumMultipleAttribute {
     using IndexAsEnumMultipleAttribute::IndexAsEnumMultipleAttribute;
 };
 struct IndexAsEnumMultipleNameAttribute : IndexAsEnumConditionBaseAttribute {
-    IndexAsEnumMultipleNameAttribute(CompareValueList compareValue, const NameList& prefix, const std::vector<int>& take,
-                                     std::string propertyToCheck, int color = -1);
+    IndexAsEnumMultipleNameAttribute(CompareValueList compareValue, const NameList& prefix,
+                                     const std::vector<int>& take, std::string propertyToCheck, int color = -1);
 };
 
 struct EditEnumPointAttribute : PelkoPropertyAttribute {

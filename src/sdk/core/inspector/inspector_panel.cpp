@@ -21,14 +21,16 @@ constexpr TextStyle kRowStyle{.size = 28, .align = HAlign::Left, .markup = false
 // Gives the number of rows made beneath this one.
 int CreateItem(Node& content, const LibRequiredDataValidateResult& result, int index, int depth) {
     // The font has one weight, so an outline in the text's own colour stands for bold.
-    const TextStyle style = result.IsValid ? kRowStyle.Colored(kValid) : kRowStyle.Colored(kInvalid).Outlined(1, kInvalid);
+    const TextStyle style =
+        result.IsValid ? kRowStyle.Colored(kValid) : kRowStyle.Colored(kInvalid).Outlined(1, kInvalid);
     const Placement row = TopLeft(kLeft + depth * kIndent, kTop + kRowHeight * index).Pivot(0, 1);
     widgets::AddText(content, "Item " + result.Name, result.Name, style, row.Size(Screen::Width() - 50, kRowHeight));
     KelvoSdkInspector::LogInfo(fmt::format("createItem {} , {} , {} , {} , {} , {} , (0.00, 1.00) , (0.00, 1.00)",
                                            result.Name, index, depth, Screen::Width(), Screen::Height(),
                                            platform::Device().ScreenDpi()));
     int beneath = 0;
-    for (const auto& dependency : result.deps) beneath += 1 + CreateItem(content, dependency, index + beneath + 1, depth + 1);
+    for (const auto& dependency : result.deps)
+        beneath += 1 + CreateItem(content, dependency, index + beneath + 1, depth + 1);
     return beneath;
 }
 

@@ -127,8 +127,9 @@ Task<std::string> KelvoSdkInspector::GetGCPProjectOfApp() {
 }
 
 Task<std::optional<std::string>> KelvoSdkInspector::GetRequiredData() {
-    const std::string url = fmt::format("{}/{}/public/inspector/required_libs.json?alt=media",
-                                        Settings().inspectorStorageUrl, platform::UrlEscape(Settings().inspectorBucket));
+    const std::string url =
+        fmt::format("{}/{}/public/inspector/required_libs.json?alt=media", Settings().inspectorStorageUrl,
+                    platform::UrlEscape(Settings().inspectorBucket));
     const HttpResponse response = co_await Download(url);
     if (response.Ok()) co_return response.body;
     Log::Error("Error: {}", response.error);

@@ -37,7 +37,8 @@ bool IsClassesNameExisted(const std::vector<std::string>& names) {
 bool FieldHolds(const std::string& owner, const ClassFieldRequireData& field) {
     using Form = ClassFieldRequireData::Form;
     if (field.form == Form::Unusable) throw std::runtime_error(field.name + " is neither a field's name nor an object");
-    if (field.form == Form::Object) Note("IsClassesExistedFields: {}, name: {}, type: {}", owner, field.name, field.type);
+    if (field.form == Form::Object)
+        Note("IsClassesExistedFields: {}, name: {}, type: {}", owner, field.name, field.type);
     const AndroidValue value = Android().Field({owner}, field.name);
     if (field.type.empty()) Note("IsClassesExistedFields: {} , {} , {}", owner, field.name, TruthText(value.IsNull()));
     if (value.IsNull()) return false;

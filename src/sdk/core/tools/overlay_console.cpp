@@ -47,7 +47,7 @@ void OverlayConsole::Awake() {
 
 void OverlayConsole::BuildPanel() {
     m_Panel = GetNode().AddChild("Open", Stretch());
-    m_Panel->Add<Image>(kBlack.WithAlpha(0.82f)).raycastTarget = true;
+    m_Panel->Add<Image>(kBlack.WithAlpha(0.92f)).raycastTarget = true;
     const Row rows[] = {
         {{"Clear", [this] { ClearLines(); }}, {"Close", [this] { IsShow = false; }}},
         OwnRow(),

@@ -18,7 +18,8 @@ constexpr Color kTabColor = Color::Hex(0xffa3c2);
 
 Node& AddTab(Node& popup, ServicesTestPanel& panel, const std::string& name) {
     const float x = (static_cast<float>(panel.tabs.size()) - 1) * 200;
-    panel.showButtons.emplace_back(AddFlatButton(popup, name + "Tab", name, kBody, kTabColor, Top(156, x).Size(192, 72)));
+    panel.showButtons.emplace_back(
+        AddFlatButton(popup, name + "Tab", name, kBody, kTabColor, Top(156, x).Size(192, 72)));
     Node& tab = popup.AddChild(name, Top(212).Size(600, 800).Pivot(0.5f, 1));
     tab.SetActive(panel.tabs.empty());
     panel.tabs.emplace_back(tab);
@@ -34,7 +35,8 @@ void LayOutInGrid(Node& tab) {
 Button& AddCommand(Node& tab, const std::string& caption, const Placement& placement = {}) {
     Button& button = AddButton(tab, caption, caption, placement);
     button.GetNode().GetInChildren<Text>(true)->style = kCaption.Size(26).OneLine();
-    button.onInteractableChanged.Add(&button, [&button](bool on) { button.GetNode().Require<Image>().greyedOut = !on; });
+    button.onInteractableChanged.Add(&button,
+                                     [&button](bool on) { button.GetNode().Require<Image>().greyedOut = !on; });
     return button;
 }
 
@@ -104,7 +106,7 @@ void BuildServicesTestPanel(Node& root) {
     popup.Add<TestPopup>();
     popup.Add<Image>(Color::Hex(0xffdce8)).raycastTarget = true;
     AddText(popup, "CoinTitle", "Coins", kBody.Size(32), TopLeft(72, 60));
-    panel.textCoin = AddText(popup, "Coins", "", kCaption.Size(44), TopLeft(136, 60).Pivot(0, 0.5f));
+    panel.textCoin = AddText(popup, "Coins", "", kCaption.Size(44).Align(HAlign::Left), TopLeft(272, 60).Size(280, 64));
     BuildAdsTab(AddTab(popup, panel, "Ads"), panel);
     BuildDataTab(AddTab(popup, panel, "Data"), panel);
     BuildToolsTab(AddTab(popup, panel, "Tools"));
