@@ -1,14 +1,17 @@
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/user_data.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "icecream/made/table_ice_cream.hpp"
 #include "icecream/making/progress_steps.hpp"
+#include "live/ending/end_live_popup.hpp"
 #include "live/ending/mission_end_gold_multiplier.hpp"
 #include "live/food/supermarket_mukbang_item.hpp"
 #include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "live/session/viewer_donate.hpp"
 #include "platform/local/local_services.hpp"
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/cone_steps.hpp"
@@ -30,6 +33,15 @@ void SaveAfterPlays(int plays) {
     });
 }
 
+// One whose next request is of that kind, since she has played the others.
+void SaveBeforeFirst(IceCreamType kind) {
+    SaveAtLevel(6, [kind](DBGameData& save) {
+        save.data.game_complete_count = 0;
+        save.data.play_ice_cream_mode_count[kind == IceCreamType::Cone ? "Roll" : "Cone"] = 1;
+        UserData::SetDataInt("show_tut_mukbang", 1);
+    });
+}
+
 // With no donations in the chat, so that every coin can be accounted for.
 IceCreamMukbang& QuietLive(Player& player, IceCreamType kind, const IceCreamCreationModel& recipe,
                            const std::string& shots = {}) {
@@ -39,6 +51,21 @@ IceCreamMukbang& QuietLive(Player& player, IceCreamType kind, const IceCreamCrea
     SetRemoteValue("max_comment_donate_time", "-1");
     SkipToLive(player, kind, recipe);
     return player.Find<IceCreamMukbang>();
+}
+
+// The same by way of the making, for a save of SaveBeforeFirst.
+IceCreamMukbang& MakeAndGoLive(Player& player, IceCreamType kind, const std::string& shots) {
+    ReachHome(player);
+    SetRemoteValue("max_comment_donate_time", "-1");
+    TakeRequest(player, shots);
+    if (kind == IceCreamType::Cone)
+        MakeCone(player, PlainCone());
+    else
+        MakeRoll(player, PlainRoll());
+    WaitOutDoneScreen(player);
+    auto& live = player.Find<IceCreamMukbang>();
+    EXPECT_EQ(live.Kind(), kind);
+    return live;
 }
 
 std::string Face(const IceCreamMukbang& live) { return live.m_Character->m_Character->CurrentName(1); }
@@ -121,6 +148,21 @@ TEST(Live, SheCriesOverMissedBitesAndGetsHungry) {
     });
 }
 
+TEST(Live, TheCameraFlashesAndKeepsItsPhoto) {
+    SaveAfterPlays(0);
+    Play([](Player& player) {
+        IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+        player.Wait(3s);
+        const Picture first = live.starterScreenShot;
+        EXPECT_FALSE(player.Sees("CupLive/Flash"));
+        player.Tap("CameraButton");
+        player.WaitUntil([&] { return live.m_FlashScreen->alpha == 1; }, "the flash", 0.5s);
+        player.WaitGone("CupLive/Flash", 0.5s);
+        EXPECT_TRUE(live.starterScreenShot && live.starterScreenShot != first);
+        EXPECT_TRUE(player.CanTap("CameraButton"));
+    });
+}
+
 TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
     SaveAfterPlays(1);
     Play([](Player& player) {
@@ -158,10 +200,10 @@ TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
 }
 
 TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
-    SaveAfterPlays(0);
+    SaveBeforeFirst(IceCreamType::Cone);
     Play(
         [](Player& player) {
-            IceCreamMukbang& live = QuietLive(player, IceCreamType::Cone, PlainCone(), "live/cone");
+            IceCreamMukbang& live = MakeAndGoLive(player, IceCreamType::Cone, "live/cone");
             player.Press("Place2");
             player.MoveTo(live.m_Mouth->GetNode().Position());
             player.Wait(2.6s);
@@ -180,25 +222,30 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
 
             player.Tap("ClaimAdButton");
             const int multiplier = bar.CurrentMultiplier();
+            // Taps that land before a slow video has covered the screen.
+            player.Find<EndLivePopup>().OnClickDoneMultiplier();
+            player.Find<EndLivePopup>().OnClickDone();
             WatchVideo(player);
             player.WaitGone("PopupEndLiveIceCream");
-            EXPECT_EQ(Saved().gold, gold + 200 * multiplier);
+            EXPECT_EQ(Saved().gold, gold + 300 * multiplier);
             EXPECT_EQ(Saved().data.play_ice_cream_mode_count.Get("Cone"), 1);
         },
         {.width = 640, .height = 1422});
 }
 
 TEST(Live, ARollLiveOffersTwoDonations) {
-    SaveAfterPlays(0);
+    SaveBeforeFirst(IceCreamType::Roll);
     EditSave([](DBGameData&) { GamePlayerPrefs::SaveLocalize("pt"); });
     Play(
         [](Player& player) {
-            QuietLive(player, IceCreamType::Roll, PlainRoll(), "live/roll");
-            const std::int64_t gold = Saved().gold;
+            IceCreamMukbang& live = MakeAndGoLive(player, IceCreamType::Roll, "live/roll");
             // The timer runs out during the video.
             player.WaitFor("DonationButton");
             player.Wait(8.5s);
+            const std::int64_t gold = Saved().gold;
             player.Tap("DonationButton");
+            // A tap that lands before a slow video has covered the screen.
+            live.m_ViewerDonate->OnClickReceive();
             WatchVideo(player);
             EXPECT_EQ(Saved().gold, gold + 1000);
             player.WaitFor("DonationButton");
@@ -209,7 +256,13 @@ TEST(Live, ARollLiveOffersTwoDonations) {
             EXPECT_EQ(Saved().gold, gold + 1000);
 
             EatIceCreams(player);
-            ClaimLiveReward(player, "live/roll");
+            const Vec2 claim = player.PositionOf("PopupEndLiveIceCream/ClaimButton");
+            SettleAndShoot(player, "live/roll", "end");
+            const std::int64_t unclaimed = Saved().gold;
+            player.Tap(claim);
+            player.Tap(claim);
+            player.WaitGone("PopupEndLiveIceCream");
+            EXPECT_EQ(Saved().gold, unclaimed + 300);
             EXPECT_EQ(Saved().data.last_mode_play, "Roll");
         },
         {.width = 852, .height = 1136});

@@ -11,6 +11,7 @@
 #include "home/lucky_wheel/popup_lucky_wheel.hpp"
 #include "home/main_home_panel.hpp"
 #include "modes/lunch_milktea/lunch/popup_lunch.hpp"
+#include "live/versus/popup_pk.hpp"
 #include "modes/lunch_milktea/milktea/milktea_scene.hpp"
 #include "modes/supermarket_parttime/parttime/popup_part_time_job.hpp"
 #include "modes/supermarket_parttime/supermarket/popup_supermarket.hpp"
@@ -68,7 +69,7 @@ void ButtonPartTimeJob::Open() {
 }
 
 void ButtonPK::Open() {
-    OpenBehindTransition([] {});  // UNCONNECTED: show PopupPK.
+    OpenBehindTransition([] { PopupPK::getInstance().Show(); });
 }
 
 void ButtonShop::Open() {

@@ -7,13 +7,15 @@
 
 namespace scoop {
 
-void LiveRoom::SetWall(const WallDecoSO* wall) {
+void ShowWall(Image& image, const WallDecoSO* wall) {
     if (!wall) wall = GameResourceManager::getInstance().GetWallItem(1);
     if (!wall) return;
-    m_WallImg->picture = wall->image;
-    EmptyHolder(m_WallImg->GetNode());
-    if (wall->hasAnimation && wall->animationUI) FillHolder(m_WallImg->GetNode(), wall->animationUI);
+    image.picture = wall->image;
+    EmptyHolder(image.GetNode());
+    if (wall->hasAnimation && wall->animationUI) FillHolder(image.GetNode(), wall->animationUI);
 }
+
+void LiveRoom::SetWall(const WallDecoSO* wall) { ShowWall(*m_WallImg, wall); }
 
 void LiveRoom::SetTable(const TableDecoSO* table) {
     if (!table) table = GameResourceManager::getInstance().GetTableItem(1);

@@ -8,6 +8,9 @@ class Image;
 struct TableDecoSO;
 struct WallDecoSO;
 
+// Its picture, with its animation as the only child.
+void ShowWall(Image& image, const WallDecoSO* wall);
+
 // The wall and the table of a live. A missing record means the first one, and without that the picture stays.
 class LiveRoom : public Component {
 public:

@@ -30,6 +30,8 @@ bool TapIfPossible(Player& player, const std::string& path) {
 
 std::string DismissTopPrompt(Player& player) {
     if (const auto popup = PopupManager::Instance().GetTopVisiblePopup()) {
+        // It takes no tap, and might close by itself under the finger.
+        if (popup->PopupId == "PopupFollowerGain") return popup->PopupId;
         for (const char* button : kWaysOut)
             if (TapIfPossible(player, popup->PopupId + "/" + button)) break;
         return popup->PopupId;
