@@ -1,8 +1,5 @@
 #include "modes/serving/serving_customer.hpp"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/node.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/canvas.hpp"
@@ -108,34 +105,13 @@ void ServingCustomer::ExitScreen() {
 }
 
 Tween ServingCustomer::CreateNaturalWalkSequence(Vec2 targetPosition, float duration, Ease ease, Action onComplete) {
-    const Vec2 start = GetNode().LocalPosition();
-    const float evenStep = duration / stepCount;
-    const Tween walk = tween::Sequence(*this);
-    for (int step = 0; step < stepCount; ++step) {
-        const float seconds = evenStep * (1 + Random::Range(-speedVariation, speedVariation));
-        const Vec2 point = start + (targetPosition - start) * (static_cast<float>(step + 1) / stepCount);
-        walk.Append(tween::LocalMove(GetNode(), point, seconds).SetEase(ease));
-        if (step + 1 < stepCount) AddHop(walk, start.y, seconds, step % 2 == 0 ? rotationAmount : -rotationAmount);
-    }
-    walk.Join(tween::Rotate(GetNode(), 0, evenStep / 2));
+    const Tween walk = gait.Start(*this, GetNode(), targetPosition, duration, ease);
     SoundConfig::getInstance().PlaySoundFootSteps(1.5f);
     return walk.OnComplete([=, this] {
         GetNode().SetLocalPosition(targetPosition);
         GetNode().SetRotation(0);
         onComplete();
     });
-}
-
-void ServingCustomer::AddHop(const Tween& walk, float ground, float seconds, float sway) {
-    const auto lift = [this, ground](float halfTurns) {
-        const float height = ground + std::sin(halfTurns * std::numbers::pi_v<float>) * bounceHeight;
-        GetNode().SetLocalPosition({GetNode().LocalPosition().x, height});
-    };
-    walk.Join(tween::Value(*this, 0, 1, seconds / 2, lift));
-    walk.Join(tween::Value(*this, 0, 1, seconds, [lift](float value) {
-        if (value > 0.5f) lift(value + 0.5f);
-    }));
-    walk.Join(tween::Rotate(GetNode(), sway, seconds / 2).SetLoops(2, LoopType::Yoyo));
 }
 
 void ServingCustomer::OpenOrder() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/tween/tween.hpp"
+#include "modes/natural_walk.hpp"
 
 namespace scoop {
 
@@ -33,10 +33,7 @@ public:
     Ease moveEase = Ease::OutBack;
     float exitDuration = 1;
     Ease exitEase = Ease::InBack;
-    float bounceHeight = 10;
-    float rotationAmount = 3;
-    float speedVariation = 0.2f;
-    int stepCount = 4;
+    NaturalWalk gait;
 
     ServingCustomer& SetGameController(ServingGameController& game);
     ServingCustomer& SetOnMoveCenterComplete(Action action);
@@ -76,7 +73,6 @@ protected:
 
 private:
     Tween CreateNaturalWalkSequence(Vec2 targetPosition, float duration, Ease ease, Action onComplete);
-    void AddHop(const Tween& walk, float ground, float seconds, float sway);
     void PlayAlone(const char* animation);
     void PlayMood(const char* animation);
     void FadeTimer(float alpha);

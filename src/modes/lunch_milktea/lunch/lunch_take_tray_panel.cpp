@@ -1,9 +1,6 @@
 #include "modes/lunch_milktea/lunch/lunch_take_tray_panel.hpp"
 
-#include <numbers>
-
 #include "engine/core/node.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "live/streamer/home_character_avatar.hpp"
 #include "modes/lunch_milktea/lunch/lunch_tracking.hpp"
@@ -45,32 +42,10 @@ Routine LunchTakeTrayPanel::WalkIn() {
 }
 
 Routine LunchTakeTrayPanel::Walk(Vec2 target) {
-    const Vec2 start = m_CharacterTransform->LocalPosition();
-    const float evenStep = moveDuration / stepCount;
-    _moveSequence = tween::Sequence(this);
-    for (int step = 0; step < stepCount; ++step) {
-        const float seconds = (1 + Random::Range(-speedVariation, speedVariation)) * evenStep;
-        const Vec2 stop = Lerp(start, target, (step + 1.0f) / stepCount);
-        _moveSequence.Append(tween::LocalMove(m_CharacterTransform, stop, seconds).SetEase(moveEase));
-        if (step + 1 < stepCount) JoinBounce(start.y, step % 2 == 0 ? rotationAmount : -rotationAmount, seconds);
-    }
-    _moveSequence.Join(tween::Rotate(m_CharacterTransform, 0, evenStep / 2));
+    _moveSequence = gait.Start(*this, *m_CharacterTransform, target, moveDuration, moveEase);
     SoundConfig::getInstance().PlaySoundFootSteps(stepSoundVolume);
     co_await Seconds(moveDuration);
     StandAt(target);
-}
-
-void LunchTakeTrayPanel::JoinBounce(float groundY, float tilt, float seconds) {
-    const auto lift = [this, groundY](float halfTurns) {
-        const float y = groundY + std::sin(halfTurns * std::numbers::pi_v<float>) * bounceHeight;
-        m_CharacterTransform->SetLocalPosition({m_CharacterTransform->LocalPosition().x, y});
-    };
-    const auto dip = [lift](float progress) {
-        if (progress > 0.5f) lift(progress + 0.5f);
-    };
-    _moveSequence.Join(tween::Value(this, 0, 1, seconds / 2, lift))
-        .Join(tween::Value(this, 0, 1, seconds, dip))
-        .Join(tween::Rotate(m_CharacterTransform, tilt, seconds / 2).SetLoops(2, LoopType::Yoyo));
 }
 
 void LunchTakeTrayPanel::StandAt(Vec2 position) {

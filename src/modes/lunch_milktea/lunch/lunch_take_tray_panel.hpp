@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
-#include "engine/tween/tween.hpp"
+#include "modes/natural_walk.hpp"
 
 namespace scoop {
 
@@ -19,10 +19,7 @@ public:
     Ref<Node> m_TrayStartPos, m_TrayFollowPos, customerStartPosition, customerExitPosition;
     float moveDuration = 1.5f;
     Ease moveEase = Ease::OutBack;
-    float bounceHeight = 10;
-    float rotationAmount = 3;
-    float speedVariation = 0.2f;
-    int stepCount = 4;
+    NaturalWalk gait;
     float stepSoundVolume = 0.3f;
 
     void Show();
@@ -33,7 +30,6 @@ private:
     Routine WalkIn();
     // Takes moveDuration, however long its steps turn out.
     Routine Walk(Vec2 target);
-    void JoinBounce(float groundY, float tilt, float seconds);
     void StandAt(Vec2 position);
 
     Tween _moveSequence;
