@@ -1,5 +1,6 @@
 #include "content/game_data_manager.hpp"
 #include "foundation/application_config.hpp"
+#include "foundation/text/localization.hpp"
 #include "modes/supermarket_parttime/parttime/pj_product_model.hpp"
 #include "play/steps/home_steps.hpp"
 
@@ -37,16 +38,18 @@ void Set(Player& player, const std::string& row, const std::string& text) {
 }
 
 TEST(TestMode, AsShippedNothingMakesATester) {
-    SaveAtLevel(1);
-    Play([](Player& player) {
+    SaveAtLevel(1, [](DBGameData&) { Localization::SetLanguage("pt"); });
+    const auto session = [](Player& player) {
         OpenProfile(player);
         Shot(player, "profile");
         player.Tap("PopupProfile/Photo");
         EXPECT_FALSE(player.Sees("UITestGame"));
         OpenGiftCode(player);
+        Shot(player, "gift_code_wide");
         ExpectRefusal(player);
         EXPECT_FALSE(ApplicationConfig::CHEAT_MODE || ApplicationConfig::TEST_MODE);
-    });
+    };
+    Play(session, {.width = 852});
     EXPECT_EQ(Saved().data.is_tester, 0);
 }
 
