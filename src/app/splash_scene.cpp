@@ -5,8 +5,10 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/application_config.hpp"
 #include "foundation/pooling/spawn_pool.hpp"
+#include "foundation/text/language_utils.hpp"
 #include "home/daily_login/daily_login_manager.hpp"
 #include "home/settings/popup_settings.hpp"
+#include "sdk/core/screens/sdk_texts.hpp"
 #include "sdk/kernel_object.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/startup/my_scene_manager.hpp"
@@ -21,6 +23,9 @@ namespace {
 void BuildSplashScene() {
     CreateSceneCamera();
     Node::Create("SpawnPool").Add<SpawnPool>().persistBetweenScenes = true;
+    sdk::SdkTexts::Translate = [](const std::string& term, const std::string& english) {
+        return LanguageUtils::GetLocalizeString(term, english, LanguageCategory::Common);
+    };
     sdk::CreateKernelObject();
     Node::Create("UpdateTaskMgr").Add<UpdateTaskMgr>();
     Node::Create("MyFirebase").Add<MyFirebase>();

@@ -4,6 +4,7 @@
 #include "sdk/core/screens/animation_scripts.hpp"
 #include "sdk/core/screens/force_update.hpp"
 #include "sdk/core/screens/sdk_rate_us.hpp"
+#include "sdk/core/screens/sdk_texts.hpp"
 #include "sdk/core/ui_debug_log.hpp"
 #include "sdk_test.hpp"
 
@@ -28,6 +29,25 @@ TEST_F(ScreensTest, ALostConnectionPausesTheGameUntilItIsBack) {
     Background(1s);
     EXPECT_FALSE(player.Sees("NoInternetPopup"));
     EXPECT_THAT(pauses, ElementsAre(true, false, true, false));
+}
+
+TEST_F(ScreensTest, APopupSpeaksTheLanguageOfTheMomentItShows) {
+    std::string language = "pt";
+    SdkTexts::Translate = [&](const std::string& term, const std::string& english) {
+        return language == "pt" ? "pt:" + term : english;
+    };
+    CreateKernelObject().autoCheckInternet = true;
+    Wait(1);
+    Settings().reachability = platform::Reachability::NotReachable;
+    player.WaitFor("NoInternetPopup");
+    EXPECT_EQ(player.Read("NoInternetPopup/Title"), "pt:sdk_no_internet_title");
+    EXPECT_EQ(player.Read("SdkContinue"), "pt:sdk_continue");
+
+    language = "en";
+    player.Tap("SdkContinue");
+    player.WaitFor("NoInternetPopup", 31s);
+    EXPECT_EQ(player.Read("NoInternetPopup/Title"), "No connection");
+    SdkTexts::Translate = nullptr;
 }
 
 TEST_F(ScreensTest, AnOlderVersionIsAskedToUpdate) {

@@ -12,6 +12,7 @@
 #include "sdk/core/screens/loading_transition.hpp"
 #include "sdk/core/screens/no_internet_panel.hpp"
 #include "sdk/core/screens/sdk_rate_us.hpp"
+#include "sdk/core/screens/sdk_texts.hpp"
 #include "sdk/core/screens/sdk_widgets.hpp"
 #include "sdk/core/ui_debug_log.hpp"
 
@@ -20,11 +21,22 @@ namespace {
 
 using namespace widgets;
 
+// Terms are looked up as "sdk_" + term.
+Text& Said(Text& label, const std::string& term) {
+    label.GetNode().Add<SdkTerm>(label, "sdk_" + term);
+    return label;
+}
+
+Button& Said(Button& button, const std::string& term) {
+    Said(*button.GetNode().Find("Caption")->Get<Text>(), term);
+    return button;
+}
+
 Button& AddCloseButton(Node& card) { return MakeButton(AddImage(card, "SdkClose", "close", TopRight(24, 24))); }
 
 // A hidden layer that dims and blocks the screen; gives the card on it, whose parent is that layer.
-Node& AddDialog(Node& root, const std::string& name, const std::string& art, const std::string& title,
-                const std::string& message) {
+Node& AddDialog(Node& root, const std::string& name, const std::string& art, const std::string& term,
+                const std::string& title, const std::string& message) {
     Node& layer = root.AddChild(name, Stretch());
     layer.Add<Image>(kPlum.WithAlpha(0.7f)).raycastTarget = true;
     layer.SetActive(false);
@@ -34,16 +46,16 @@ Node& AddDialog(Node& root, const std::string& name, const std::string& art, con
     pop.curve = [](float progress) { return Evaluate(Ease::OutBack, Clamp01(progress)); };
     pop.startOnEnable = true;
     if (!art.empty()) AddImage(card, "Picture", art, Top(138));
-    AddText(card, "Title", title, kBody.Size(40), Top(272).Size(440, 56));
-    AddText(card, "Message", message, kBody, Top(352).Size(430, 96));
+    Said(AddText(card, "Title", title, kBody.Size(40), Top(272).Size(440, 56)), term + "_title");
+    Said(AddText(card, "Message", message, kBody, Top(352).Size(430, 96)), term + "_msg");
     return card;
 }
 
-Node& AddWaitingContent(Node& root, const std::string& name, const std::string& message) {
+Node& AddWaitingContent(Node& root, const std::string& name, const std::string& term, const std::string& message) {
     Node& content = root.AddChild(name, Center());
     AddImage(content, "Spinner", "spinner", Center(0, 70)).GetNode().Add<RotateScriptSmooth>().degreesPerSecond = -240;
     AddImage(content, "Cup", "cup", Center(0, 70));
-    AddText(content, "Message", message, kCaption.Size(40), Center(0, -140).Size(560, 64));
+    Said(AddText(content, "Message", message, kCaption.Size(40), Center(0, -140).Size(560, 64)), term);
     return content;
 }
 
@@ -52,8 +64,8 @@ void BuildLoadingTransition(Node& root) {
     auto& cover = root.Add<LoadingTransition>();
     cover.canvasGroup = root.Add<CanvasGroup>();
     root.AddChild("Backdrop", Stretch()).Add<Image>(Color::Hex(0xffdce8));
-    cover.loadingAds = AddWaitingContent(root, "LoadingAds", "Ad break");
-    cover.loadingIap = AddWaitingContent(root, "LoadingIap", "One moment");
+    cover.loadingAds = AddWaitingContent(root, "LoadingAds", "ad_break", "Ad break");
+    cover.loadingIap = AddWaitingContent(root, "LoadingIap", "one_moment", "One moment");
     cover.graphicRaycaster = root.AddChild("InputCatcher", Stretch()).Add<TouchArea>();
     cover.fadeOut = true;
 }
@@ -61,18 +73,18 @@ void BuildLoadingTransition(Node& root) {
 void BuildNoInternetPanel(Node& root) {
     root.Add<Canvas>(kPopupOrder);
     auto& panel = root.Add<NoInternetPanel>();
-    Node& card = AddDialog(root, "NoInternetPopup", "offline", "No connection",
+    Node& card = AddDialog(root, "NoInternetPopup", "offline", "no_internet", "No connection",
                            "Check your internet connection to go on playing.");
     panel.popup = card.Parent();
-    panel.continueButton = AddButton(card, "SdkContinue", "Continue");
+    panel.continueButton = Said(AddButton(card, "SdkContinue", "Continue"), "continue");
 }
 
 void BuildForceUpdate(Node& root) {
     root.Add<Canvas>(kPopupOrder + 1);
     auto& update = root.Add<ForceUpdate>();
-    Node& card = AddDialog(root, "ForceUpdatePopup", "update", "Time to update",
+    Node& card = AddDialog(root, "ForceUpdatePopup", "update", "force_update", "Time to update",
                            "A new version of the game is waiting for you in the store.");
-    AddButton(card, "SdkUpdate", "Update").onClick.Add(&update, &ForceUpdate::OnContinueClick);
+    Said(AddButton(card, "SdkUpdate", "Update"), "update").onClick.Add(&update, &ForceUpdate::OnContinueClick);
     Button& close = AddCloseButton(card);
     close.onClick.Add(&update, &ForceUpdate::OnCloseClick);
     update.popupForceUpdate = card.Parent();
@@ -85,7 +97,7 @@ void BuildRateUs(Node& root) {
     root.Add<Canvas>(kPopupOrder);
     auto& panel = root.Add<SdkRateUs>();
     panel.starOnEnable = kStars;
-    Node& rating = AddDialog(root, "Rating", "", "Enjoying the game?", "Tap a star to tell us how much.");
+    Node& rating = AddDialog(root, "Rating", "", "rating", "Enjoying the game?", "Tap a star to tell us how much.");
     for (int count = 1; count <= kStars; ++count) {
         Image& image =
             AddImage(rating, fmt::format("Star{}", count), "star_on", Top(150, (count - 3) * 86.0f).Size(84));
@@ -97,13 +109,14 @@ void BuildRateUs(Node& root) {
         script.spriteOff = Art("star_off");
         panel.starScripts.emplace_back(script);
     }
-    AddButton(rating, "SdkRate", "Rate").onClick.Add(&panel, [&panel] {
+    Said(AddButton(rating, "SdkRate", "Rate"), "rate").onClick.Add(&panel, [&panel] {
         panel.RateUs();
         panel.ShowFeedbackForm();
     });
     AddCloseButton(rating).onClick.Add(&panel, &SdkRateUs::Close);
-    Node& feedback = AddDialog(root, "Feedback", "cup", "Thank you!", "Is there something that we could do better?");
-    AddButton(feedback, "SdkFeedback", "Write to us").onClick.Add(&panel, [&panel] {
+    Node& feedback =
+        AddDialog(root, "Feedback", "cup", "feedback", "Thank you!", "Is there something that we could do better?");
+    Said(AddButton(feedback, "SdkFeedback", "Write to us"), "write_to_us").onClick.Add(&panel, [&panel] {
         Kernel::OpenHelpAndSupport();
         panel.Close();
     });
