@@ -1,3 +1,4 @@
+#include "platform/files.hpp"
 #include "sdk/core/remote/download_level_manager.hpp"
 #include "sdk_test.hpp"
 #include "support/loopback_server.hpp"
@@ -37,6 +38,11 @@ TEST_F(LevelPackTest, IsDownloadedOnceAndThenUsedAtAnyLevel) {
         EXPECT_EQ(DownloadLevelManager::mapId, "lv_10_20");
     }
     EXPECT_THAT(server.Requests(), SizeIs(1));
+    // The remote address names no file: the cache goes by its digest, and the pack's names stay in memory.
+    Texts cached;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::DataFolder() / "level_packs"))
+        cached.push_back(entry.path().filename().string());
+    EXPECT_THAT(cached, ElementsAre(testing::MatchesRegex("[0-9a-f]{32}")));
     EXPECT_THAT(Sent("download_level_data"),
                 ElementsAre("phase=start map_id=lv_10_20", "phase=success map_id=lv_10_20"));
 }
