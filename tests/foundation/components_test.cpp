@@ -2,6 +2,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/image.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/world/sprite.hpp"
 #include "foundation/components/back_button.hpp"
@@ -22,6 +23,7 @@ protected:
         Node& close = popup.AddChild("Close");
         close.Add<Button>().onClick.Add(&close, [this, name] { heard += name; });
         close.Add<BackButton>();
+        if (name != "bare") close.Add<Image>();
         PopupManager::Instance().OnShowPopup(popup);
         return popup;
     }
@@ -41,6 +43,13 @@ TEST_F(Components, TheBackKeyClicksOnlyTheTopPopupAndNotOneThatHasGone) {
     upper.Destroy();
     Wait(0.2s);
     EXPECT_EQ(heard, "upper");
+}
+
+TEST_F(Components, ABackButtonWithoutAnImageIgnoresTheKey) {
+    OpenPopup("bare", 500);
+    Input::FeedKey(Key::Back);
+    Wait(0.2s);
+    EXPECT_EQ(heard, "");
 }
 
 TEST_F(Components, ANodeHasOneBackListenerWhichHearsEachPressOnce) {

@@ -45,12 +45,18 @@ TEST_F(Pools, TheHardLimitHoldsUntilAnInstanceComesBack) {
     EXPECT_EQ(first->Position(), Vec2(3, 4));
 }
 
-TEST_F(Pools, ABinThatCannotGrowGivesNone) {
-    bin.initialCount = 1;
-    bin.growCount = 0;
-    SpawnPool::addBin(bin);
-    EXPECT_TRUE(SpawnPool::spawn(kCoin));
-    EXPECT_FALSE(SpawnPool::spawn(kCoin));
+TEST_F(Pools, ABinThatCannotGrowGivesNoneWithOrWithoutAHardLimit) {
+    for (const bool limited : {false, true}) {
+        SpawnBin coins(kCoin);
+        coins.initialCount = 1;
+        coins.growCount = 0;
+        coins.useHardLimit = limited;
+        coins.hardLimit = 3;
+        SpawnPool::addBin(coins);
+        EXPECT_TRUE(SpawnPool::spawn(kCoin)) << limited;
+        EXPECT_FALSE(SpawnPool::spawn(kCoin)) << limited;
+        SpawnPool::removeBin(SpawnPool::binFor(kCoin));
+    }
 }
 
 TEST_F(Pools, DespawningTwiceDestroysAndTheBinSkipsTheRemains) {

@@ -82,8 +82,8 @@ TEST_F(ScreenFitting, TheFollowCameraKeepsItsLimitAndIgnoresTheSlackZone) {
     target.SetPosition({9, 2});
     auto& camera = Node::Create("Camera").Add<MyFollowCamera>();
     camera.SetOffsetZ(0, 8, 16);
-    camera.m_X.limited = true;
-    camera.m_X.max = 5;
+    camera.m_EnableLimitX = true;
+    camera.m_MaxPos.x = 5;
     camera.StartFollow(target);
     Wait(3s);
     const Vec2 settled = camera.GetNode().Position();

@@ -5,6 +5,7 @@
 #include "engine/core/record.hpp"
 #include "engine/core/resources.hpp"
 #include "foundation/utils/collection_utils.hpp"
+#include "foundation/utils/color_utils.hpp"
 #include "foundation/utils/digest_utils.hpp"
 
 namespace scoop {
@@ -55,6 +56,18 @@ TEST(Digests, MatchKnownValues) {
         EXPECT_EQ(MyUtils::Base64Decode(MyUtils::Base64Encode(text)), text);
     EXPECT_THROW(MyUtils::Base64Decode("a*c="), DataError);
     EXPECT_THROW(MyUtils::BytesFromHexString("1g"), DataError);
+}
+
+TEST(Colours, ReadEveryHexFormWithOrWithoutTheHash) {
+    const std::pair<const char*, Color> cases[] = {{"28B519", Color::Hex(0x28b519)},
+                                                   {"#f0a", Color::Hex(0xff00aa)},
+                                                   {"#f0a8", Color::Hex(0xff00aa, 0x88 / 255.0f)},
+                                                   {"#B232E280", Color::Hex(0xb232e2, 0x80 / 255.0f)},
+                                                   {"#12345", kWhite},
+                                                   {"red", kWhite}};
+    for (const auto& [text, colour] : cases) EXPECT_EQ(MyUtils::ParseColor(text), colour) << text;
+    EXPECT_EQ(MyUtils::GetPriceColor(false), kWhite);
+    EXPECT_EQ(MyUtils::FormatPriceColor(5, false), "<color='#FFFFFF'>5</color>");
 }
 
 struct Order {

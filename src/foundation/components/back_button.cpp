@@ -2,6 +2,7 @@
 
 #include "engine/input/input.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/image.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/call_func_delay.hpp"
 #include "foundation/simple_log.hpp"
@@ -21,7 +22,8 @@ void BackButton::Start() { SimpleLog::Log("BackPress: " + GetNode().Name()); }
 void BackButton::Update() {
     if (!Input::KeyWentDown(Key::Back)) return;
     Button* button = GetNode().Get<Button>();
-    const Canvas* canvas = GetNode().GetInParent<Canvas>();
+    // The layer that draws the button's face decides whether it is on top.
+    const Canvas* canvas = GetNode().Get<Image>() ? GetNode().GetInParent<Canvas>() : nullptr;
     if (!button || !canvas || canvas->EffectiveOrder() < PopupManager::Instance().GetLastSortingOrder()) return;
     CallFuncDelay::CallFunc(kClickDelay, true, button->Guard([button] { button->Click(); }));
 }

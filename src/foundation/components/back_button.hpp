@@ -4,8 +4,8 @@
 
 namespace scoop {
 
-// Lets the back key tap the button on its node, unless an open popup lies above that button's canvas. Not for a popup
-// that has an OnBackPressListener, or the key acts twice.
+// Lets the back key tap the button on its node, unless an open popup lies above the canvas of the button's image. The
+// node needs a button and an image. Not for a popup that has an OnBackPressListener, or the key acts twice.
 class BackButton : public Component {
 public:
     void Start() override;

@@ -3,7 +3,10 @@
 namespace scoop::MyUtils {
 
 Color ParseColor(const std::string& text) {
-    return Color::Parse(text.find('#') == text.npos ? "#" + text : text).value_or(kWhite);
+    std::string hex = text.find('#') == text.npos ? "#" + text : text;
+    // The short form with alpha, as its long form.
+    if (hex.size() == 5 && hex[0] == '#') hex = {'#', hex[1], hex[1], hex[2], hex[2], hex[3], hex[3], hex[4], hex[4]};
+    return Color::Parse(hex).value_or(kWhite);
 }
 
 Color GetPriceColor(bool canAfford) { return ParseColor(GetPriceColorCode(canAfford)); }
