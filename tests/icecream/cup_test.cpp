@@ -1,5 +1,6 @@
 #include "content/game_data_manager.hpp"
 #include "content/game_resource_manager.hpp"
+#include "engine/render/canvas.hpp"
 #include "foundation/pooling/spawn_pool.hpp"
 #include "icecream/cup/base_make_ice_cream_controller.hpp"
 #include "icecream/cup/cup_making_view.hpp"
@@ -125,6 +126,28 @@ TEST_F(CupTest, WithoutARequestTheListIsPlain) {
     EXPECT_FALSE(making.m_DecorItemAdapter->Data().back().recommend);
     EXPECT_FALSE(player.Sees("ListHand"));
     EXPECT_FALSE(player.Sees("RequestCard"));
+}
+
+struct CupWithPanel : CupWithoutRequest {
+    using MakingController::HideBottomGroup;
+    using MakingController::ShowBottomGroup;
+};
+
+TEST_F(CupTest, APanelShownAgainWhileItFadesOutStaysInPlay) {
+    auto& making = making::AddController<CupWithPanel>(canvas, "Making", BuildCupMaking);
+    making.SetActive(true);
+    making.StartMakingIceCream();
+    Wait(1);
+    CanvasGroup& panel = *making.m_BottomGroup;
+    making.HideBottomGroup();
+    Wait(0.4);
+    making.ShowBottomGroup();
+    for (int frame = 0; frame < 60; ++frame) {
+        Wait(1 / 60.0);
+        ASSERT_TRUE(panel.IsActive()) << "frame " << frame;
+    }
+    EXPECT_TRUE(panel.interactable);
+    EXPECT_FLOAT_EQ(panel.alpha, 1);
 }
 
 TEST_F(CupTest, APourCountsMovementOnlyAndEndsOnceAtAFullBar) {

@@ -5,9 +5,11 @@
 #include "icecream/cone/make_ice_cream_cone_controller.hpp"
 #include "icecream/cone/pour_cream_controller.hpp"
 #include "icecream/cone/stirring_state_controller.hpp"
+#include "steps/ad_steps.hpp"
 #include "steps/cone_steps.hpp"
 #include "steps/making_stage.hpp"
 #include "support/data/saves.hpp"
+#include "support/sdk/remote_values.hpp"
 
 namespace scoop {
 namespace {
@@ -49,8 +51,14 @@ TEST(ConeMaking, ABoughtCreamIsChargedOnceAndOnlyAMovingSpoonStirs) {
     EditSave([](DBGameData& save) { save.level = 3; });
     Play([](Player& player) {
         StartMaking(player, IceCreamType::Cone, kRequest);
-        ChooseAndConfirm(player, {3, 3, 6});
-        EXPECT_EQ(player.Find<MakingController>().creamIndex, 3);
+        auto& making = player.Find<MakingController>();
+        // Matcha asks for a video and for gold: the video lifts both.
+        SetRemoteValue("Cone_Ingredient_matcha_price", "40");
+        TapMaterial(player, 4);
+        WatchVideo(player);
+        player.WaitUntil([&] { return making.creamIndex == 4; }, "the video's end");
+        ChooseAndConfirm(player, {3, 3, 6, 4, 3});
+        EXPECT_EQ(making.creamIndex, 3);
 
         player.Tap("CookButton");
         const Image& bar = *player.Find<StirringStateController>().m_ProgressImage;
@@ -69,6 +77,7 @@ TEST(ConeMaking, ABoughtCreamIsChargedOnceAndOnlyAMovingSpoonStirs) {
         MakeCone(player, PlainCone());
     });
     EXPECT_EQ(Saved().gold, 7500);
+    EXPECT_THAT(Saved().data.item_unlocked.Get("Cone_Ingredient"), testing::IsSupersetOf({3, 4}));
 }
 
 TEST(ConeMaking, TheLeverFillsOnlyWhileItIsHeldAndALateGripDoesNotReachTheNextCone) {
