@@ -1,0 +1,66 @@
+#include "data/quests/daily_quest_manager.hpp"
+#include "play/steps/home_steps.hpp"
+#include "shell/popup/popup_manager.hpp"
+
+namespace scoop {
+namespace {
+
+std::string TopPopup() {
+    const auto top = PopupManager::Instance().GetTopVisiblePopup();
+    return top ? top->PopupId : "";
+}
+
+TEST(Popups, StackUpAndTheBackKeyClosesOnlyTheTopOne) {
+    SaveAtLevel(2);
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("UIHeader/SettingsButton");
+        player.WaitFor("PopupSettings/Frame");
+        player.Tap("PopupSettings/Language");
+        player.WaitFor("PopupSelectLanguage/Frame");
+        player.Wait(0.6s);
+        player.Shot("shell/popup_stack");
+        EXPECT_EQ(PopupManager::Instance().GetVisiblePopupCount(), 2);
+        EXPECT_EQ(TopPopup(), "PopupSelectLanguage");
+
+        player.Back();
+        player.WaitGone("PopupSelectLanguage/Frame");
+        EXPECT_EQ(TopPopup(), "PopupSettings");
+        EXPECT_TRUE(player.CanTap("PopupSettings/Music"));
+
+        player.Back();
+        player.WaitGone("PopupSettings/Frame");
+        EXPECT_EQ(PopupManager::Instance().GetVisiblePopupCount(), 0);
+        EXPECT_EQ(PopupManager::Instance().GetLastSortingOrder(), 0);
+        // With nothing open, the key reaches the home screen, which has nothing to close.
+        player.Back();
+        player.Wait(0.5s);
+        EXPECT_TRUE(player.CanTap("StartButton"));
+    });
+}
+
+TEST(Popups, ClaimedGoldFliesToTheHeaderWhichCountsUpToIt) {
+    SaveAtLevel(7, [](DBGameData& save) {
+        save.data.daily_quest_time = DateTime::Now();
+        save.data.daily_quest = {{"lunch", {}}, {"retired", {}}, {"versus", {}}, {"collab", {}}};
+    });
+    Play([](Player& player) {
+        ReachHome(player);
+        EXPECT_EQ(player.Read("UIHeader/Gold"), "10000");
+        DailyQuestManager::getInstance().RecordAddQuest(DailyQuestType::PlayLunch, 1);
+        player.Tap("DailyQuestButton");
+        player.Wait(0.6s);
+        player.Tap("Quest1/ClaimButton");
+        player.Wait(0.8s);
+        player.Shot("shell/coins_to_header");
+        EXPECT_GT(player.Count("GoldCoin"), 10);
+
+        player.Wait(2.5s);
+        EXPECT_EQ(player.Count("GoldCoin"), 0);
+        EXPECT_EQ(player.Read("UIHeader/Gold"), "10500");
+        EXPECT_EQ(Saved().gold, 10500);
+    });
+}
+
+}  // namespace
+}  // namespace scoop
