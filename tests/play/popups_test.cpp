@@ -28,6 +28,14 @@ TEST(Popups, StackUpAndTheBackKeyClosesOnlyTheTopOne) {
         EXPECT_EQ(TopPopup(), "PopupSettings");
         EXPECT_TRUE(player.CanTap("PopupSettings/Music"));
 
+        // Choosing a language closes its list and translates what lies beneath at once.
+        player.Tap("PopupSettings/Language");
+        player.Tap(Label("Português"));
+        player.WaitGone("PopupSelectLanguage/Frame");
+        EXPECT_EQ(player.Read("PopupSettings/Ribbon"), "Ajustes");
+        player.Wait(0.5s);
+        player.Shot("shell/settings_pt");
+
         player.Back();
         player.WaitGone("PopupSettings/Frame");
         EXPECT_EQ(PopupManager::Instance().GetVisiblePopupCount(), 0);
