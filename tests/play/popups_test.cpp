@@ -1,6 +1,8 @@
 #include "data/quests/daily_quest_manager.hpp"
+#include "platform/local/local_services.hpp"
 #include "play/steps/home_steps.hpp"
 #include "shell/popup/popup_manager.hpp"
+#include "shell/prompts/popup_rate.hpp"
 
 namespace scoop {
 namespace {
@@ -44,6 +46,36 @@ TEST(Popups, StackUpAndTheBackKeyClosesOnlyTheTopOne) {
         player.Back();
         player.Wait(0.5s);
         EXPECT_TRUE(player.CanTap("StartButton"));
+    });
+}
+
+TEST(Popups, TheRatingOpensOverTheSettingsAndIsAskedForOnlyOnce) {
+    SaveAtLevel(2);
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("UIHeader/SettingsButton");
+        player.Tap("PopupSettings/RateButton");
+        player.WaitFor("PopupRate/Star_1");
+        player.Tap("PopupRate/Star_3");
+        player.Wait(0.6s);
+        player.Shot("shell/rate_over_settings");
+        EXPECT_EQ(TopPopup(), "PopupRate");
+
+        player.Tap("PopupRate/RateButton");
+        player.WaitGone("PopupRate");
+        EXPECT_THAT(platform::Local().device.openedUrls, testing::ElementsAre(testing::StartsWith("mailto:")));
+        EXPECT_TRUE(PopupRate::IsShownAndClicked());
+        // The settings come back without the button.
+        player.WaitFor("PopupSettings/Music");
+        EXPECT_FALSE(player.Sees("PopupSettings/RateButton"));
+        player.Back();
+        player.WaitGone("PopupSettings/Frame");
+    });
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("UIHeader/SettingsButton");
+        player.WaitFor("PopupSettings/Music");
+        EXPECT_FALSE(player.Sees("PopupSettings/RateButton"));
     });
 }
 
