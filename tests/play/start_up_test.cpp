@@ -29,7 +29,8 @@ double RideIn(Player& player) {
 TEST(StartUp, TheFirstStartMakesAPlayerAndTheSecondFindsThem) {
     Play(
         [](Player& player) {
-            player.WaitFor("Splash/Logo");
+            // The first frame already shows the splash.
+            player.WaitFor("Splash/Logo", 0.5s);
             player.Shot("shell/splash");
             EXPECT_LT(RideIn(player), 2);
             EXPECT_TRUE(GameDataManager::getInstance().m_IsFirstOpen);

@@ -25,6 +25,28 @@ Task<OpenNextAction> RevealTwice() {
     co_return co_await RewardShower(second, true).ShowReward(false);
 }
 
+ItemRewardDataConfig Configured(std::string type, int amount) {
+    ItemRewardDataConfig line;
+    line.item_type = std::move(type);
+    line.amount = amount;
+    return line;
+}
+
+TEST(ConfiguredReward, PaysOnlyGoldExperienceAndRubyAndTakesAnUnknownKindForGold) {
+    const OfferData paid = ItemRewardDataConfig::ConvertListRewardConfigToOfferData(
+        {Configured("gold", 100), Configured("gold", 50), Configured("exp", 10), Configured("ruby", 3),
+         Configured("stamina", 5), Configured("skin", 1), Configured("Ruby", 7)});
+    EXPECT_EQ(std::tuple(paid.gold, paid.exp, paid.ruby, paid.stamina), std::tuple(157, 10, 3, 0));
+    EXPECT_EQ(ItemRewardData(RewardType::stamina, 5).ConvertToOfferData().stamina, 5);
+
+    for (const auto& [rarity, normalised] : {std::pair{0, 3}, {2, 3}, {4, 4}}) {
+        ItemRewardDataConfig special = Configured("skin", 1);
+        special.special = 1;
+        special.rarity = rarity;
+        EXPECT_EQ(special.Clone().rarity, normalised) << rarity;
+    }
+}
+
 TEST_F(RewardDisplayTest, ACellDrawsEveryKindAndExplainsOnlyNamedOnes) {
     ItemRewardData skin(RewardType::skin, 1, "Minty");
     skin.e_name_code = "Minty";
