@@ -11,8 +11,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -gline-tables-only)
 add_link_options(-fuse-ld=mold ${SCOOP_EXTRA_LINK_OPTIONS})
 
+# A separate build can try another set, for example "thread" for the workers.
+set(SCOOP_SANITIZERS "address,undefined" CACHE STRING "The sanitizers of the test build")
 if(SCOOP_TESTS)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    set(sanitizers -fsanitize=${SCOOP_SANITIZERS} -fno-sanitize-recover=undefined)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()

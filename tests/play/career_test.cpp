@@ -138,6 +138,27 @@ TEST(Settings, SwitchesAndTheLanguageTakeEffectAndOutlastARestart) {
     });
 }
 
+TEST(Settings, OfferPrivacyOptionsOnlyWhereTheConsentRulesAskForThem) {
+    SaveAtLevel(1);
+    Play([](Player& player) {
+        ReachHome(player);
+        player.Tap("SettingsButton");
+        player.WaitFor("PopupSettings/RateButton");
+        EXPECT_FALSE(player.Sees("PopupSettings/PrivacyButton"));
+    });
+    Play(
+        [](Player& player) {
+            Localization::SetLanguage("pt");
+            ReachHome(player);
+            player.Tap("SettingsButton");
+            Look(player, "PopupSettings/PrivacyButton", "settings_privacy");
+            EXPECT_EQ(player.Read("PopupSettings/PrivacyButton"), "Privacidade");
+            player.Tap("PopupSettings/PrivacyButton");
+            player.WaitFor("PrivacyForm");
+        },
+        {.settings = R"({"adConsentRequired": true})"});
+}
+
 TEST(Career, ThePopupsFitOtherScreensInPortuguese) {
     for (const auto& [shape, options] :
          {std::pair{"tall", TestOptions{.height = 1422}}, {"wide", TestOptions{.width = 852}}}) {

@@ -1,4 +1,5 @@
 #include "foundation/application_config.hpp"
+#include "foundation/text/localization.hpp"
 #include "sdk/ads_analytics/ads/ads_manager.hpp"
 #include "services/ads/android_memory_checker.hpp"
 #include "services/ads/my_admob_app_open_ad_manager.hpp"
@@ -90,10 +91,13 @@ TEST_F(Ads, WithNoFillOrNoNetworkThePlayerIsToldAndTheAnswerIsFalse) {
     EXPECT_EQ(ToastText(), "No videos available!");
     platform::Settings().reachability = platform::Reachability::NotReachable;
     TravinAdUtils::ShowRewardedVideo("a", Answer());
-    EXPECT_THAT(ToastText(), testing::HasSubstr("connect to"));
+    EXPECT_EQ(ToastText(), "Please connect to internet");
+    Localization::SetLanguage("pt");
+    TravinAdUtils::ShowRewardedVideo("a", Answer());
+    EXPECT_EQ(ToastText(), "Conecte-se à internet");
     TravinAdUtils::ShowInterstitial("Done", Answer());
 
-    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_THAT(answers, ElementsAre(false, false, false, true));
     EXPECT_EQ(progress.ad_rewarded_video_watched + progress.ad_inter_watched, 0);
 }
 

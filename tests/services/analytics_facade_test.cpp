@@ -81,10 +81,12 @@ TEST_F(RemoteValues, ZeroEmptyAndUnreadableValuesGiveTheDefault) {
     EXPECT_THAT(Config::GetEnableLanguages(), ElementsAre("", "en", " vi"));
 }
 
-// Otherwise every later start would wait on the splash for an advertisement that never fills.
-TEST_F(RemoteValues, AppOpenAdsAreShippedSwitchedOff) {
+// Otherwise every later start would wait on the splash for an advertisement that never fills, and the players of a
+// translation would not be offered it.
+TEST_F(RemoteValues, TheShippedDefaultsSwitchAppOpenAdsOffAndNameEveryLanguage) {
     StartSdk();
     EXPECT_EQ(TravinFirebase_RemoteConfig::GetConfigInt("enable_ad_app_open", 1), -1);
+    EXPECT_THAT(TravinFirebase_RemoteConfig::GetEnableLanguages(), ElementsAre("en", "pt"));
 }
 
 }  // namespace

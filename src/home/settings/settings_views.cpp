@@ -1,6 +1,7 @@
 #include "home/settings/popup_select_language.hpp"
 #include "home/settings/popup_settings.hpp"
 #include "home/settings/setting_rows.hpp"
+#include "services/app/gdpr_privacy_button.hpp"
 #include "shell/kit/kit.hpp"
 #include "shell/widgets/buttons.hpp"
 
@@ -44,10 +45,16 @@ void BuildSettings(Node& root) {
     Node& language = BuildRow(list, "Language", "glyph_globe", Tone::Sky, kit::Loc("Settings/language", "Language"));
     popup.txtLanguage = kit::Pill(language, "Current", Right(108, 3).Size(180, 54), {}, {}, Tone::Sky).label;
     kit::MakeButton(language, {popup, &PopupSettings::OnClickSelectLanguage});
+    // The privacy button shows itself only to players whom the consent rules give a choice.
+    Node& buttons = kit::Row(list, "Buttons", Center().Size(480, 88));
     popup.m_RateBtn =
-        kit::IconTextButton(list, "RateButton", Center().Size(320, 88), "star_on",
+        kit::IconTextButton(buttons, "RateButton", Center().Size(264, 88), "star_on",
                             kit::Loc("Common/rate_title", "Rate us"), {popup, &PopupSettings::OnClickRateBtn})
             .GetNode();
+    kit::TextButton(buttons, "PrivacyButton", Center().Size(200, 88), kit::Loc("Settings/privacy", "Privacy"), {},
+                    Tone::Sky)
+        .GetNode()
+        .Add<GDPRPrivacyButton>();
 }
 
 void BuildLanguageButton(Node& root) {
