@@ -168,6 +168,11 @@ TEST_F(ShippedContent, TheRoomHasItsFreeDefaultsAndEveryDecorationItsLook) {
         ExpectTemplate(food.prefab, "food " + food.namecode);
     }
     Expect(!content.list_npc_avatar.empty(), "no picture in Images/Avatar");
+    // Price below 1 grants an item at the start, so one that advertisements unlock needs a price too.
+    for (const DecoItemType type : EnumValues<DecoItemType>())
+        for (const DecoItemSO* item : content.Decorations(type))
+            Expect(item->ad_count_require <= 0 || item->buy_price >= 1 || item->is_limited,
+                   EnumName(type) + " " + item->NameCode() + ": unlocked by advertisements but free");
 
     // Decoration rewards anywhere in the tables name items that exist.
     for (const std::string& file : Resources::List("content/ScriptableObjects/DataConfig")) {
@@ -214,10 +219,21 @@ TEST_F(ShippedContent, ProductsAndDishesHaveTheirViews) {
         Expect(dishes.contains(unlock.foodNamecode),
                "LunchUnlockDataConfigSO: no food " + EnumName(unlock.foodNamecode));
 
-    for (const auto& product : content.PartTimeProductDatabase())
+    std::set<PJProduct> products;
+    for (const auto& product : content.PartTimeProductDatabase()) {
+        const std::string owner = "part-time " + EnumName(product.product);
+        products.insert(product.product);
+        Expect(!product.ingredients.empty(), owner + ": no ingredients");
+        Expect(content.GetCookingMethodByNameCode(product.cookingMethod) != nullptr, owner + ": no cooking method");
         for (const PJIngredient ingredient : product.ingredients)
             Expect(content.GetIngredientByNameCode(ingredient) != nullptr,
-                   "part-time " + EnumName(product.product) + ": no ingredient " + EnumName(ingredient));
+                   owner + ": no ingredient " + EnumName(ingredient));
+    }
+    for (const PJProduct product : EnumValues<PJProduct>())
+        Expect(product == PJProduct::None || products.contains(product), "no part-time product " + EnumName(product));
+    for (const PJIngredient ingredient : EnumValues<PJIngredient>())
+        Expect(ingredient == PJIngredient::None || content.GetIngredientByNameCode(ingredient),
+               "no part-time ingredient " + EnumName(ingredient));
     EXPECT_THAT(faults, IsEmpty());
 }
 
@@ -240,6 +256,11 @@ TEST_F(ShippedContent, TablesAreWholeAndTheirTermsExist) {
     for (const auto& award : GameDataManager::GetAwardDataModels())
         ExpectTerm("require_" + award.namecode, LanguageCategory::Award);
     EXPECT_EQ(GameDataManager::GetListIceCreamMode().front(), IceCreamType::Basic);
+    const IceCreamPriorityConfig& priorities = content.priorityConfig;
+    for (const float priority : {priorities.ingredientPriority, priorities.cupPriority, priorities.decoPriority,
+                                 priorities.siroPriority, priorities.toppingPriority})
+        Expect(priority >= 0 && priority <= 1, "IceCreamPrioritySO: " + std::to_string(priority));
+    DBHelper::GetTutorialConfigSO();
 
     for (const GameFeature feature : EnumValues<GameFeature>()) {
         if (feature == GameFeature::None) continue;
