@@ -74,7 +74,11 @@ TEST_F(SmallContentTest, ADamagedFileOrARepeatedKeyIsNamedAndCostsNothingElse) {
     Write("Skin/copy", R"([{"index": 1, "skinName": "Impostor"}, {"index": 7, "skinName": "Last"}])");
     ExpectError("Skin/broken.json: [0].index");
     ExpectError("Skin/copy.json: the key 1 is used twice");
+    std::filesystem::remove(TestFolder() / "resources/content/ScriptableObjects/DataConfig/IceCreamPrioritySO.json");
+    ExpectError("IceCreamPrioritySO");
     content.InitResource();
+    EXPECT_EQ(content.priorityConfig.cupPriority, 0);
+    EXPECT_EQ(content.GetRandomRecommendations(IceCreamType::Basic).creamIndexs.size(), 4u);
     EXPECT_EQ(content.GetSkinItem(1)->skinName, "Davada");
     EXPECT_TRUE(content.FindSkinWithName("Last"));
     EXPECT_FALSE(GameResourceManager::GetSupermarketMukbangItem("../../UI/Common/UIHeader"));
