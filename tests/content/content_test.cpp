@@ -74,7 +74,11 @@ TEST_F(SmallContentTest, ADamagedFileOrARepeatedKeyIsNamedAndCostsNothingElse) {
     Write("Skin/copy", R"([{"index": 1, "skinName": "Impostor"}, {"index": 7, "skinName": "Last"}])");
     ExpectError("Skin/broken.json: [0].index");
     ExpectError("Skin/copy.json: the key 1 is used twice");
+    std::filesystem::remove(TestFolder() / "resources/content/ScriptableObjects/DataConfig/IceCreamPrioritySO.json");
+    ExpectError("IceCreamPrioritySO");
     content.InitResource();
+    EXPECT_EQ(content.priorityConfig.cupPriority, 0);
+    EXPECT_EQ(content.GetRandomRecommendations(IceCreamType::Basic).creamIndexs.size(), 4u);
     EXPECT_EQ(content.GetSkinItem(1)->skinName, "Davada");
     EXPECT_TRUE(content.FindSkinWithName("Last"));
     EXPECT_FALSE(GameResourceManager::GetSupermarketMukbangItem("../../UI/Common/UIHeader"));
@@ -104,17 +108,32 @@ TEST_F(SmallContentTest, RequestsStayWithinTheLevelAndLeanTowardWhatIsLocked) {
 }
 
 TEST(Recipes, CompareByScoopCountsAndParts) {
+    // Basic cups have four scoops; cones and rolls one.
     const std::tuple<std::vector<int>, std::vector<int>, int, bool> cases[] = {{{1, 1, 2, 3}, {1, 2, 2, 3}, 1, false},
                                                                                {{1, 2, 3, 4}, {4, 3, 2, 1}, 4, true},
                                                                                {{5, 5, 5, 5}, {5, 5, 5, 5}, 1, true},
-                                                                               {{1, 2, 3}, {1, 2, 3, 4}, 0, false}};
+                                                                               {{1, 2, 3}, {1, 2, 3, 4}, 0, false},
+                                                                               {{3, 1, 3, 2}, {1, 2, 3, 3}, 3, true},
+                                                                               {{3, 1, 1, 2}, {1, 2, 3, 3}, 1, false},
+                                                                               {{2}, {2}, 1, true},
+                                                                               {{2}, {3}, 0, false}};
     for (const auto& [made, asked, stars, same] : cases) {
         EXPECT_EQ(IceCreamCreationModel::CompareIceCreamIndexes(made, asked), stars);
         EXPECT_EQ(
             IceCreamCreationModel::CompareIceCream({.creamIndexs = made, .toppingState = ToppingState::Low}, {asked}),
             same);
     }
-    EXPECT_FALSE(IceCreamCreationModel::CompareIceCream({.middleDecoIndex = 4}, {}));
+    const IceCreamCreationModel roll{
+        .creamIndexs = {4}, .leftDecoIndex = 2, .cupIndex = 1, .toppingIndex = 3, .iceCreamType = IceCreamType::Roll};
+    EXPECT_TRUE(IceCreamCreationModel::CompareIceCream(roll.Clone(), roll));
+    for (int IceCreamCreationModel::*part :
+         {&IceCreamCreationModel::cupIndex, &IceCreamCreationModel::leftDecoIndex,
+          &IceCreamCreationModel::middleDecoIndex, &IceCreamCreationModel::rightDecoIndex,
+          &IceCreamCreationModel::siroIndex, &IceCreamCreationModel::toppingIndex}) {
+        IceCreamCreationModel other = roll;
+        other.*part = 9;
+        EXPECT_FALSE(IceCreamCreationModel::CompareIceCream(other, roll));
+    }
 }
 
 TEST_F(ContentTest, NewKindsComeFirstAndThenTheKindsRotate) {
@@ -194,7 +213,13 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     EXPECT_EQ(GameConfigManager::CF_DAILY_QUEST_REWARD, 10000);
 }
 
-TEST_F(ContentTest, OverlappingInitialisationsFetchOnce) {
+TEST_F(ContentTest, OverlappingInitialisationsFetchOnceAndAFailedOneDoesNotBlockTheNext) {
+    platform::Local().analytics.dependencyStatus = platform::DependencyStatus::UnavailableOther;
+    const Task<bool> failed = MyFirebase::getInstance().InitAsync();
+    ASSERT_TRUE(StepUntil([&] { return failed.IsDone(); }));
+    EXPECT_FALSE(failed.Result());
+
+    platform::Local().analytics.dependencyStatus = platform::DependencyStatus::Available;
     platform::Local().remoteConfig.served["cf_premium_food_rate"] = "0.25";
     const Task<bool> first = MyFirebase::getInstance().InitAsync();
     const Task<bool> second = MyFirebase::getInstance().InitAsync();

@@ -1,9 +1,15 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cmath>
+#include <set>
+
 #include "content/game_resource_manager.hpp"
 #include "data/error_code.hpp"
 #include "data/records/db_update_task.hpp"
 #include "data/rewards/award_utils.hpp"
 #include "data/rewards/gacha_manager.hpp"
 #include "data/rewards/offline_logic.hpp"
+#include "data/store/db_service.hpp"
 #include "platform/local/local_services.hpp"
 #include "services/analytics/travin_tracking.hpp"
 #include "support/data/saves.hpp"
@@ -267,6 +273,33 @@ TEST_F(PackagedShopTest, EveryRowOpensABoxThatGivesSomething) {
     for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>())
         EXPECT_TRUE(GachaManager::GetByBoxItemByName(line.item, 1) || !DBHelper::GetListGachaBox(line.item).empty())
             << line.item;
+}
+
+// What a purchase charges or claims, and how a row is shown, must be something that the shop acts on.
+TEST_F(PackagedShopTest, RowsChargeGoldOrRubyAndClaimWhatTheShopKnows) {
+    const std::set<std::string> units = {"", "ruby", "gold", "free", "ad", "daily_free"};
+    for (const DBShopItem& item : DBHelper::GetListShopItems()) {
+        SCOPED_TRACE(item.name_code);
+        const ShopItemData& data = item.data;
+        EXPECT_TRUE(units.contains(data.price_unit) && units.contains(data.alt_price_unit));
+        for (const float price : {data.price, data.alt_price})
+            EXPECT_TRUE(price >= 0 && price == std::floor(price)) << price;
+        EXPECT_TRUE(item.prefab.empty() || item.prefab == "ShopItem" || item.prefab == "ShopOfferItem");
+        EXPECT_TRUE(item.cond_type.empty() || item.cond_type == "Spent" || item.cond_type == "Achievement" ||
+                    item.cond_type == "Suggest");
+        if (item.category == "DailyItem") EXPECT_GE(data.max_buy, 1);
+        if (item.category == "Chest") EXPECT_TRUE(data.icon == "ChestGold" || data.icon == "ChestSilver");
+    }
+    std::set<int> ids;
+    for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>()) {
+        EXPECT_TRUE(ids.insert(line.id).second) << "line " << line.id << " twice";
+        EXPECT_NE(line.item, "SkipAdsToken") << "rewards never credit it";
+        EXPECT_LE(line.min, line.max) << line.boxId;
+    }
+    SQLite::Database packaged(Resources::FindFile(DBService::DB_FILE_NAME)->string());
+    for (const char* table : {"DBPlayer", "DBGameData", "DBPlayerShopItem", "DBUpdateTask"})
+        if (packaged.tableExists(table))
+            EXPECT_EQ(packaged.execAndGet(fmt::format("select count(*) from {}", table)).getInt(), 0) << table;
 }
 
 }  // namespace
