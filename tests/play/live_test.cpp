@@ -1,6 +1,10 @@
+#include <filesystem>
+#include <fstream>
+
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/user_data.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
@@ -13,14 +17,17 @@
 #include "live/ice_cream/ice_cream_mukbang.hpp"
 #include "live/session/viewer_donate.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/settings.hpp"
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/live_steps.hpp"
 #include "play/steps/making_steps.hpp"
 #include "play/steps/roll_steps.hpp"
+#include "shell/widgets/counting_label.hpp"
 #include "support/data/saves.hpp"
 #include "support/sdk/remote_values.hpp"
+#include "support/test_folder.hpp"
 
 namespace scoop {
 namespace {
@@ -66,6 +73,26 @@ IceCreamMukbang& MakeAndGoLive(Player& player, IceCreamType kind, const std::str
     auto& live = player.Find<IceCreamMukbang>();
     EXPECT_EQ(live.Kind(), kind);
     return live;
+}
+
+// The baked assets, as links, with the table of premium foods written anew.
+std::filesystem::path AssetsWithPremiumFoods(const std::string& table) {
+    namespace fs = std::filesystem;
+    const fs::path changed = "content/ScriptableObjects/DataConfig/PremiumFoodConfigSO.json";
+    const fs::path from = BuildFolder() / "assets", to = TestFolder() / "assets";
+    fs::path folder;
+    for (const fs::path& step : changed.parent_path()) {
+        fs::create_directories(to / folder / step);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / folder))
+            if (entry.path().filename() != step && !fs::exists(to / folder / entry.path().filename()))
+                fs::create_symlink(entry.path(), to / folder / entry.path().filename());
+        folder /= step;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(from / folder))
+        if (entry.path().filename() != changed.filename() && !fs::exists(to / folder / entry.path().filename()))
+            fs::create_symlink(entry.path(), to / folder / entry.path().filename());
+    std::ofstream(to / changed) << table;
+    return to;
 }
 
 std::string Face(const IceCreamMukbang& live) { return live.m_Character->m_Character->CurrentName(1); }
@@ -148,6 +175,36 @@ TEST(Live, SheCriesOverMissedBitesAndGetsHungry) {
     });
 }
 
+TEST(Live, WithoutAPremiumFoodItIsAnOrdinaryLive) {
+    SaveAfterPlays(1);
+    Play([](Player& player) {
+        // No food on the list, then one that has nothing to be eaten by.
+        Resources::SetFolder(AssetsWithPremiumFoods(R"({"listItems": []})"));
+        ReachHome(player);
+        TakeRequest(player);
+        player.WaitGone("PopupScreenTransition/Van");
+        SetRemoteValue("max_comment_donate_time", "-1");
+        for (const char* products : {"", "gift_box_pink"}) {
+            SCOPED_TRACE(products);
+            if (*products)
+                Resources::SetFolder(AssetsWithPremiumFoods(fmt::format(R"({{"listItems": ["{}"]}})", products)));
+            GameDataManager::getInstance().m_RecommendedIceCreamData.isFulfilled = true;
+            const std::int64_t gold = Saved().gold;
+            SkipToLive(player, IceCreamType::Basic, PlainCup());
+            auto& live = player.Find<IceCreamMukbang>();
+            EXPECT_FALSE(live.m_PremiumFood);
+            EXPECT_TRUE(player.Sees("Place3"));
+            EXPECT_EQ(live.m_MukbangProgress->maxStep, 12);
+
+            player.WaitFor("CupLive/Request", 4s);
+            player.WaitFor("DonationButton", 5s);
+            EXPECT_EQ(Saved().gold, gold + 500) << "the request is paid";
+            EXPECT_GT(live.m_TxtViewerCount->TargetValue(), 10000) << "viewers come";
+            FeedBite(player, 3);
+        }
+    });
+}
+
 TEST(Live, TheCameraFlashesAndKeepsItsPhoto) {
     SaveAfterPlays(0);
     Play([](Player& player) {
@@ -196,6 +253,22 @@ TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
         EXPECT_EQ(Saved().gold, gold + food.item_data->gold_reward);
         EXPECT_FLOAT_EQ(live.m_MukbangProgress->m_ProgressFill->fillAmount, 1);
         player.WaitFor("PopupEndLiveIceCream");
+    });
+}
+
+TEST(Live, AVideoClosedEarlyLetsTheEndGoOn) {
+    SaveAfterPlays(1);
+    Play([](Player& player) {
+        IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+        EatIceCreams(player);
+        platform::Settings().adSeconds = 10;
+        player.Tap(*live.m_PremiumFood);
+        WaitForVideo(player);
+        player.Wait(5s);
+        EXPECT_FALSE(live.isDoneLive) << "the end waits for the video";
+        CloseVideoEarly(player);
+        player.WaitFor("PopupEndLiveIceCream", 3.5s);
+        EXPECT_TRUE(live.m_PremiumFood->Is_Ads_Locked());
     });
 }
 
