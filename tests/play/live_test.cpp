@@ -263,6 +263,8 @@ TEST(Live, AVideoClosedEarlyLetsTheEndGoOn) {
         EatIceCreams(player);
         platform::Settings().adSeconds = 10;
         player.Tap(*live.m_PremiumFood);
+        // A second tap that lands before the video has covered the screen.
+        live.m_PremiumFood->onClickToWatchAds();
         WaitForVideo(player);
         player.Wait(5s);
         EXPECT_FALSE(live.isDoneLive) << "the end waits for the video";
