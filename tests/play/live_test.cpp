@@ -80,17 +80,16 @@ std::filesystem::path AssetsWithPremiumFoods(const std::string& table) {
     namespace fs = std::filesystem;
     const fs::path changed = "content/ScriptableObjects/DataConfig/PremiumFoodConfigSO.json";
     const fs::path from = BuildFolder() / "assets", to = TestFolder() / "assets";
+    // Each folder on the way is made, and holds links to everything else that is beside the way.
     fs::path folder;
-    for (const fs::path& step : changed.parent_path()) {
-        fs::create_directories(to / folder / step);
-        for (const fs::directory_entry& entry : fs::directory_iterator(from / folder))
-            if (entry.path().filename() != step && !fs::exists(to / folder / entry.path().filename()))
-                fs::create_symlink(entry.path(), to / folder / entry.path().filename());
+    for (const fs::path& step : changed) {
+        fs::create_directories(to / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / folder)) {
+            const fs::path link = to / folder / entry.path().filename();
+            if (entry.path().filename() != step && !fs::exists(link)) fs::create_symlink(entry.path(), link);
+        }
         folder /= step;
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(from / folder))
-        if (entry.path().filename() != changed.filename() && !fs::exists(to / folder / entry.path().filename()))
-            fs::create_symlink(entry.path(), to / folder / entry.path().filename());
     std::ofstream(to / changed) << table;
     return to;
 }
