@@ -41,6 +41,31 @@ TEST_F(LiveTest, TheChatThanksForADonationBeforeATypedLineAndPaysTwo) {
     EXPECT_EQ(Saved().gold, gold + first + 50);
 }
 
+TEST_F(LiveTest, TheChatOpensWithTheStreamerEachLiveAndReusesItsComments) {
+    LiveChat& chat = BuildChat(canvas, Left(12));
+    chat.m_PlayerSayFirst = true;
+    const auto streamerLines = [&] {
+        return std::ranges::count_if(chat.m_CurrentCommentShow, [](const Ref<LiveChatComment>& comment) {
+            return comment->m_IsActive && comment->m_PlayerAvatar->IsActiveSelf();
+        });
+    };
+    for (int live = 1; live <= 2; ++live) {
+        SCOPED_TRACE(live);
+        chat.OpenLive();
+        Step(2);
+        EXPECT_EQ(streamerLines(), 1);
+        std::ptrdiff_t mostShown = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            mostShown = std::max(mostShown, std::ranges::count(chat.m_CurrentCommentShow, true,
+                                                               [](const auto& c) { return c->m_IsActive; }));
+            Step();
+        }
+        EXPECT_EQ(mostShown, chat.m_MaxCommentShow + 1);
+        EXPECT_EQ(streamerLines(), 0) << "she opens once";
+    }
+    EXPECT_EQ(std::ssize(chat.m_CurrentCommentShow), chat.m_MaxCommentShow + 2);
+}
+
 TEST_F(LiveTest, TheMultipliersBandsCloseOnTheirRight) {
     const auto claim = PopupEndLiveSupermarket::OpenAsync({});
     auto& bar = player.Find<MissionEndGoldMultiplier>();
