@@ -4,11 +4,13 @@
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/user_data.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
+#include "icecream/made/base_ice_cream.hpp"
 #include "icecream/made/table_ice_cream.hpp"
 #include "icecream/making/progress_steps.hpp"
 #include "live/ending/end_live_popup.hpp"
@@ -278,11 +280,21 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
     Play(
         [](Player& player) {
             IceCreamMukbang& live = MakeAndGoLive(player, IceCreamType::Cone, "live/cone");
-            player.Press("Place2");
+            // Held at the mouth, it is bitten every 2.2 s to the end, and the cream gives way to the crisp cone.
+            const TableIceCream& cone = *live.m_ListIceCreamLive.at(1);
+            const AudioSource& voice = *live.m_Character->m_CharacterSound;
+            std::vector<std::string> sounds, expected;
+            player.Press(cone);
             player.MoveTo(live.m_Mouth->GetNode().Position());
-            player.Wait(2.6s);
-            EXPECT_EQ(platform::Local().journal.Events("live_stream_eating").size(), 2);
+            for (int state = 1; !cone.Is_Eaten(); state = cone.m_IceCream->current_state) {
+                player.WaitUntil([&] { return cone.m_IceCream->current_state > state; }, "a bite", 2.4s);
+                sounds.push_back(voice.clip.Name());
+                expected.emplace_back(state + 1 <= 3 ? "sfx_eat_cream" : "sfx_crispy_food");
+            }
             player.Release();
+            EXPECT_GE(sounds.size(), 3);
+            EXPECT_EQ(sounds, expected);
+            EXPECT_EQ(platform::Local().journal.Events("live_stream_eating").size(), sounds.size());
             EatIceCreams(player, "live/cone");
 
             auto& bar = player.Find<MissionEndGoldMultiplier>();
