@@ -344,6 +344,9 @@ TEST(Live, ARollLiveOffersTwoDonations) {
             EatIceCreams(player);
             const Vec2 claim = player.PositionOf("PopupEndLiveIceCream/ClaimButton");
             SettleAndShoot(player, "live/roll", "end");
+            player.Back();
+            player.Wait(1s);
+            EXPECT_TRUE(player.CanTap(claim)) << "only a claim closes it";
             const std::int64_t unclaimed = Saved().gold;
             player.Tap(claim);
             player.Tap(claim);
