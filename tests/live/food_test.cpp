@@ -2,6 +2,7 @@
 #include "live/food/food_view.hpp"
 #include "live/food/supermarket_mukbang_item.hpp"
 #include "live/live_test.hpp"
+#include "support/sdk/remote_values.hpp"
 
 namespace scoop {
 namespace {
@@ -95,6 +96,23 @@ TEST_F(FoodTest, WrappedFoodIsUnlockedThenUnwrappedThenCarried) {
     while (!bar.is_eaten) bar.Eat();
     player.Release();
     EXPECT_EQ(bar.m_Container->LocalPosition(), Vec2(0)) << "the wrapper goes back to the table";
+}
+
+TEST_F(FoodTest, AProductIsPricedByItsRemoteKey) {
+    SMItemSO product{.name_code = "test_bun", .gold_buy = 45};
+    SetRemoteValue("sm_item_test_bun_price", "0");
+    EXPECT_EQ(product.BasketPrice(), 45) << "a remote 0 is unset";
+    SetRemoteValue("sm_item_test_bun_price", "60");
+    EXPECT_EQ(product.BasketPrice(), 60);
+    product.need_watch_ads = true;
+    EXPECT_EQ(product.BasketPrice(), 0);
+    EXPECT_EQ(product.ListPrice(), 60);
+
+    // Halves go to the even neighbour.
+    constexpr std::tuple<int, float, int> kDiscounts[] = {
+        {25, 0.2f, 20}, {25, 0.1f, 22}, {45, 0.1f, 40}, {35, 0.1f, 32}, {7, 0.0f, 7}};
+    for (const auto& [price, discount, paid] : kDiscounts)
+        EXPECT_EQ(SMItemSO::DiscountedPrice(price, discount), paid) << price << " less " << discount;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/render/image.hpp"
 #include "engine/render/line.hpp"
+#include "icecream/request/request_views.hpp"
 #include "live/chat/chat_view.hpp"
 #include "live/chat/live_chat_comment.hpp"
 #include "live/ending/mission_end_gold_multiplier.hpp"
@@ -39,6 +41,31 @@ TEST_F(LiveTest, TheChatThanksForADonationBeforeATypedLineAndPaysTwo) {
     EXPECT_EQ(Saved().gold, gold + first + 50);
 }
 
+TEST_F(LiveTest, TheChatOpensWithTheStreamerEachLiveAndReusesItsComments) {
+    LiveChat& chat = BuildChat(canvas, Left(12));
+    chat.m_PlayerSayFirst = true;
+    const auto streamerLines = [&] {
+        return std::ranges::count_if(chat.m_CurrentCommentShow, [](const Ref<LiveChatComment>& comment) {
+            return comment->m_IsActive && comment->m_PlayerAvatar->IsActiveSelf();
+        });
+    };
+    for (int live = 1; live <= 2; ++live) {
+        SCOPED_TRACE(live);
+        chat.OpenLive();
+        Step(2);
+        EXPECT_EQ(streamerLines(), 1);
+        std::ptrdiff_t mostShown = 0;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            mostShown = std::max(mostShown, std::ranges::count(chat.m_CurrentCommentShow, true,
+                                                               [](const auto& c) { return c->m_IsActive; }));
+            Step();
+        }
+        EXPECT_EQ(mostShown, chat.m_MaxCommentShow + 1);
+        EXPECT_EQ(streamerLines(), 0) << "she opens once";
+    }
+    EXPECT_EQ(std::ssize(chat.m_CurrentCommentShow), chat.m_MaxCommentShow + 2);
+}
+
 TEST_F(LiveTest, TheMultipliersBandsCloseOnTheirRight) {
     const auto claim = PopupEndLiveSupermarket::OpenAsync({});
     auto& bar = player.Find<MissionEndGoldMultiplier>();
@@ -54,6 +81,30 @@ TEST_F(LiveTest, TheMultipliersBandsCloseOnTheirRight) {
     }
     EXPECT_EQ(Saved().data.play_ice_cream_mode_count.Get("SuperMarket"), 1);
     EXPECT_FALSE(claim.IsDone());
+}
+
+TEST_F(LiveTest, TheRequestCardKeepsItsIceCreamInsideAndItsTopFirst) {
+    RecommendIceCreamObject& card = BuildRequestCard(canvas, "Card", Center());
+    const Rect frame = card.canvas->WorldRect();
+    struct Case {
+        float y, height, top;
+    };
+    const Case cases[] = {
+        {frame.max.y, 60, frame.max.y - 2},                        // Out at the top.
+        {frame.min.y, 60, frame.min.y + 2 + 60},                   // Out at the bottom.
+        {frame.Center().y, 60, frame.Center().y + 30},             // Inside.
+        {frame.Center().y, frame.Size().y + 40, frame.max.y - 2},  // Out at both ends.
+    };
+    for (const Case& row : cases) {
+        Node& iceCream = kit::Group(canvas, "IceCream", Center());
+        iceCream.SetPosition({frame.Center().x, row.y});
+        const Image& picture = kit::Panel(iceCream, "Scoop", Center().Size(60, row.height), "circle");
+        card.FixIceCreamPosition(iceCream);
+        const Rect moved = picture.GetNode().WorldRect();
+        EXPECT_NEAR(moved.max.y, row.top, 0.01f) << row.y << " " << row.height;
+        EXPECT_NEAR(moved.Size().y, row.height, 0.01f);
+        iceCream.SetActive(false);
+    }
 }
 
 TEST_F(LiveTest, LinesFollowChildrenAndScroll) {

@@ -1,10 +1,16 @@
+#include <filesystem>
+#include <fstream>
+
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/user_data.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
+#include "icecream/made/base_ice_cream.hpp"
 #include "icecream/made/table_ice_cream.hpp"
 #include "icecream/making/progress_steps.hpp"
 #include "live/ending/end_live_popup.hpp"
@@ -13,14 +19,17 @@
 #include "live/ice_cream/ice_cream_mukbang.hpp"
 #include "live/session/viewer_donate.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/settings.hpp"
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/live_steps.hpp"
 #include "play/steps/making_steps.hpp"
 #include "play/steps/roll_steps.hpp"
+#include "shell/widgets/counting_label.hpp"
 #include "support/data/saves.hpp"
 #include "support/sdk/remote_values.hpp"
+#include "support/test_folder.hpp"
 
 namespace scoop {
 namespace {
@@ -66,6 +75,25 @@ IceCreamMukbang& MakeAndGoLive(Player& player, IceCreamType kind, const std::str
     auto& live = player.Find<IceCreamMukbang>();
     EXPECT_EQ(live.Kind(), kind);
     return live;
+}
+
+// The baked assets, as links, with the table of premium foods written anew.
+std::filesystem::path AssetsWithPremiumFoods(const std::string& table) {
+    namespace fs = std::filesystem;
+    const fs::path changed = "content/ScriptableObjects/DataConfig/PremiumFoodConfigSO.json";
+    const fs::path from = BuildFolder() / "assets", to = TestFolder() / "assets";
+    // Each folder on the way is made, and holds links to everything else that is beside the way.
+    fs::path folder;
+    for (const fs::path& step : changed) {
+        fs::create_directories(to / folder);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from / folder)) {
+            const fs::path link = to / folder / entry.path().filename();
+            if (entry.path().filename() != step && !fs::exists(link)) fs::create_symlink(entry.path(), link);
+        }
+        folder /= step;
+    }
+    std::ofstream(to / changed) << table;
+    return to;
 }
 
 std::string Face(const IceCreamMukbang& live) { return live.m_Character->m_Character->CurrentName(1); }
@@ -148,6 +176,36 @@ TEST(Live, SheCriesOverMissedBitesAndGetsHungry) {
     });
 }
 
+TEST(Live, WithoutAPremiumFoodItIsAnOrdinaryLive) {
+    SaveAfterPlays(1);
+    Play([](Player& player) {
+        // No food on the list, then one that has nothing to be eaten by.
+        Resources::SetFolder(AssetsWithPremiumFoods(R"({"listItems": []})"));
+        ReachHome(player);
+        TakeRequest(player);
+        player.WaitGone("PopupScreenTransition/Van");
+        SetRemoteValue("max_comment_donate_time", "-1");
+        for (const char* products : {"", "gift_box_pink"}) {
+            SCOPED_TRACE(products);
+            if (*products)
+                Resources::SetFolder(AssetsWithPremiumFoods(fmt::format(R"({{"listItems": ["{}"]}})", products)));
+            GameDataManager::getInstance().m_RecommendedIceCreamData.isFulfilled = true;
+            const std::int64_t gold = Saved().gold;
+            SkipToLive(player, IceCreamType::Basic, PlainCup());
+            auto& live = player.Find<IceCreamMukbang>();
+            EXPECT_FALSE(live.m_PremiumFood);
+            EXPECT_TRUE(player.Sees("Place3"));
+            EXPECT_EQ(live.m_MukbangProgress->maxStep, 12);
+
+            player.WaitFor("CupLive/Request", 4s);
+            player.WaitFor("DonationButton", 5s);
+            EXPECT_EQ(Saved().gold, gold + 500) << "the request is paid";
+            EXPECT_GT(live.m_TxtViewerCount->TargetValue(), 10000) << "viewers come";
+            FeedBite(player, 3);
+        }
+    });
+}
+
 TEST(Live, TheCameraFlashesAndKeepsItsPhoto) {
     SaveAfterPlays(0);
     Play([](Player& player) {
@@ -199,16 +257,44 @@ TEST(Live, ThePremiumFoodHoldsBackTheEnd) {
     });
 }
 
+TEST(Live, AVideoClosedEarlyLetsTheEndGoOn) {
+    SaveAfterPlays(1);
+    Play([](Player& player) {
+        IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+        EatIceCreams(player);
+        platform::Settings().adSeconds = 10;
+        player.Tap(*live.m_PremiumFood);
+        // A second tap that lands before the video has covered the screen.
+        live.m_PremiumFood->onClickToWatchAds();
+        WaitForVideo(player);
+        player.Wait(5s);
+        EXPECT_FALSE(live.isDoneLive) << "the end waits for the video";
+        CloseVideoEarly(player);
+        player.WaitFor("PopupEndLiveIceCream", 3.5s);
+        EXPECT_TRUE(live.m_PremiumFood->Is_Ads_Locked());
+    });
+}
+
 TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
     SaveBeforeFirst(IceCreamType::Cone);
     Play(
         [](Player& player) {
             IceCreamMukbang& live = MakeAndGoLive(player, IceCreamType::Cone, "live/cone");
-            player.Press("Place2");
+            // Held at the mouth, it is bitten every 2.2 s to the end, and the cream gives way to the crisp cone.
+            const TableIceCream& cone = *live.m_ListIceCreamLive.at(1);
+            const AudioSource& voice = *live.m_Character->m_CharacterSound;
+            std::vector<std::string> sounds, expected;
+            player.Press(cone);
             player.MoveTo(live.m_Mouth->GetNode().Position());
-            player.Wait(2.6s);
-            EXPECT_EQ(platform::Local().journal.Events("live_stream_eating").size(), 2);
+            for (int state = 1; !cone.Is_Eaten(); state = cone.m_IceCream->current_state) {
+                player.WaitUntil([&] { return cone.m_IceCream->current_state > state; }, "a bite", 2.4s);
+                sounds.push_back(voice.clip.Name());
+                expected.emplace_back(state + 1 <= 3 ? "sfx_eat_cream" : "sfx_crispy_food");
+            }
             player.Release();
+            EXPECT_GE(sounds.size(), 3);
+            EXPECT_EQ(sounds, expected);
+            EXPECT_EQ(platform::Local().journal.Events("live_stream_eating").size(), sounds.size());
             EatIceCreams(player, "live/cone");
 
             auto& bar = player.Find<MissionEndGoldMultiplier>();
@@ -258,6 +344,9 @@ TEST(Live, ARollLiveOffersTwoDonations) {
             EatIceCreams(player);
             const Vec2 claim = player.PositionOf("PopupEndLiveIceCream/ClaimButton");
             SettleAndShoot(player, "live/roll", "end");
+            player.Back();
+            player.Wait(1s);
+            EXPECT_TRUE(player.CanTap(claim)) << "only a claim closes it";
             const std::int64_t unclaimed = Saved().gold;
             player.Tap(claim);
             player.Tap(claim);

@@ -60,7 +60,7 @@ void IceCreamMukbang::StartMukbang() {
 void IceCreamMukbang::ResetData() {
     MukbangLive::ResetData();
     foodBite = foodEaten = totalCreamBite = 0;
-    m_IsPremiumFood = isWatingToEnd = false;
+    m_IsPremiumFood = isWatingToEnd = m_AwaitingVideo = false;
     m_CurrentIceCream = nullptr;
     m_PremiumFood = nullptr;
     EmptyHolder(*m_PremiumFoodContainer);
@@ -219,8 +219,11 @@ void IceCreamMukbang::TrackPremiumBite() const {
 }
 
 void IceCreamMukbang::OnClickToWatchAdsPremiumFood() {
+    // A second tap before the video covers the screen would be refused, and let the end go on under the video.
+    if (std::exchange(m_AwaitingVideo, true)) return;
     isWatingToEnd = false;
     const auto onAnswer = [this](bool rewarded) {
+        m_AwaitingVideo = false;
         if (rewarded)
             UnlockPremiumFood();
         else

@@ -85,6 +85,8 @@ private:
     int foodEaten = 0;
     // Cleared, it pauses the countdown to the end.
     bool isWatingToEnd = false;
+    // The premium food's video has been asked for and has not answered.
+    bool m_AwaitingVideo = false;
     RoutineHandle waitToEndCoroutine;
 };
 
