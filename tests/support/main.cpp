@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "support/test_folder.hpp"
+#include "support/virtual_display.hpp"
 
 namespace scoop {
 namespace {
@@ -94,7 +95,6 @@ fs::path MakeScratchFolder() {
 // where such a block starts from its address; about one run in a few hundred it guesses wrong, and its check at the
 // end of the process then crashes ("Tracer caught signal 11"). Storage of a library that comes with the program lies
 // in the static block, which the sanitizer knows. Children that the tests start do not inherit the preload.
-constexpr const char* kEarlyLibraries = SCOOP_EARLY_LIBRARIES;
 constexpr const char* kOuterPreload = "SCOOP_OUTER_LD_PRELOAD";
 
 bool AreLoaded(const std::string& libraries) {
@@ -111,10 +111,11 @@ void LoadEarlyLibraries(char** argv) {
         unsetenv(kOuterPreload);
         return;
     }
-    if (!*kEarlyLibraries || AreLoaded(kEarlyLibraries)) return;
+    const std::string early = EarlyLibraries();
+    if (early.empty() || AreLoaded(early)) return;
     const char* outer = std::getenv("LD_PRELOAD");
     setenv(kOuterPreload, outer ? outer : "", 1);
-    setenv("LD_PRELOAD", outer && *outer ? fmt::format("{}:{}", kEarlyLibraries, outer).c_str() : kEarlyLibraries, 1);
+    setenv("LD_PRELOAD", outer && *outer ? fmt::format("{}:{}", early, outer).c_str() : early.c_str(), 1);
     execv("/proc/self/exe", argv);
     std::cerr << argv[0] << ": cannot restart with the graphics driver loaded: " << strerror(errno) << '\n';
     std::exit(2);
