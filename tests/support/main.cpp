@@ -91,10 +91,11 @@ fs::path MakeScratchFolder() {
 }
 
 // The graphics driver and the libraries it needs are loaded with the program rather than when a test first draws.
-// Thread-local storage of a library loaded later is allocated on first use, and LeakSanitizer (of clang 16) guesses
-// where such a block starts from its address; about one run in a few hundred it guesses wrong, and its check at the
-// end of the process then crashes ("Tracer caught signal 11"). Storage of a library that comes with the program lies
-// in the static block, which the sanitizer knows. Children that the tests start do not inherit the preload.
+// A library loaded later gets its thread-local storage from malloc, and LeakSanitizer (of clang 16) records such a
+// block's bounds from its address alone: when the block starts 16 bytes past a page boundary, it reads the two words
+// before it as the bounds, and under AddressSanitizer those belong to the allocator. About one process in a few
+// hundred then crashes in the check at its end ("Tracer caught signal 11"). Storage of a library that comes with the
+// program lies in the static block, which the sanitizer knows. Children that the tests start do not inherit this.
 constexpr const char* kOuterPreload = "SCOOP_OUTER_LD_PRELOAD";
 
 bool AreLoaded(const std::string& libraries) {
