@@ -86,6 +86,7 @@ void UpdateServices() {
     services.adPlayer.Update(Time::UnscaledDelta());
     services.ads.Update();
     services.notifications.Update();
+    services.device.Update();
     services.prefs.SetSaveAtOnce(Engine::IsPaused());
     services.prefs.Update(Time::UnscaledDelta());
 }

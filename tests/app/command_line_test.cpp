@@ -37,13 +37,14 @@ TEST(CommandLineTest, AnswersOrRefusesWithoutADisplay) {
 
 TEST(CommandLineTest, TheGameRunsFromAnyFolderWithoutSoundAndQuitsCleanly) {
     const VirtualDisplay display(800, 800);
-    // Leak detection is off because this program, unlike a test, unloads the graphics driver.
+    // The graphics driver stays loaded, as in a test, and SDL's D-Bus buffer is the one thing left behind.
     const CommandResult result = RunCommand(fmt::format(R"(
         cd '{}'
-        ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none {} --data-dir save --size 270x480 &
+        echo leak:libdbus-1 > leaks
+        LD_PRELOAD='{}' LSAN_OPTIONS=suppressions=leaks SDL_AUDIODRIVER=none {} --data-dir save --size 270x480 &
         timeout 60 xdotool search --sync --name 'Scoop Stream' getwindowgeometry
         sleep 2; kill -TERM $!; wait $!)",
-                                                        TestFolder().string(), Program()));
+                                                        TestFolder().string(), EarlyLibraries(), Program()));
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("270x480"));
     EXPECT_TRUE(std::filesystem::is_directory(TestFolder() / "save"));

@@ -1,4 +1,5 @@
 #include "engine/core/time.hpp"
+#include "platform/ad_format_names.hpp"
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
 #include "support/player.hpp"
@@ -80,13 +81,17 @@ TEST_F(AdsTest, FullScreenAdsRunThreeSecondsAndOnlyAVideoRewards) {
 }
 
 TEST_F(AdsTest, ClosingEarlyGivesNoReward) {
-    LoadAndShow(AdFormat::Rewarded);
-    EXPECT_EQ(Hear(1), "displayed paid");
-    player.Shot("platform/rewarded");
-    player.Tap("AdContent");
-    player.Tap("AdClose");
-    EXPECT_EQ(HearAfterInput(5), "clicked hidden");
-    EXPECT_FALSE(player.Sees("AdPanel"));
+    FillAll();
+    for (const AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::AppOpen}) {
+        SCOPED_TRACE(kAdFormatNames[static_cast<int>(format)]);
+        LoadAndShow(format);
+        EXPECT_EQ(Hear(1), "displayed paid");
+        if (format == AdFormat::Rewarded) player.Shot("platform/rewarded");
+        player.Tap("AdContent");
+        player.Tap("AdClose");
+        EXPECT_EQ(HearAfterInput(5), "clicked hidden");
+        EXPECT_FALSE(player.Sees("AdPanel"));
+    }
 
     LoadAndShow(AdFormat::Rewarded);
     Input::FeedKey(Key::Back);

@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include <fstream>
 #include <thread>
 
@@ -163,6 +165,11 @@ TEST_F(ServicesTest, AnAddressReachesTheOpenerAsOneArgument) {
     const fs::path output = TestFolder() / "opener.out";
     for (int tries = 0; tries < 2000 && !fs::exists(output); ++tries) std::this_thread::sleep_for(5ms);
     EXPECT_EQ(ReadFile(output), "1|" + url);
+    const auto noChildLeft = [] {
+        siginfo_t ended{};
+        return waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD;
+    };
+    EXPECT_TRUE(StepUntil(noChildLeft, 5)) << "The ended opener is left a zombie";
 }
 
 TEST_F(ServicesTest, SharingKeepsEveryPictureAndSaysWhere) {

@@ -4,6 +4,7 @@
 //
 // -v also prints the output of tests that pass; --in-process is for running one test in a debugger.
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -20,6 +21,7 @@
 #include <sstream>
 
 #include "support/test_folder.hpp"
+#include "support/virtual_display.hpp"
 
 namespace scoop {
 namespace {
@@ -86,6 +88,38 @@ fs::path MakeScratchFolder() {
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
     fs::create_directory(fs::path(path) / "data");
     return path;
+}
+
+// The graphics driver and the libraries it needs are loaded with the program rather than when a test first draws.
+// A library loaded later gets its thread-local storage from malloc, and LeakSanitizer (of clang 16) records such a
+// block's bounds from its address alone: when the block starts 16 bytes past a page boundary, it reads the two words
+// before it as the bounds, and under AddressSanitizer those belong to the allocator. About one process in a few
+// hundred then crashes in the check at its end ("Tracer caught signal 11"). Storage of a library that comes with the
+// program lies in the static block, which the sanitizer knows. Children that the tests start do not inherit this.
+constexpr const char* kOuterPreload = "SCOOP_OUTER_LD_PRELOAD";
+
+bool AreLoaded(const std::string& libraries) {
+    std::istringstream list(libraries);
+    for (std::string library; std::getline(list, library, ':');) {
+        if (!dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD)) return false;
+    }
+    return true;
+}
+
+void LoadEarlyLibraries(char** argv) {
+    if (const char* outer = std::getenv(kOuterPreload)) {
+        *outer ? setenv("LD_PRELOAD", outer, 1) : unsetenv("LD_PRELOAD");
+        unsetenv(kOuterPreload);
+        return;
+    }
+    const std::string early = EarlyLibraries();
+    if (early.empty() || AreLoaded(early)) return;
+    const char* outer = std::getenv("LD_PRELOAD");
+    setenv(kOuterPreload, outer ? outer : "", 1);
+    setenv("LD_PRELOAD", outer && *outer ? fmt::format("{}:{}", early, outer).c_str() : early.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::cerr << argv[0] << ": cannot restart with the graphics driver loaded: " << strerror(errno) << '\n';
+    std::exit(2);
 }
 
 int RunHere(const fs::path& scratch) {
@@ -193,6 +227,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) try {
+    scoop::LoadEarlyLibraries(argv);
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     const scoop::Options options = scoop::ParseOptions(argc, argv);

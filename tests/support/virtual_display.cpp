@@ -9,6 +9,8 @@
 
 namespace scoop {
 
+const char* EarlyLibraries() { return SCOOP_EARLY_LIBRARIES; }
+
 CommandResult RunCommand(const std::string& command) {
     CommandResult result;
     FILE* output = popen(("exec 2>&1; " + command).c_str(), "r");

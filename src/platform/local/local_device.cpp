@@ -8,7 +8,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <thread>
 
 #include "engine/core/date_time.hpp"
 #include "engine/core/log.hpp"
@@ -46,16 +45,14 @@ bool MayOpen(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://") || url.starts_with("mailto:");
 }
 
-bool Launch(std::string program, std::string argument) {
+std::optional<pid_t> Launch(std::string program, std::string argument) {
     char* const arguments[] = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
         Log::Warning("Cannot run {}: {}", program, std::strerror(error));
-        return false;
+        return std::nullopt;
     }
-    // The opener may live as long as the browser that it starts.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    return child;
 }
 
 fs::path FreeNameFor(const fs::path& shared) {
@@ -131,7 +128,15 @@ bool LocalDevice::OpenUrl(const std::string& url) {
         Log::Warning("\"{}\" is not opened: its host is unset, or it is not http, https or mailto", url);
         return false;
     }
-    return Settings().urlOpener.empty() || Launch(Settings().urlOpener, url);
+    if (Settings().urlOpener.empty()) return true;
+    const std::optional<pid_t> opener = Launch(Settings().urlOpener, url);
+    if (opener) m_Openers.push_back(*opener);
+    return opener.has_value();
+}
+
+// The opener may live as long as the browser that it starts, so nothing waits for it.
+void LocalDevice::Update() {
+    std::erase_if(m_Openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 }
 
 void LocalDevice::Share(const fs::path& file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 
 #include "platform/device.hpp"
@@ -40,12 +42,15 @@ public:
     bool OpenUrl(const std::string& url) override;
     // Copies the file into the data folder's "Shared" and says so on the panel "ShareSheet".
     void Share(const std::filesystem::path& file) override;
+    // Collects the openers that have ended. One that outlives the game is left to the system.
+    void Update();
 
 private:
     Dispatcher& m_Dispatcher;
     std::string m_UniqueId;
     // Stands in for the system's while there is no window.
     std::string m_Clipboard;
+    std::vector<pid_t> m_Openers;
 };
 
 }  // namespace scoop::platform
