@@ -1,20 +1,26 @@
 #include <set>
 
 #include "content/game_data_manager.hpp"
+#include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/text/localization.hpp"
 #include "icecream/making/progress_steps.hpp"
+#include "live/ending/end_live_popup.hpp"
+#include "live/ending/mission_end_gold_multiplier.hpp"
+#include "live/session/live_room.hpp"
 #include "modes/collaboration/live/collab_mukbang.hpp"
 #include "modes/collaboration/making/collab_ice_cream_done_screen.hpp"
 #include "modes/collaboration/making/collab_making.hpp"
 #include "modes/collaboration/popup_collaboration.hpp"
 #include "modes/collaboration/search/find_collaborator_screen.hpp"
 #include "platform/local/local_services.hpp"
+#include "play/steps/ad_steps.hpp"
 #include "play/steps/collaboration_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/live_steps.hpp"
+#include "play/steps/making_steps.hpp"
 #include "shell/items/material_lists.hpp"
 #include "support/sdk/remote_values.hpp"
 
@@ -43,6 +49,32 @@ void Stream(Player& player, IceCreamType kind, const std::string& shots) {
     FeedBothStreamers(player, shots);
     player.WaitFor("PopupEndLiveCollab");
     EXPECT_FLOAT_EQ(bar.fillAmount, 1);
+}
+
+// A video cut short pays nothing and lets the arrow sweep again; taps while a video is on its way are not taken.
+void ClaimMultipliedAndGoHome(Player& player) {
+    auto& bar = player.Find<MissionEndGoldMultiplier>();
+    EndLivePopup& popup = player.Find<EndLivePopup>();
+    player.Wait(1s);
+    const std::int64_t gold = Saved().gold;
+    player.Tap("ClaimAdButton");
+    CloseVideoEarly(player);
+    player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
+    player.Wait(1s);
+    EXPECT_EQ(Saved().gold, gold);
+    EXPECT_TRUE(player.CanTap("ClaimButton"));
+
+    player.Tap("ClaimAdButton");
+    const int multiplier = bar.CurrentMultiplier();
+    popup.OnClickDoneMultiplier();
+    popup.OnClickDone();
+    WatchVideo(player);
+    player.WaitUntil([&] { return !popup.IsActive(); }, "the end popup to close");
+    EXPECT_EQ(Saved().gold, gold + 300 * multiplier);
+    popup.OnClickDone();
+    EXPECT_EQ(Saved().gold, gold + 300 * multiplier);
+    DismissPrompts(player);
+    EXPECT_FALSE(player.Sees("PopupCollaboration"));
 }
 
 void ClaimAndGoHome(Player& player, int streams, const std::string& shots) {
@@ -94,12 +126,13 @@ TEST(Collaboration, ARollStreamOnATallPhone) {
         [](Player& player) {
             ReachHome(player);
             Stream(player, IceCreamType::Roll, "collaboration/roll");
-            ClaimAndGoHome(player, 1, "collaboration/roll");
+            SettleAndShoot(player, "collaboration/roll", "end");
+            ClaimMultipliedAndGoHome(player);
         },
         {.height = 1422, .seed = 3});
 }
 
-TEST(Collaboration, ThePartnerNeverLooksLikeThePlayerAndARigWithoutSkinsDoesNotHang) {
+TEST(Collaboration, ThePartnerNeverLooksLikeThePlayerAndMissingSkinsOrItemsDoNotHang) {
     SaveAtLevel(5);
     Play([](Player& player) {
         ReachHome(player);
@@ -114,6 +147,20 @@ TEST(Collaboration, ThePartnerNeverLooksLikeThePlayerAndARigWithoutSkinsDoesNotH
         EXPECT_EQ(skins, (std::set<std::string>{"Berry", "Chef", "Luna", "Minty", "Sunny"}));
         player.Wait(4s);
         EXPECT_EQ(player.Read("Partner/Plate"), partner.name);
+
+        // Without walls, pets, tables or foods to draw, she has the first wall and the rest stays as it was.
+        const auto& content = GameResourceManager::getInstance();
+        std::map<DecoItemType, std::vector<const DecoItemSO*>> kept;
+        for (const DecoItemType type : {DecoItemType::Wall, DecoItemType::Pet, DecoItemType::Table, DecoItemType::Food})
+            kept[type] = std::exchange(const_cast<std::vector<const DecoItemSO*>&>(content.Decorations(type)), {});
+        const Picture table = search.m_Room->m_TableImg->picture;
+        search.GenerateListRandomDecoration();
+        EXPECT_EQ(search.m_CollaboratorWall->picture, content.GetWallItem(1)->image);
+        EXPECT_EQ(partner.wallNameCode, content.GetWallItem(1)->namecode);
+        EXPECT_EQ(search.m_Room->m_TableImg->picture, table);
+        EXPECT_EQ(partner.tableNameCode, "");
+        EXPECT_EQ(partner.petNameCode, "");
+        for (auto& [type, items] : kept) const_cast<std::vector<const DecoItemSO*>&>(content.Decorations(type)) = items;
 
         search.m_RedHair = search.m_OrangeHair = RigData::Load("Animation/Phone/Phone_Rig");
         search.GenerateListRandomDecoration();

@@ -19,6 +19,7 @@ void PopupCollaboration::Awake() {
 }
 
 void PopupCollaboration::Initialize() {
+    if (std::exchange(isInitialized, true)) return;
     // The screens are parts of this popup, so no callback outlives it.
     const auto partner = [this] { return GetCollaboratorData(); };
 
@@ -26,17 +27,17 @@ void PopupCollaboration::Initialize() {
     findCollaboratorScreen->SetCollaboratorData = [this](const CollaboratorData& data) { SetCollaboratorData(data); };
     findCollaboratorScreen->Initialize();
 
-    makeIceCreamCollabScreen->OnFinishMakeIceCream = [this] { SwitchStep(CollabStep::LiveCollaboration); };
-    makeIceCreamCollabScreen->GetCollaboratorData = partner;
-    makeIceCreamCollabScreen->SetCollaboratorIceCreamModel = [this](const RecommendIceCreamModel& model) {
-        SetCollaboratorIceCreamModel(model);
-    };
-    makeIceCreamCollabScreen->Initialize();
+    makeIceCreamCollabScreen->SetOnFinishMakeIceCream([this] { SwitchStep(CollabStep::LiveCollaboration); })
+        .SetGetCollaboratorDataCallback(partner)
+        .SetRecommendIceCreamModelCallback(
+            [this](const RecommendIceCreamModel& model) { SetCollaboratorIceCreamModel(model); })
+        .Initialize();
 
-    liveCollabScreen->OnFinishLiveCollaboration = [this] { Hide(); };
-    liveCollabScreen->GetCollaboratorData = partner;
-    liveCollabScreen->GetRecommendIceCreamModel = [this] { return GetCollaboratorIceCreamModel(); };
-    liveCollabScreen->Initialize();
+    liveCollabScreen->SetOnFinishLiveCollaboration([this] { Hide(); })
+        .SetGetCollaboratorDataCallback(partner)
+        .SetGetRecommendIceCreamModelCallback([this] { return GetCollaboratorIceCreamModel(); })
+        .Initialize();
+    endLiveCollabScreen->Initialize();
 }
 
 void PopupCollaboration::Show() {

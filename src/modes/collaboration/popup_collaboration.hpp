@@ -13,7 +13,17 @@ class MakeIceCreamCollabScreen;
 NAMED_ENUM(CollabStep, FindCollaborator, MakeIceCream, LiveCollaboration, EndLiveCollaboration);
 
 // An empty last step. A stream ends with its reward and never comes here.
-class EndLiveCollabScreen : public Component {};
+class EndLiveCollabScreen : public Component {
+public:
+    EndLiveCollabScreen& Initialize() {
+        isInitialize = true;
+        return *this;
+    }
+    void Reset() {}
+    void StartEndLiveCollaboration() {}
+
+    bool isInitialize = false;
+};
 
 // Runs a stream with a partner: the search, the making side by side and the shared live, one screen at a time. It keeps
 // the partner and her recipe for the screens. The header is away for as long as it is shown.
@@ -46,6 +56,7 @@ private:
     void Initialize();
     void OnFinishFindCollaborator();
 
+    bool isInitialized = false;
     CollaboratorData collaboratorData;
     RecommendIceCreamModel collaboratorIceCreamModel;
 };

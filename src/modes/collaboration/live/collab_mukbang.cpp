@@ -8,6 +8,7 @@
 #include "live/chat/live_chat.hpp"
 #include "live/session/live_room.hpp"
 #include "live/session/live_tracking.hpp"
+#include "live/session/pointer_event_manager.hpp"
 #include "modes/collaboration/live/popup_end_live_collab.hpp"
 #include "services/analytics/game_tracking.hpp"
 #include "shell/startup/game_scene_port.hpp"
@@ -25,6 +26,10 @@ template <class Live>
 void CollabMukbang<Live>::StartMukbang() {
     const CollaboratorData partner = m_GetCollaboratorDataCallback();
     ShowLook(*m_CollabCharacter->m_Character, partner.rigData, partner.skinName);
+    if (m_CollabMouth) {
+        m_CollabMouth->pointerEventManager->m_OnEnterArea.Set(this, &CollabMukbang::OnNearCollaboratorMouth);
+        m_CollabMouth->pointerEventManager->m_OnExitArea.Set(this, &CollabMukbang::OnFarCollaboratorMouth);
+    }
     m_CollabRecipe = m_GetCollaboratorIceCreamModelCallback().iceCreamModel;
     Live::StartMukbang();
     this->FinishHint();
@@ -68,9 +73,26 @@ void CollabMukbang<Live>::FeedCollaborator() {
 }
 
 template <class Live>
+void CollabMukbang<Live>::OnNearCollaboratorMouth() {
+    if (m_CollabMouth) m_CollabMouth->OnNearMouth();
+}
+
+template <class Live>
+void CollabMukbang<Live>::OnFarCollaboratorMouth() {
+    if (m_CollabMouth) m_CollabMouth->OnFarMouth();
+}
+
+template <class Live>
+void CollabMukbang<Live>::ResetCollabEatState() {
+    this->m_HaveFood = false;
+    if (m_CollabMouth) m_CollabMouth->ResetEatState();
+}
+
+template <class Live>
 void CollabMukbang<Live>::TrackBite(const Mouth& mouth) {
     const bool partner = &mouth == m_CollabMouth.Get();
     ++(partner ? m_CollabBite : this->bite);
+    if (partner && this->m_CurrentIceCream->Is_Eaten()) ++m_CollabFoodEaten;
     int reported = this->foodBite;
     if (this->Kind() == IceCreamType::Cone) reported = partner ? m_CollabBite : this->foodBite - 1;
     GameTracking::Track_LiveStreamEating(EnumName(LiveLocationOf(this->Kind(), true)), std::to_string(reported), false);
@@ -79,7 +101,7 @@ void CollabMukbang<Live>::TrackBite(const Mouth& mouth) {
 template <class Live>
 void CollabMukbang<Live>::ResetData() {
     Live::ResetData();
-    m_CollabBite = 0;
+    m_CollabBite = m_CollabFoodEaten = 0;
     if (m_CollabMouth) m_CollabMouth->ResetData();
 }
 
@@ -94,7 +116,7 @@ void CollabMukbang<Live>::ResetState() {
 template <class Live>
 void CollabMukbang<Live>::ResetEatState() {
     Live::ResetEatState();
-    if (m_CollabMouth) m_CollabMouth->ResetEatState();
+    ResetCollabEatState();
 }
 
 template <class Live>

@@ -26,6 +26,14 @@ public:
     void Awake() override;
     void Update() override;
 
+    // Her one bite of the held ice cream.
+    void FeedCollaborator();
+    // The finger comes into her area, or leaves it.
+    void OnNearCollaboratorMouth();
+    void OnFarCollaboratorMouth();
+    // Forgets the spoonful and her finger.
+    void ResetCollabEatState();
+
 protected:
     void SetBackground() override;
     void ResetData() override;
@@ -45,11 +53,12 @@ protected:
     Task<> ShowDoneScreen() override;
 
 private:
-    void FeedCollaborator();
     void TrackFirstJourney(const std::string&) const override {}
 
     IceCreamCreationModel m_CollabRecipe;
+    // Her bites, and the ice creams that she finished.
     int m_CollabBite = 0;
+    int m_CollabFoodEaten = 0;
     bool m_FeedingCollaborator = false;
 };
 

@@ -11,12 +11,30 @@ void LiveCollabScreen::ForEachLive(Visit visit) {
     visit(*m_RollMukbang);
 }
 
-void LiveCollabScreen::Initialize() {
+LiveCollabScreen& LiveCollabScreen::Initialize() {
+    if (std::exchange(isInitialize, true)) return *this;
     ForEachLive([this](auto& live) {
         live.m_OnFinishCollaborationMukbang = OnFinishLiveCollaboration;
         live.m_GetCollaboratorDataCallback = GetCollaboratorData;
         live.m_GetCollaboratorIceCreamModelCallback = GetRecommendIceCreamModel;
     });
+    return *this;
+}
+
+LiveCollabScreen& LiveCollabScreen::SetOnFinishLiveCollaboration(Action callback) {
+    OnFinishLiveCollaboration = std::move(callback);
+    return *this;
+}
+
+LiveCollabScreen& LiveCollabScreen::SetGetCollaboratorDataCallback(std::function<CollaboratorData()> callback) {
+    GetCollaboratorData = std::move(callback);
+    return *this;
+}
+
+LiveCollabScreen& LiveCollabScreen::SetGetRecommendIceCreamModelCallback(
+    std::function<RecommendIceCreamModel()> callback) {
+    GetRecommendIceCreamModel = std::move(callback);
+    return *this;
 }
 
 void LiveCollabScreen::StartLiveCollaboration(IceCreamType mode) {

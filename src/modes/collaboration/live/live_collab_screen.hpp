@@ -23,14 +23,21 @@ public:
     std::function<CollaboratorData()> GetCollaboratorData;
     std::function<RecommendIceCreamModel()> GetRecommendIceCreamModel;
 
-    // Passes the three callbacks on to the lives.
-    void Initialize();
-    // Shows that kind's live alone, and starts it.
+    // Passes the three callbacks on to the lives, once.
+    LiveCollabScreen& Initialize();
+    LiveCollabScreen& SetOnFinishLiveCollaboration(Action callback);
+    LiveCollabScreen& SetGetCollaboratorDataCallback(std::function<CollaboratorData()> callback);
+    LiveCollabScreen& SetGetRecommendIceCreamModelCallback(std::function<RecommendIceCreamModel()> callback);
+    // The lives reset themselves when they start.
+    void Reset() {}
+    // Shows that kind's live alone, and starts it. Any other kind starts none.
     void StartLiveCollaboration(IceCreamType mode);
 
 private:
     template <class Visit>
     void ForEachLive(Visit visit);
+
+    bool isInitialize = false;
 };
 
 }  // namespace scoop

@@ -50,7 +50,10 @@ Collab_IceCreamDoneScreen::Verdict Collab_IceCreamDoneScreen::VerdictOf(int scor
 void Collab_IceCreamDoneScreen::Show(const IceCreamCreationModel& myIceCreamModel,
                                      const IceCreamCreationModel& collaboratorIceCreamModel, bool result,
                                      Vec2 iceCreamPos, Action callback) {
-    m_Verdict = VerdictOf(CompareIceCreams(myIceCreamModel, collaboratorIceCreamModel));
+    m_MyIceCreamModel = myIceCreamModel;
+    m_CollaboratorIceCreamModel = collaboratorIceCreamModel;
+    m_Verdict = VerdictOf(CompareIceCreams(m_MyIceCreamModel, m_CollaboratorIceCreamModel));
+    // The screen is reused, and the last stream's verdict must not show before this one's.
     if (m_ComparisonResultPanel) m_ComparisonResultPanel->SetActive(false);
     m_CollaboratorIceCream = BuildIceCream(collaboratorIceCreamModel, *m_CollaboratorIceCreamContainer,
                                            *m_CollaboratorConeIceCreamContainer);
@@ -106,6 +109,7 @@ Routine Collab_IceCreamDoneScreen::ShowComparisonAnimation() {
 
 void Collab_IceCreamDoneScreen::ShowVerdict() {
     if (!m_ComparisonResultPanel || !m_ComparisonResultText) return;
+    m_Verdict = VerdictOf(CompareIceCreams(m_MyIceCreamModel, m_CollaboratorIceCreamModel));
     m_ComparisonResultPanel->SetActive(true);
     m_ComparisonResultPanel->SetScale(0);
     tween::Scale(m_ComparisonResultPanel, 1, 0.5f).SetEase(Ease::OutBack);

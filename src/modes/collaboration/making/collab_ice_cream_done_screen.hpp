@@ -50,6 +50,8 @@ private:
     Routine ShowComparisonAnimation();
 
     Ref<BaseIceCream> m_CollaboratorIceCream;
+    IceCreamCreationModel m_MyIceCreamModel, m_CollaboratorIceCreamModel;
+    // Of the two recipes above.
     Verdict m_Verdict;
 };
 

@@ -18,6 +18,9 @@ public:
     RecommendIceCreamModel collaboratorRecommendData;
     CollaboratorData collaboratorData;
 
+    RecommendIceCreamModel& m_CollaboratorRecommendData() { return collaboratorRecommendData; }
+    CollaboratorData& m_CollaboratorData() { return collaboratorData; }
+
     // Leaves the music as it is.
     void StartMakingIceCream() override;
 

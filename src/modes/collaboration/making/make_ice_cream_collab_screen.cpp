@@ -30,26 +30,44 @@ Routine StepIn(Ref<Node> container, Ref<Rig> skin, float x, std::string face, fl
     co_await Seconds(0.5);
 }
 
-CanvasGroup& GroupOf(const Component& controller) { return controller.GetNode().Require<CanvasGroup>(); }
-
 }  // namespace
 
 template <class Visit>
 void MakeIceCreamCollabScreen::ForEachController(Visit visit) {
-    visit(*m_BasicMakeIceCream);
-    visit(*m_MakeConeIceCream);
-    visit(*m_MakeRollIceCream);
+    visit(*m_BasicMakeIceCream, *m_BasicMakeIceCreamCanvasGroup);
+    visit(*m_MakeConeIceCream, *m_MakeConeIceCreamCanvasGroup);
+    visit(*m_MakeRollIceCream, *m_MakeRollIceCreamCanvasGroup);
 }
 
-void MakeIceCreamCollabScreen::Initialize() {
-    ForEachController([this](auto& controller) { controller.OnFinishMakeIceCream = OnFinishMakeIceCream; });
+MakeIceCreamCollabScreen& MakeIceCreamCollabScreen::Initialize() {
+    if (std::exchange(isInitialize, true)) return *this;
+    ForEachController(
+        [this](auto& controller, CanvasGroup&) { controller.OnFinishMakeIceCream = OnFinishMakeIceCream; });
+    return *this;
+}
+
+MakeIceCreamCollabScreen& MakeIceCreamCollabScreen::SetOnFinishMakeIceCream(Action callback) {
+    OnFinishMakeIceCream = std::move(callback);
+    return *this;
+}
+
+MakeIceCreamCollabScreen& MakeIceCreamCollabScreen::SetGetCollaboratorDataCallback(
+    std::function<CollaboratorData()> callback) {
+    GetCollaboratorData = std::move(callback);
+    return *this;
+}
+
+MakeIceCreamCollabScreen& MakeIceCreamCollabScreen::SetRecommendIceCreamModelCallback(
+    std::function<void(const RecommendIceCreamModel&)> callback) {
+    SetCollaboratorIceCreamModel = std::move(callback);
+    return *this;
 }
 
 void MakeIceCreamCollabScreen::Reset() {
     StopAllRoutines();
-    ForEachController([](const Component& controller) {
+    ForEachController([](const Component& controller, CanvasGroup& group) {
         controller.SetActive(false);
-        GroupOf(controller).alpha = 0;
+        group.alpha = 0;
     });
     m_CharactersCanvasGroup->alpha = 0;
     m_Greeting->alpha = 1;
@@ -79,15 +97,15 @@ Routine MakeIceCreamCollabScreen::IEStartMakeIceCreamCollab() {
     auto& session = GameDataManager::getInstance();
     session.GenerateCollaborationRecommendData();
     const IceCreamType kind = session.m_MakeIceCreamMode;
-    const RecommendIceCreamModel partnerRecipe = session.GenerateRandomRecommendData(kind);
-    if (SetCollaboratorIceCreamModel) SetCollaboratorIceCreamModel(partnerRecipe);
-    ForEachController([&](auto& controller) {
+    m_CollaboratorRecommendData = session.GenerateRandomRecommendData(kind);
+    if (SetCollaboratorIceCreamModel) SetCollaboratorIceCreamModel(m_CollaboratorRecommendData);
+    ForEachController([&](auto& controller, CanvasGroup& group) {
         if (controller.Kind() != kind) return;
         controller.SetActive(true);
-        controller.collaboratorData = GetCollaboratorData();
-        controller.collaboratorRecommendData = partnerRecipe;
+        controller.m_CollaboratorData() = GetCollaboratorData();
+        controller.m_CollaboratorRecommendData() = m_CollaboratorRecommendData;
         controller.StartMakingIceCream();
-        tween::Fade(GroupOf(controller), 1, 1.5f);
+        tween::Fade(group, 1, 1.5f);
     });
 }
 
@@ -102,6 +120,7 @@ void MakeIceCreamCollabScreen::MoveCardToCorner() {
 }
 
 Routine MakeIceCreamCollabScreen::IEShowCollabUI() {
+    if (!GetCollaboratorData) co_return;
     tween::Fade(m_CharactersCanvasGroup, 1, 0.5f).SetEase(Ease::InOutSine);
     co_await Seconds(0.5);
     co_await IEShowCharacter();

@@ -18,10 +18,11 @@ class Text;
 // the partner's recipe are drawn, and that kind's making begins. Now and then a touch makes one of them pull a face.
 class MakeIceCreamCollabScreen : public Component {
 public:
-    // Each has a fading group on its node.
     Ref<Collab_MakeIceCreamController> m_BasicMakeIceCream;
     Ref<Collab_MakeIceCreamConeController> m_MakeConeIceCream;
     Ref<Collab_MakeRollIceCreamController> m_MakeRollIceCream;
+    // Each on its controller's node.
+    Ref<CanvasGroup> m_BasicMakeIceCreamCanvasGroup, m_MakeConeIceCreamCanvasGroup, m_MakeRollIceCreamCanvasGroup;
 
     // The card, where it is during the meeting and afterwards, and what is shown around it during the meeting.
     Ref<CanvasGroup> m_CharactersCanvasGroup, m_Greeting;
@@ -33,9 +34,15 @@ public:
     Action OnFinishMakeIceCream;
     std::function<CollaboratorData()> GetCollaboratorData;
     std::function<void(const RecommendIceCreamModel&)> SetCollaboratorIceCreamModel;
+    // The partner's recipe, drawn anew at every making.
+    RecommendIceCreamModel m_CollaboratorRecommendData;
 
-    // Passes OnFinishMakeIceCream on to the controllers.
-    void Initialize();
+    // Passes OnFinishMakeIceCream on to the controllers, once.
+    MakeIceCreamCollabScreen& Initialize();
+    MakeIceCreamCollabScreen& SetOnFinishMakeIceCream(Action callback);
+    MakeIceCreamCollabScreen& SetGetCollaboratorDataCallback(std::function<CollaboratorData()> callback);
+    MakeIceCreamCollabScreen& SetRecommendIceCreamModelCallback(
+        std::function<void(const RecommendIceCreamModel&)> callback);
     void Reset();
     void StartMakeIceCreamCollab();
 
@@ -43,6 +50,8 @@ private:
     template <class Visit>
     void ForEachController(Visit visit);
     void MoveCardToCorner();
+
+    bool isInitialize = false;
 
     Routine IEStartMakeIceCreamCollab();
     Routine IEShowCollabUI();

@@ -13,9 +13,9 @@ namespace {
 constexpr Vec2 kCardSize{264, 220};
 
 template <class Controller, class View>
-Controller& AddMaking(Node& parent, const std::string& name, View view) {
+Controller& AddMaking(Node& parent, const std::string& name, View view, Ref<CanvasGroup>& group) {
     auto& controller = making::AddController<Controller>(parent, name, view);
-    controller.GetNode().template Add<CanvasGroup>();
+    group = controller.GetNode().template Add<CanvasGroup>();
     controller.m_FirstDoneHand = nullptr;
     // No request pays here, and the streamers' card takes its place.
     controller.m_RecommendOBJ->GetNode().SetScale(0);
@@ -64,9 +64,12 @@ void BuildGreeting(MakeIceCreamCollabScreen& screen) {
 MakeIceCreamCollabScreen& BuildMakeIceCreamCollab(Node& parent, Node& backdrop) {
     Node& root = kit::Hidden(kit::Group(parent, "MakingScreen"));
     auto& screen = root.Add<MakeIceCreamCollabScreen>();
-    screen.m_BasicMakeIceCream = AddMaking<Collab_MakeIceCreamController>(root, "CupMaking", BuildCupMaking);
-    screen.m_MakeConeIceCream = AddMaking<Collab_MakeIceCreamConeController>(root, "ConeMaking", BuildConeMaking);
-    screen.m_MakeRollIceCream = AddMaking<Collab_MakeRollIceCreamController>(root, "RollMaking", BuildRollMaking);
+    screen.m_BasicMakeIceCream = AddMaking<Collab_MakeIceCreamController>(root, "CupMaking", BuildCupMaking,
+                                                                          screen.m_BasicMakeIceCreamCanvasGroup);
+    screen.m_MakeConeIceCream = AddMaking<Collab_MakeIceCreamConeController>(root, "ConeMaking", BuildConeMaking,
+                                                                             screen.m_MakeConeIceCreamCanvasGroup);
+    screen.m_MakeRollIceCream = AddMaking<Collab_MakeRollIceCreamController>(root, "RollMaking", BuildRollMaking,
+                                                                             screen.m_MakeRollIceCreamCanvasGroup);
     screen.m_MakeRollIceCream->m_Backdrop = backdrop;
     BuildGreeting(screen);
     BuildCard(screen);

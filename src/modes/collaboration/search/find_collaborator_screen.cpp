@@ -75,12 +75,28 @@ void SetAlpha(std::initializer_list<Ref<CanvasGroup>> groups, float alpha) {
 
 }  // namespace
 
-void FindCollaboratorScreen::Initialize() {
-    if (!m_CollaboratorNames.empty()) return;
+FindCollaboratorScreen& FindCollaboratorScreen::Initialize() {
+    if (!m_CollaboratorNames.empty()) return *this;
     for (int i = 1; i <= kNameCount; ++i) {
         m_CollaboratorNames.push_back(
             LanguageUtils::GetLocalizeShort("collaborator_name_" + std::to_string(i), LanguageCategory::Collaboration));
     }
+    return *this;
+}
+
+FindCollaboratorScreen& FindCollaboratorScreen::SetOnFinishFindCollaborator(Action callback) {
+    OnFinishFindCollaborator = std::move(callback);
+    return *this;
+}
+
+FindCollaboratorScreen& FindCollaboratorScreen::SetCollaboratorDataCallback(
+    std::function<void(const CollaboratorData&)> callback) {
+    SetCollaboratorData = std::move(callback);
+    return *this;
+}
+
+void FindCollaboratorScreen::OnFinishFindingCollaborator() {
+    if (OnFinishFindCollaborator) OnFinishFindCollaborator();
 }
 
 float FindCollaboratorScreen::BottomEdge() const { return -std::floor(GetNode().Size().y / 2); }
@@ -133,6 +149,7 @@ std::string FindCollaboratorScreen::DrawWalls() {
         wall = DrawDecoration<WallDecoSO>(DecoItemType::Wall);
         m_WallSprites.push_back(wall ? wall->image : m_CollaboratorWall->picture);
     }
+    if (!wall) wall = GameResourceManager::getInstance().GetWallItem(1);
     m_Room->SetWall(wall);
     if (auto* scaler = m_CollaboratorWall->GetNode().Get<MyAspectRatioScaler>()) scaler->UpdateAspectRatioScaler();
     return wall ? wall->namecode : "";
@@ -233,7 +250,7 @@ Routine FindCollaboratorScreen::PlayDanceAnimation(float delay) {
     co_await Seconds(5);
     SlideY(m_CollaboratorPetHolder, BottomEdge(), 0.6f);
     co_await Seconds(0.8);
-    if (OnFinishFindCollaborator) OnFinishFindCollaborator();
+    OnFinishFindingCollaborator();
 }
 
 Routine FindCollaboratorScreen::IIncreaseViewer() {

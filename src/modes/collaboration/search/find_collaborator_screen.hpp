@@ -41,12 +41,15 @@ public:
     std::function<void(const CollaboratorData&)> SetCollaboratorData;
 
     // Looks up the partners' names, once.
-    void Initialize();
+    FindCollaboratorScreen& Initialize();
+    FindCollaboratorScreen& SetOnFinishFindCollaborator(Action callback);
+    FindCollaboratorScreen& SetCollaboratorDataCallback(std::function<void(const CollaboratorData&)> callback);
     void Reset();
     void StartFindingCollaborator();
     // Draws the candidates and the partner, and hands her to SetCollaboratorData. What an empty table cannot give
     // stays as it is.
     void GenerateListRandomDecoration();
+    void OnFinishFindingCollaborator();
 
 private:
     struct Look {
