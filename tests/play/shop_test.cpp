@@ -148,6 +148,12 @@ TEST(Shop, AChestCostsRubyUntilItsWaitIsOver) {
             EXPECT_FALSE(player.Sees("chest_silver/Timer"));
             Buy(player, "chest_silver");
             WatchVideo(player);
+            player.WaitFor("PopupChestOpen2/Chest");
+            player.Wait(0.3s);
+            player.Shot("shop/chest_opening");
+            player.WaitFor("PopupChestOpen2/Rewards");
+            player.Wait(0.6s);
+            player.Shot("shop/chest_first_line");
             CollectRevealedReward(player);
             EXPECT_EQ(player.Read("chest_silver/Timer"), "Free in 4h0m");
         },
