@@ -258,16 +258,19 @@ TEST(Shop, EveryWayOutOfTheRemoveAdsOfferAnswersTheRequest) {
 }
 
 TEST(Shop, FitsOtherScreensInPortuguese) {
-    SaveShopper(120);
+    SaveShopper(120, [](DBGameData&) { Localization::SetLanguage("pt"); });
     for (const TestOptions& options : {TestOptions{.height = 1422}, TestOptions{.width = 852}})
         Play(
             [&](Player& player) {
-                ReachHome(player);
-                Localization::SetLanguage("pt");
                 OpenShop(player);
                 player.Shot(fmt::format("shop/pt_{}x{}", options.width, options.height));
                 Reach(player, "gold_small");
                 player.Shot(fmt::format("shop/pt_packs_{}x{}", options.width, options.height));
+                player.Tap("PopupShop/CloseButton");
+                DismissPrompts(player);
+                player.Tap("Offers/party_pack");
+                player.Wait(1.5s);
+                player.Shot(fmt::format("shop/pt_home_offer_{}x{}", options.width, options.height));
             },
             options);
 }
