@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/task.hpp"
@@ -25,6 +26,10 @@ public:
     static AudioClip LoadAudio(const std::string& fileName, const std::string& path);
     // Done in the next frame.
     static Task<Picture> LoadImageAsync(std::string path);
+
+    // Whether a name from configuration stays inside the folder it is joined to. A name that climbs out ("..") or
+    // starts a path of its own is treated as a missing resource.
+    static bool StaysInFolder(std::string_view name);
 
     // Shows the local picture, or else the default, in the node's Image. If the node has a RemoteImage the address is
     // downloaded too, so the callback can come twice.

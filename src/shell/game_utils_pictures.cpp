@@ -30,7 +30,7 @@ const Shelf kAchievements{"Images/Achievement/", "/images/Achievement/", "Images
 
 // Names come from configuration rows. One that would leave its folder is a missing picture, here and on the server.
 void Load(Node& node, const Shelf& shelf, const std::string& name, GameUtils::ResultCallback callback = {}) {
-    const bool safe = name.find("..") == std::string::npos;
+    const bool safe = GameUtils::StaysInFolder(name);
     const bool local = safe && GameUtils::LoadImage(name, shelf.local + name);
     const std::string& server = APIService::getInstance().ASSETS_ENDPOINT;
     GameUtils::LoadImageOrUrl(node, safe ? name : "", local ? shelf.local + name : shelf.fallback,
@@ -39,6 +39,11 @@ void Load(Node& node, const Shelf& shelf, const std::string& name, GameUtils::Re
 }
 
 }  // namespace
+
+bool GameUtils::StaysInFolder(std::string_view name) {
+    return name.find("..") == name.npos && !name.starts_with('/') && !name.starts_with('\\') &&
+           name.find(':') == name.npos;
+}
 
 void GameUtils::LoadImageOrUrl(Node& gameObject, const std::string& imageName, const std::string& spriteLink,
                                const std::string& url, const Picture& defaultSprite, ResultCallback callback) {

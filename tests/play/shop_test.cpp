@@ -148,6 +148,12 @@ TEST(Shop, AChestCostsRubyUntilItsWaitIsOver) {
             EXPECT_FALSE(player.Sees("chest_silver/Timer"));
             Buy(player, "chest_silver");
             WatchVideo(player);
+            player.WaitFor("PopupChestOpen2/Chest");
+            player.Wait(0.3s);
+            player.Shot("shop/chest_opening");
+            player.WaitFor("PopupChestOpen2/Rewards");
+            player.Wait(0.6s);
+            player.Shot("shop/chest_first_line");
             CollectRevealedReward(player);
             EXPECT_EQ(player.Read("chest_silver/Timer"), "Free in 4h0m");
         },
@@ -252,16 +258,19 @@ TEST(Shop, EveryWayOutOfTheRemoveAdsOfferAnswersTheRequest) {
 }
 
 TEST(Shop, FitsOtherScreensInPortuguese) {
-    SaveShopper(120);
+    SaveShopper(120, [](DBGameData&) { Localization::SetLanguage("pt"); });
     for (const TestOptions& options : {TestOptions{.height = 1422}, TestOptions{.width = 852}})
         Play(
             [&](Player& player) {
-                ReachHome(player);
-                Localization::SetLanguage("pt");
                 OpenShop(player);
                 player.Shot(fmt::format("shop/pt_{}x{}", options.width, options.height));
                 Reach(player, "gold_small");
                 player.Shot(fmt::format("shop/pt_packs_{}x{}", options.width, options.height));
+                player.Tap("PopupShop/CloseButton");
+                DismissPrompts(player);
+                player.Tap("Offers/party_pack");
+                player.Wait(1.5s);
+                player.Shot(fmt::format("shop/pt_home_offer_{}x{}", options.width, options.height));
             },
             options);
 }

@@ -27,6 +27,9 @@ TEST_F(GameUtilsTest, AMissingPictureGivesTheDefaultAndANameCannotLeaveItsFolder
     item.name_code = "../Kit/gold";
     GameUtils::LoadShopItemBg(image.GetNode(), item);
     EXPECT_EQ(image.picture.Name(), "gift");
+    for (const char* name : {"..", "a/../b", "/etc/gold", "\\gold", "C:gold", "https://elsewhere/gold"})
+        EXPECT_FALSE(GameUtils::StaysInFolder(name)) << name;
+    EXPECT_TRUE(GameUtils::StaysInFolder("Offer/bg_party_pack"));
 }
 
 TEST_F(GameUtilsTest, APictureCanBeReadOutOfItsAtlas) {

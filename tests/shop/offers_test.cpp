@@ -34,14 +34,23 @@ TEST_F(OffersTest, APriceThatCannotBeChargedGrantsNothing) {
     EXPECT_EQ(Save().gold, 10000);
 }
 
-TEST_F(OffersTest, AConfirmedBuyThatFailsReportsFailure) {
+TEST_F(OffersTest, ABuyThatFailsAfterItsConfirmationOrItsVideoReportsFailure) {
     std::vector<bool> results;
+    const auto record = [&](bool bought) { results.push_back(bought); };
     auto& helper = canvas.Add<ShopHelper>();
     for (int press = 0; press < 2; ++press)
-        helper.ClickBuy(Row("pack", "Gold", {.price_unit = "ruby", .price = 1e6}), false, {},
-                        [&](bool bought) { results.push_back(bought); });
+        helper.ClickBuy(Row("pack", "Gold", {.price_unit = "ruby", .price = 1e6}), false, {}, record);
     player.Tap("RubyButton");
     EXPECT_EQ(results, std::vector{false});
+
+    player.Tap("PopupMessage/MiddleButton");
+    DBShopItem emptyChest = Row("chest", "Chest", {.price_unit = "ad"});
+    emptyChest.box = "nowhere";
+    ExpectError("\"nowhere\" holds nothing");
+    TravinAdUtils::SetRemoveAds_RewardedVideo(true);
+    helper.ClickBuy(emptyChest, false, {}, record);
+    player.WaitFor("PopupMessage");
+    EXPECT_EQ(results, (std::vector{false, false}));
 }
 
 TEST_F(OffersTest, ThePopupSellsItsOwnOfferOnceEvenInItsFirstSecond) {

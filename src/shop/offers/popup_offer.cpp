@@ -56,7 +56,9 @@ void PopupOffer::UpdateUI() {
 }
 
 void PopupOffer::ShowAnimation() {
-    const Template animation = Template::Find("Prefabs/UI/Offer/AnimOffer/Anim_" + shopItem.name_code);
+    const std::string& name = shopItem.name_code;
+    const Template animation =
+        GameUtils::StaysInFolder(name) ? Template::Find("Prefabs/UI/Offer/AnimOffer/Anim_" + name) : Template();
     if (m_AnimOffer) m_AnimOffer->SetActive(animation && m_AnimOffer->Name() == animation.Name());
     if (!animation || (m_AnimOffer && m_AnimOffer->IsActiveSelf())) return;
     if (m_AnimOffer) m_AnimOffer->Destroy();

@@ -85,7 +85,8 @@ bool ShopItem::DrawPack() {
     txtValue->SetText(box.empty() ? "" : NumberHelper::GroupThousands(box.front().min / (halved ? 2 : 1)));
     rubySaleTag->SetActive(halved && !box.empty());
     txtRubyBonus->SetText(txtValue->GetText());
-    iconImg->picture = GameUtils::LoadImage(item.data.icon, "Images/Shop/" + item.data.icon);
+    const std::string& icon = item.data.icon;
+    iconImg->picture = GameUtils::StaysInFolder(icon) ? GameUtils::LoadImage(icon, "Images/Shop/" + icon) : Picture();
 
     price.Show(saleStatus.price_unit, saleStatus.price);
     const bool costsNothing = UpdateAdState() || saleStatus.price_unit == "free";
