@@ -101,7 +101,8 @@ TEST(Lunch, TwoMealsPayUnlockAFoodAndAreReported) {
         EXPECT_EQ(steps[2], "3 Watermelon_1_2 | Banana_2_2 | MushroomSoup_1_2 | CornRice_1_3 | Spaghetti_2_3");
         EXPECT_EQ(steps[3], "4 BananaMilk");
         EXPECT_EQ(steps[10], "4 ClearWater");
-        EXPECT_LT(std::stof(platform::Local().journal.Events("live_stream")[4].Text("time_play_step")), 20);
+        // The live reports the seconds since the drink was taken: the transition and its advertisement.
+        EXPECT_LT(std::stof(platform::Local().journal.Events("live_stream")[4].Text("time_play_step")), 5);
     });
     EXPECT_EQ(Saved().data.unlocked_lunch.at(0), "Dumplings");
     EXPECT_EQ(Saved().data.play_ice_cream_mode_count["Lunch"], 2);
@@ -185,17 +186,21 @@ TEST(Lunch, AHungryBiteIsHappyAndTheLastGoalKeepsItsSurplus) {
 }
 
 TEST(Lunch, AGoalThatIsNotInTheTableCountsNothing) {
-    SaveAtLevel(kLevel, [](DBGameData& save) { save.data.current_lunch_goal = "Porridge"; });
-    Play([](Player& player) {
-        ReachLive(player);
-        BitePlate(player, 1);
-        EXPECT_FALSE(player.Sees("LunchLive/Goal"));
-        player.Shot("lunch/no_goal");
-        QuitLunch(player);
-        DismissPrompts(player);
-    });
-    EXPECT_EQ(Saved().data.lunch_point, 0);
-    EXPECT_THAT(Saved().data.unlocked_lunch, IsEmpty());
+    // No food of that name; a food that is free from the start, so without a row.
+    for (const char* goal : {"Porridge", "WhiteRice"}) {
+        SCOPED_TRACE(goal);
+        SaveAtLevel(kLevel, [goal](DBGameData& save) { save.data.current_lunch_goal = goal; });
+        Play([goal](Player& player) {
+            ReachLive(player);
+            BitePlate(player, 1);
+            EXPECT_FALSE(player.Sees("LunchLive/Goal"));
+            if (goal == std::string("Porridge")) player.Shot("lunch/no_goal");
+            QuitLunch(player);
+            DismissPrompts(player);
+        });
+        EXPECT_EQ(Saved().data.lunch_point, 0);
+        EXPECT_THAT(Saved().data.unlocked_lunch, IsEmpty());
+    }
 }
 
 TEST(Lunch, EveryFoodHasItsRecordNameAndViews) {

@@ -118,7 +118,10 @@ Mouth::Reaction Mouth::ReactToFood(const Object& food, bool finished, FoodTaste 
 
 float Mouth::Chew(FoodSound sound, FoodAnimType animType, Reaction reaction) {
     const bool noodles = animType == FoodAnimType::Noodle1 || animType == FoodAnimType::Noodle2;
-    const float seconds = noodles ? TIME_EAT_NOODLE : m_TimeEating;
+    return Chew(sound, animType, reaction, noodles ? TIME_EAT_NOODLE : m_TimeEating);
+}
+
+float Mouth::Chew(FoodSound sound, FoodAnimType animType, Reaction reaction, float seconds) {
     currentWaitToEatTime = 0;
     firstBite = true;
     eatenTime = Time::Now() + m_WaitToEat;

@@ -59,6 +59,8 @@ public:
     Reaction ReactToFood(const Object& food, bool finished, FoodTaste taste);
     // Shows and sounds the bite, and takes no other until it is chewed. Gives the seconds that this takes.
     float Chew(FoodSound sound, FoodAnimType animType, Reaction reaction);
+    // The same, for that many seconds whatever the food.
+    float Chew(FoodSound sound, FoodAnimType animType, Reaction reaction, float seconds);
 
     void Awake() override;
 

@@ -131,26 +131,28 @@ void LunchLiveController::Drink() {
     drink.SetVisibleFood(false);
     drink.Eat();
     const float seconds = Swallow(m_Mouth->ReactToFood(drink, drink.is_eaten, drink.foodTaste), drink.is_eaten,
-                                  FoodSound::Drink, FoodAnimType::Drink);
+                                  FoodSound::Drink, FoodAnimType::Drink, m_TimeDrinking);
     After(Seconds(seconds), [this] {
         m_DrinkItem->SetVisibleFood(true);
         EmptyHolder(*m_CharacterDrinkContainer);
     });
 }
 
-float LunchLiveController::Swallow(Mouth::Reaction reaction, bool emptiesHand, FoodSound sound, FoodAnimType animType) {
+float LunchLiveController::Swallow(Mouth::Reaction reaction, bool emptiesHand, FoodSound sound, FoodAnimType animType,
+                                   std::optional<float> seconds) {
     // The reaction is chosen before this, which forgets that she was hungry.
     if (emptiesHand) {
         EndGesture();
         ResetState();
     }
-    const float seconds = m_Mouth->Chew(sound, animType, reaction);
+    const float chewing =
+        seconds ? m_Mouth->Chew(sound, animType, reaction, *seconds) : m_Mouth->Chew(sound, animType, reaction);
     m_MukbangProgress->SetSteps(++bite);
     GameTracking::Track_LiveStreamEating("Lunch", std::to_string(bite), false);
     FinishHint();
     if (IncreasePoint()) UnlockNewGoal();
     FinishIfAllEaten();
-    return seconds;
+    return chewing;
 }
 
 void LunchLiveController::HintAtDrink() {

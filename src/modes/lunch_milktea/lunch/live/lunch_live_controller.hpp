@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/items/lunch_food_so.hpp"
@@ -29,6 +30,8 @@ public:
     Ref<Image> m_UnlockProgress, m_UnlockIcon;
     Ref<CountingLabel> m_UnlockProgressText;
     Ref<Text> m_UnlockProgressGoal;
+    // The pause after a sip; a bite's is the mouth's.
+    float m_TimeDrinking = 2;
 
     void StartMukbang();
     void OnBeginSpooning(int foodIndex);
@@ -53,8 +56,9 @@ private:
     int LayOutPlates();
     int LayOutDrink();
     void ShowGoal();
-    // What a bite and a sip share. Gives the seconds of chewing.
-    float Swallow(Mouth::Reaction reaction, bool emptiesHand, FoodSound sound, FoodAnimType animType);
+    // What a bite and a sip share; a sip says how long it takes. Gives the seconds of chewing.
+    float Swallow(Mouth::Reaction reaction, bool emptiesHand, FoodSound sound, FoodAnimType animType,
+                  std::optional<float> seconds = {});
     void HintAtDrink();
     bool ArePlatesEaten() const;
     void FinishIfAllEaten();
