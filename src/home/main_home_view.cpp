@@ -138,8 +138,11 @@ void BuildIntro(Node& parent, MainHomePanel& panel) {
     panel.m_TxtBubbleContent = bubble.label;
 
     Node& guide = kit::Hidden(kit::Group(parent, "SupermarketGuide", TopLeft(68, 202)));
-    kit::Piece(guide, "Line", Center(74, 10), "Images/Home/guide_line");
-    kit::Hand(guide, "Hand", Center(14, -14));
+    kit::Piece(guide, "Line", Center(152, 14), "Images/Home/guide_line");
+    // The hand points in from the right, at the rim, and so leaves the button's name free.
+    Node& pointer = kit::Group(guide, "Pointer", Center(34, 20));
+    pointer.SetRotation(60);
+    kit::Hand(pointer, "Hand", Center(-13, -26));
     panel.m_FirstHandTutBtnSupermarket = guide;
 }
 

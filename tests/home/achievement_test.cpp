@@ -34,6 +34,8 @@ TEST_F(AchievementTest, OneIsAnnouncedOnceOnADevice) {
     AchievementUtils::SetNoti("Common/level", 1);
     PopupAchievementComplete::getInstance().Show({"Common/level", "Common/rewards"});
     EXPECT_EQ(player.Read("Lines"), "Rewards");
+    player.Wait(0.5s);
+    player.Shot("home/achievement_complete");
     EXPECT_FALSE(AchievementUtils::CanNoti("Common/rewards"));
     player.WaitGone("PopupAchievementComplete", 3.1s);
 }

@@ -39,6 +39,7 @@ TEST_F(TutorialTest, StepsRunInOrderWaitForTheirScreenAndAreShownOnce) {
         player.Wait(0.5s);
         EXPECT_TRUE(player.Sees("anim_Top"));
         EXPECT_FALSE(player.Sees("SkipButton"));
+        if (press == 0) player.Shot("home/tutorial_mask");
         player.Tap("Hole");
     }
     EXPECT_EQ(bought, 2);

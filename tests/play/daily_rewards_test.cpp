@@ -198,8 +198,18 @@ TEST(LuckyWheel, ADecorationIsWornAtOnceAndPaidAsGoldTheSecondTime) {
         player.Tap("SpinButton");
         player.WaitUntil([] { return Saved().data.lucky_wheel_spin_count == 2; }, "the second prize");
         EXPECT_EQ(SegmentOnTop().decorNameCode, "Luna");
+
+        // A segment whose skin has gone from the content pays nothing and leaves the wheel free to close.
+        for (LuckyWheelData& row : config.data)
+            if (row.decorNameCode == "Luna") row.decorNameCode = "Vanished";
+        player.GetEngine().ExpectError("Vanished");
+        player.Tap("SpinButton");
+        player.WaitUntil([] { return Saved().data.lucky_wheel_spin_count == 3; }, "the third spin");
+        player.WaitFor("SpinButton");
+        player.Tap("PopupLuckyWheel/CloseButton");
+        player.WaitGone("PopupLuckyWheel");
     });
-    EXPECT_EQ(Saved().gold, 20000);
+    EXPECT_EQ(std::tuple(Saved().gold, Saved().data.current_skin), std::tuple(20000, "Luna"));
 }
 
 }  // namespace

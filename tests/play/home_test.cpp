@@ -1,8 +1,10 @@
 #include "data/user_data.hpp"
 #include "engine/rig/rig.hpp"
+#include "engine/ui/button.hpp"
 #include "foundation/text/localization.hpp"
 #include "home/game_scene.hpp"
 #include "play/steps/home_steps.hpp"
+#include "shell/dialogs/popup_message.hpp"
 
 namespace scoop {
 namespace {
@@ -71,7 +73,17 @@ TEST(Home, ANewLevelAnnouncesItsFeaturesInOrderAndBringsTheirButtons) {
             player.Wait(1.6s);
             EXPECT_EQ(player.Read("PopupUnlockNewFeature/Name"), feature);
             player.Shot("home/unlock_" + feature.substr(0, 4));
-            player.Tap("PopupUnlockNewFeature/HomeButton");
+            if (feature != "Versus") {
+                player.Tap("PopupUnlockNewFeature/HomeButton");
+                continue;
+            }
+            // Its button was still hidden by the level a moment ago.
+            player.Tap("PopupUnlockNewFeature/GoButton");
+            player.WaitFor("PopupPK/QuitButton");
+            player.Wait(1s);
+            player.Tap("PopupPK/QuitButton");
+            player.Tap(PopupMessage::getInstance().m_BtnMiddle);
+            player.WaitGone("PopupPK");
         }
         DismissPrompts(player);
         for (const char* button : {"PKButton", "MilkteaButton", "CollabButton"})

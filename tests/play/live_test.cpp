@@ -357,6 +357,29 @@ TEST(Live, ARollLiveOffersTwoDonations) {
         {.width = 852, .height = 1136});
 }
 
+TEST(Live, AVideoThatOutlastsItsDonationPaysItAndLeavesTheNextBubbleAlone) {
+    SaveBeforeFirst(IceCreamType::Roll);
+    const double usual = std::exchange(platform::Settings().adSeconds, 8);
+    Play([](Player& player) {
+        SetRemoteValue("donate_repeat_time_ice_cream", "3");
+        IceCreamMukbang& live = MakeAndGoLive(player, IceCreamType::Roll, "");
+        player.WaitFor("DonationButton");
+        player.Wait(8.5s);
+        const std::int64_t gold = Saved().gold;
+        const int offered = live.m_ViewerDonate->m_GoldDonate;
+        player.Tap("DonationButton");
+        WaitForVideo(player);
+        // The bubble times out, and the next one is up before the video ends.
+        player.WaitUntil([&] { return !live.m_ViewerDonate->IS_ACTIVE; }, "the bubble to time out", 2s);
+        player.WaitUntil([&] { return live.m_ViewerDonate->IS_ACTIVE; }, "the next bubble", 4s);
+        player.WaitGone("AdPanel", 8s);
+        EXPECT_EQ(Saved().gold, gold + offered);
+        player.Wait(0.5s);
+        EXPECT_TRUE(player.Sees("DonationButton"));
+    });
+    platform::Settings().adSeconds = usual;
+}
+
 TEST(Live, AFaultyRecipeDoesNotStallIt) {
     SaveAfterPlays(0);
     Play([](Player& player) {

@@ -18,6 +18,7 @@ constexpr float kPopSeconds = 0.2f;
 }  // namespace
 
 void ViewerDonate::Activate() {
+    ++m_Shown;
     tween::Kill(GetNode());
     SetActive(true);
     GetNode().SetScale(0);
@@ -56,13 +57,15 @@ void ViewerDonate::OnClickReceive() {
     if (!IS_ACTIVE || m_Claiming) return;
     m_Claiming = true;
     const std::string placement = "viewer_donate_" + EnumName(m_LiveLocation);
-    TravinAdUtils::ShowRewardedVideo(placement, Guard([this, placement](bool rewarded) {
+    // A long video may outlast this bubble, and the next one may be up when it ends: the tapped offer is paid, and
+    // only its own bubble is closed.
+    TravinAdUtils::ShowRewardedVideo(placement,
+                                     Guard([this, placement, gold = m_GoldDonate, shown = m_Shown](bool rewarded) {
                                          m_Claiming = false;
                                          if (!rewarded) return;
-                                         if (m_GoldDonate > 0)
-                                             PayLiveGold(m_GoldDonate, placement, m_GoldText->GetNode(),
-                                                         *m_TextGoldFlyPos, 50);
-                                         Deactivate();
+                                         if (gold > 0)
+                                             PayLiveGold(gold, placement, m_GoldText->GetNode(), *m_TextGoldFlyPos, 50);
+                                         if (shown == m_Shown) Deactivate();
                                      }));
 }
 

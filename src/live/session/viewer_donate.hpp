@@ -34,6 +34,7 @@ public:
 private:
     float m_CurrentTime = 0;
     bool m_Claiming = false;
+    int m_Shown = 0;  // Counts the activations, so that a late answer knows its own.
 };
 
 }  // namespace scoop
