@@ -52,6 +52,8 @@ void SupermarketMainPanel::InitPanel() {
     m_Crane->SetItemToBuyObject(m_ItemToBuyObject).Initialize();
     m_GachaMachine->SetItemToBuyObject(m_ItemToBuyObject).Initialize();
     m_SaleComboShelf->SetOnClickItemHandler(buy)
+        .SetAdHandlers(std::bind_front(&SupermarketMainPanel::CheckCanWatchAds, this),
+                       std::bind_front(&SupermarketMainPanel::CheckCanBuyAds, this))
         .SetItemToBuyObject(m_ItemToBuyObject)
         .SetRegisterSaleItemHandler(std::bind_front(&SupermarketMainPanel::RegisterSaleItem, this))
         .Initialize();
