@@ -1,11 +1,17 @@
 #include "data/user_data.hpp"
+#include "engine/core/node.hpp"
 #include "foundation/settings/game_setting.hpp"
 #include "foundation/text/localization.hpp"
+#include "foundation/utils/node_utils.hpp"
 #include "modes/supermarket_parttime/part_time_job_config_so.hpp"
 #include "modes/supermarket_parttime/parttime/pj_customer_controller.hpp"
+#include "modes/supermarket_parttime/parttime/pj_done_controller.hpp"
 #include "modes/supermarket_parttime/parttime/pj_game_controller.hpp"
 #include "play/steps/home_steps.hpp"
+#include "play/steps/milktea_steps.hpp"
 #include "play/steps/parttime_steps.hpp"
+#include "shell/rewards/coin_move_fx.hpp"
+#include "shell/rewards/count_fx_manager.hpp"
 #include "support/sdk/remote_values.hpp"
 
 namespace scoop {
@@ -252,6 +258,7 @@ TEST(PartTimeJob, AShiftOfVipsAlonePaysDoubleOnEveryScreen) {
             const std::string shots = screen.width == 852 ? "wide_" : "tall_";
             Localization::SetLanguage("pt");
             Arrive(player, {{"pj_vip_customer_rate", "1"}, {"pj_total_customer_serve_require", "1"}});
+            // No show animation reports its end now, and the recipe book has to fill all the same.
             GameSetting::getInstance().ANIM_UI = false;
             Shot(player, shots + "start");
             player.Tap("StartPanel/StartButton");
@@ -277,6 +284,38 @@ TEST(PartTimeJob, AShiftOfVipsAlonePaysDoubleOnEveryScreen) {
         };
         Play(session, screen);
     }
+}
+
+TEST(PartTimeJob, ItsCustomersStillFlyToItsBadgeAfterAMilkteaShift) {
+    SaveAtLevel(7, [](DBGameData&) {
+        UserData::SetDataInt("pj_is_first_time", 0);
+        UserData::SetDataInt("mt_is_first_time", 0);
+    });
+    Play([](Player& player) {
+        ReachHome(player);
+        SetRemoteValue("pj_total_customer_serve_require", "1");
+        SetRemoteValue("mt_total_customer_serve_require", "1");
+        // The part-time screens are built before the milk-tea scene shows its own result, and outlive it.
+        EnterPartTimeJob(player);
+        player.Tap("StartPanel/HomeButton");
+        DismissPrompts(player);
+        StartMilktea(player);
+        MakeMilktea(player, TakeMilkteaOrder(player));
+        player.Tap("ClaimButton");
+        ReachHome(player);
+
+        EnterPartTimeJob(player);
+        WorkPartTimeShift(player);
+        const Vec2 badge =
+            MyUtils::GetLocalPosFromRectTransform(*player.Find<PJDoneController>().normalRewardTransform);
+        const auto flying = [] {
+            std::vector<CoinMoveFX*> coins = CountFXManager::getInstance().panelHolder->GetAllInChildren<CoinMoveFX>();
+            std::erase_if(coins, [](const CoinMoveFX* coin) { return !coin->IsActive(); });
+            return coins;
+        };
+        player.WaitUntil([&] { return !flying().empty(); }, "the customers' icons");
+        for (const CoinMoveFX* coin : flying()) EXPECT_LT(Distance(coin->m_TargetMove, badge), 1);
+    });
 }
 
 TEST(PartTimeJob, OrdersFitTheCustomerAndComeRoundInTurn) {

@@ -100,6 +100,19 @@ TEST(Supermarket, ANewPlayersFirstSessionBeginsHere) {
         EXPECT_THAT(DismissPrompts(player), IsSupersetOf({"PopupPlayerLevelUp", "PopupUnlockNewFeature"}));
         player.Shot("supermarket/first_home");
         EXPECT_EQ(Saved().level, 2);
+        // The day's gift, and the quests of the day.
+        const auto gold = Saved().gold;
+        player.Tap("DailyLoginButton");
+        player.Tap("PopupDailyLogin/ClaimButton");
+        player.WaitFor("PopupDailyLogin/Stamp");
+        player.Shot("supermarket/first_daily_gift");
+        EXPECT_GT(Saved().gold, gold);
+        DismissPrompts(player);
+        player.Tap("DailyQuestButton");
+        player.Wait(0.6s);
+        player.Shot("supermarket/first_quests");
+        EXPECT_EQ(player.Count("PopupDailyQuest/GoButton"), 4);
+        DismissPrompts(player);
         EXPECT_THAT(ReportedValues("live_stream", "step_number"), ElementsAre("1", "2", "3", "4", "5", "6"));
         EXPECT_THAT(ReportedValues("first_play_step", "step_name"),
                     IsSupersetOf({"Enter_SM", "Buy_SM_3", "Shopping", "Scan_3", "Paying", "BeginLive_SM", "EatSM_3"}));

@@ -24,6 +24,7 @@ public:
     Event<int> m_OnPickUpItem, m_OnPutDownItem;
     Event<const PointerEvent&> m_OnDragItem;
 
+    bool m_IsPartOfCombo() const { return !m_ComboId.empty(); }
     bool AwaitsScan() const { return m_IsActive && !m_IsPaid; }
     // Without a product it is inactive.
     void SetItem(const SMItemSO* product);

@@ -22,19 +22,25 @@ SupermarketFrigde& SupermarketFrigde::SetCheckCanBuy(ClickSupermarketStoreItem c
 
 SupermarketFrigde& SupermarketFrigde::Initialize() {
     if (std::exchange(_isInitialized, true)) return *this;
+    FetchAvailableProductList();
     SetupPositions();
     SetupTodayShopItems();
     return *this;
 }
 
+void SupermarketFrigde::FetchAvailableProductList() { _availableProductList = pjConfig->availableProducts; }
+
 void SupermarketFrigde::SetupPositions() {
-    m_Left = {m_LeftDoor, m_LeftDoor->LocalPosition(), m_LeftDoor->LocalPosition() + kDoorTravel};
-    m_Right = {m_RightDoor, m_RightDoor->LocalPosition(), m_RightDoor->LocalPosition() - kDoorTravel};
+    _leftDoorStartPos = m_LeftDoor->LocalPosition();
+    _leftDoorEndPos = _leftDoorStartPos + kDoorTravel;
+    _rightDoorStartPos = m_RightDoor->LocalPosition();
+    _rightDoorEndPos = _rightDoorStartPos - kDoorTravel;
 }
 
 void SupermarketFrigde::ResetFridge() {
-    m_Left.Slide(DoorState::Close);
-    m_Right.Slide(DoorState::Close);
+    CloseLeftDoor();
+    CloseRightDoor();
+    _leftDoorState = _rightDoorState = DoorState::Close;
     for (const auto& item : _supermarketStoreItems) item->ResetItem();
 }
 
@@ -54,7 +60,7 @@ std::vector<std::string> SupermarketFrigde::GetTodayShopItems() const {
 }
 
 std::vector<PJProduct> SupermarketFrigde::GetUnlockedRecipes() const {
-    std::vector<PJProduct> recipes = pjConfig->availableProducts;
+    std::vector<PJProduct> recipes = _availableProductList;
     std::erase_if(recipes, [this](PJProduct product) {
         const PJProductSO* record = FindPartTimeProduct(product);
         return !record || record->cookingMethod != frigdeType || !DBHelper::Progress().IsUnlockPJRecipe(product);
@@ -93,21 +99,28 @@ void SupermarketFrigde::GenerateShopItems(const std::vector<std::string>& codes)
 
 void SupermarketFrigde::OnClickLeftDoor() {
     InGameManager::VibrateDevice_Pop();
-    if (m_Left.state == DoorState::Close) m_Left.Slide(DoorState::Open);
+    if (_leftDoorState != DoorState::Close) return;
+    OpenLeftDoor();
+    _leftDoorState = DoorState::Open;
 }
 
 void SupermarketFrigde::OnClickRightDoor() {
     InGameManager::VibrateDevice_Pop();
-    if (m_Left.state == DoorState::Open)
-        m_Left.Slide(DoorState::Close);
-    else
-        m_Right.Slide(m_Right.state == DoorState::Close ? DoorState::Open : DoorState::Close);
+    if (_leftDoorState == DoorState::Open) {
+        CloseLeftDoor();
+        _leftDoorState = DoorState::Close;
+    } else if (_rightDoorState == DoorState::Close) {
+        OpenRightDoor();
+        _rightDoorState = DoorState::Open;
+    } else {
+        CloseRightDoor();
+        _rightDoorState = DoorState::Close;
+    }
 }
 
-void SupermarketFrigde::Door::Slide(DoorState to) {
-    state = to;
-    tween::Kill(node);
-    tween::LocalMove(node, to == DoorState::Open ? endPos : startPos, 1);
+void SupermarketFrigde::MoveDoor(Ref<Node> door, Vec2 position, float duration) {
+    tween::Kill(door);
+    tween::LocalMove(door, position, duration);
 }
 
 }  // namespace scoop

@@ -30,26 +30,33 @@ public:
     std::vector<PJProduct> GetUnlockedRecipes() const;
     std::vector<std::string> GenRandomItems() const;
     void GenerateShopItems(const std::vector<std::string>& codes);
+    // Takes the products that the part-time job offers from its configuration.
+    void FetchAvailableProductList();
 
     void OnClickLeftDoor();
     // An open left door lies behind the right one, so this closes that too.
     void OnClickRightDoor();
+    // These only move a door, over a second; the taps above also tell its state.
+    void OpenLeftDoor() { OpenDoor(m_LeftDoor, _leftDoorEndPos); }
+    void CloseLeftDoor() { CloseDoor(m_LeftDoor, _leftDoorStartPos); }
+    void OpenRightDoor() { OpenDoor(m_RightDoor, _rightDoorEndPos); }
+    void CloseRightDoor() { CloseDoor(m_RightDoor, _rightDoorStartPos); }
+    static void OpenDoor(Ref<Node> door, Vec2 position) { MoveDoor(door, position, kDoorSeconds); }
+    static void CloseDoor(Ref<Node> door, Vec2 position) { MoveDoor(door, position, kDoorSeconds); }
+    static void MoveDoor(Ref<Node> door, Vec2 position, float duration);
 
 private:
-    struct Door {
-        Ref<Node> node;
-        Vec2 startPos{0};
-        Vec2 endPos{0};
-        DoorState state = DoorState::Close;
-
-        void Slide(DoorState to);
-    };
+    static constexpr float kDoorSeconds = 1;
 
     void SetupPositions();
 
     bool _isInitialized = false;
-    Door m_Left, m_Right;
+    Vec2 _leftDoorStartPos{0}, _leftDoorEndPos{0};
+    Vec2 _rightDoorStartPos{0}, _rightDoorEndPos{0};
+    DoorState _leftDoorState = DoorState::Close;
+    DoorState _rightDoorState = DoorState::Close;
     ClickSupermarketStoreItem _checkCanBuy;
+    std::vector<PJProduct> _availableProductList;
     std::vector<Ref<SupermarketStoreItem>> _supermarketStoreItems;
 };
 

@@ -52,6 +52,8 @@ void SupermarketMainPanel::InitPanel() {
     m_Crane->SetItemToBuyObject(m_ItemToBuyObject).Initialize();
     m_GachaMachine->SetItemToBuyObject(m_ItemToBuyObject).Initialize();
     m_SaleComboShelf->SetOnClickItemHandler(buy)
+        .SetAdHandlers(std::bind_front(&SupermarketMainPanel::CheckCanWatchAds, this),
+                       std::bind_front(&SupermarketMainPanel::CheckCanBuyAds, this))
         .SetItemToBuyObject(m_ItemToBuyObject)
         .SetRegisterSaleItemHandler(std::bind_front(&SupermarketMainPanel::RegisterSaleItem, this))
         .Initialize();
@@ -96,6 +98,7 @@ void SupermarketMainPanel::ResetBasket() {
     ShowTotals();
     m_ItemPutOrder.clear();
     m_BtnDone->SetInteractable(false);
+    m_NotiDoneBtn->ClearTracks();
     m_NotiDoneBtn->SetAnimation(0, "idle", true);
     isNotifying = false;
     m_BasketObject->SetLocalPosition({0, m_BasketObject->LocalPosition().y});
@@ -213,7 +216,9 @@ void SupermarketMainPanel::ApplyDoneRule() {
     const bool enough = m_ItemPutOrder.size() >= kFewestProducts;
     m_BtnDone->SetInteractable(enough);
     m_FirstHandTut->SetActive(enough && showFirstHandTut);
-    if (std::exchange(isNotifying, enough) != enough) m_NotiDoneBtn->SetAnimation(0, enough ? "noti" : "idle", true);
+    if (std::exchange(isNotifying, enough) == enough) return;
+    m_NotiDoneBtn->ClearTracks();
+    m_NotiDoneBtn->SetAnimation(0, enough ? "noti" : "idle", true);
 }
 
 void SupermarketMainPanel::OnClickDoneBtn() {

@@ -1,6 +1,7 @@
 #include "modes/supermarket_parttime/supermarket/offers/popup_buy_supermarket_combo.hpp"
 
 #include "data/db_helper.hpp"
+#include "engine/core/node.hpp"
 #include "engine/render/text.hpp"
 #include "foundation/simple_log.hpp"
 #include "foundation/text/language_utils.hpp"
@@ -13,11 +14,11 @@
 namespace scoop {
 namespace {
 
-void ShowOffer(Text& discountText, Text& priceText, int total, float discount) {
+void ShowOffer(Text& discountText, Text& priceText, int price, float discount) {
     discountText.SetText(StringUtils::Format(LanguageUtils::GetLocalizeShort("discount", LanguageCategory::Supermarket),
                                              fmt::format("{:g}", discount * 100)));
     priceText.SetText(discount >= 1 ? LanguageUtils::GetLocalizeShort("free", LanguageCategory::Common)
-                                    : std::to_string(SMItemSO::DiscountedPrice(total, discount)));
+                                    : std::to_string(price));
 }
 
 }  // namespace
@@ -48,16 +49,17 @@ void PopupBuySupermarketCombo::UpdateUI() {
         StringUtils::Format(LanguageUtils::GetLocalizeShort("sm_combo_confirm", LanguageCategory::Supermarket), name));
 
     m_Products.clear();
-    int total = 0;
+    m_TotalPrice = 0;
     for (const std::string& code : m_ComboData.listItems) {
         if (const SMItemSO* product = FindListedProduct(code)) {
             m_Products.push_back(product);
-            total += product->ListPrice();
+            m_TotalPrice += product->ListPrice();
         }
     }
-    m_DiscountedPrice = SMItemSO::DiscountedPrice(total, m_DiscountPercent);
-    ShowOffer(*m_DiscountText, *m_PriceText, total, m_DiscountPercent);
-    ShowOffer(*m_DiscountTextForAds, *m_AdPriceText, total, m_DiscountPercentForAds);
+    m_DiscountedPrice = SMItemSO::DiscountedPrice(m_TotalPrice, m_DiscountPercent);
+    m_DiscountedPriceForAds = SMItemSO::DiscountedPrice(m_TotalPrice, m_DiscountPercentForAds);
+    ShowOffer(*m_DiscountText, *m_PriceText, m_DiscountedPrice, m_DiscountPercent);
+    ShowOffer(*m_DiscountTextForAds, *m_AdPriceText, m_DiscountedPriceForAds, m_DiscountPercentForAds);
 }
 
 void PopupBuySupermarketCombo::OnClickBuy() {
@@ -80,7 +82,8 @@ void PopupBuySupermarketCombo::ClearComboDiscount() {
     for (const std::string& code : m_ComboData.listItems) m_MainPanel->ClearComboItemDiscount(code);
 }
 
-bool PopupBuySupermarketCombo::HasFloor() const {
+bool PopupBuySupermarketCombo::HasFloor() {
+    if (!m_MainPanel) m_MainPanel = Node::FindAnywhere<SupermarketMainPanel>();
     if (!m_MainPanel) SimpleLog::LogError("Could not find SupermarketMainPanel");
     return static_cast<bool>(m_MainPanel);
 }

@@ -32,7 +32,8 @@ public:
     void ClearComboDiscount();
 
 private:
-    bool HasFloor() const;
+    // Looks for the floor again when the one it came from has gone.
+    bool HasFloor();
     bool CheckRoom() const;
     void PutIntoBasket(float discount);
 
@@ -42,7 +43,9 @@ private:
     float m_DiscountPercentForAds = 0;
     Ref<SupermarketComboItem> m_SourceComboItem;
     Ref<SupermarketMainPanel> m_MainPanel;
+    int m_TotalPrice = 0;
     int m_DiscountedPrice = 0;
+    int m_DiscountedPriceForAds = 0;
 };
 
 }  // namespace scoop

@@ -38,12 +38,11 @@ void SupermarketComboItem::ResetItem() {
 
 void SupermarketComboItem::OnClickBuyCombo() { PopupBuySupermarketCombo::Show(*this); }
 
-void SupermarketComboItem::PlayComboAddedAnimation() {
+Routine SupermarketComboItem::PlayAddedAnimation() {
     ShowProducts(false);
-    After(Seconds(1), [this] {
-        ShowProducts(true);
-        if (m_OnCheckRefill) m_OnCheckRefill();
-    });
+    co_await Seconds(1);
+    ShowProducts(true);
+    if (m_OnCheckRefill) m_OnCheckRefill();
 }
 
 void SupermarketComboItem::ShowProducts(bool shown) {

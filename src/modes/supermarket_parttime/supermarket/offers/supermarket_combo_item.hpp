@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.hpp"
+#include "modes/supermarket_parttime/supermarket/floor/supermarket_basket_item.hpp"
 #include "modes/supermarket_parttime/supermarket/offers/supermarket_sale_combo_config_so.hpp"
 
 namespace scoop {
@@ -12,6 +12,9 @@ class SupermarketComboItem : public Component {
 public:
     Ref<Text> m_ComboNameText;
     std::vector<Ref<Node>> m_ItemImageContainers;
+    // The shelf's buy check and its count of free slots; the popup does the buying, so the view keeps them only.
+    ClickSupermarketStoreItem m_OnClickItem;
+    std::function<int()> m_CountFreeSlot;
     Action m_OnCheckRefill;
 
     const SMComboData& ComboData() const { return m_ComboData; }
@@ -25,10 +28,13 @@ public:
     SupermarketComboItem& SetDiscountPercentForAds(float fraction);
     void ResetItem();
     void OnClickBuyCombo();
-    // The products leave the shelf for a second.
-    void PlayComboAddedAnimation();
+    // The popup offers the advertisement, so this button of the view does nothing.
+    void OnClickBuyComboWithAds() {}
+    void PlayComboAddedAnimation() { StartRoutine(PlayAddedAnimation()); }
 
 private:
+    // The products leave the shelf for a second.
+    Routine PlayAddedAnimation();
     void ShowProducts(bool shown);
 
     SMComboData m_ComboData;

@@ -29,7 +29,16 @@ std::string CodeAt(const std::optional<Codes>& codes, std::size_t index) {
 }  // namespace
 
 SupermarketSaleComboShelf& SupermarketSaleComboShelf::SetOnClickItemHandler(const ClickSupermarketStoreItem& buy) {
+    m_OnClickItem = buy;
     for (const auto& view : m_SaleItemList) view->m_OnClickItem = buy;
+    for (const auto& view : m_ComboItemList) view->m_OnClickItem = buy;
+    return *this;
+}
+
+SupermarketSaleComboShelf& SupermarketSaleComboShelf::SetAdHandlers(CheckFreeSlotSupermarketStoreItem checkCanBuyAds,
+                                                                    CheckCanBuyAdsSupermarketStoreItem onBuyAds) {
+    m_CheckCanBuyAds = std::move(checkCanBuyAds);
+    m_OnBuyAds = std::move(onBuyAds);
     return *this;
 }
 
@@ -40,6 +49,7 @@ SupermarketSaleComboShelf& SupermarketSaleComboShelf::SetItemToBuyObject(BasketS
 
 SupermarketSaleComboShelf& SupermarketSaleComboShelf::SetRegisterSaleItemHandler(
     const RegisterDiscount& registerDiscount) {
+    m_RegisterSaleItem = registerDiscount;
     for (const auto& view : m_SaleItemList) view->m_RegisterSaleItem = registerDiscount;
     return *this;
 }
@@ -112,6 +122,8 @@ void SupermarketSaleComboShelf::ShowCombo(SupermarketComboItem& view, const std:
         .SetDiscountPercentForAds(
             MyFirebase::GetRemoteConfigFloat("cf_combo_discount_percent_for_ads", config.comboDiscountPercentForAds));
     view.m_OnCheckRefill = Guard([this] { ResetShelf(); });
+    // The view lies on the shelf, and goes with it.
+    view.m_CountFreeSlot = [this] { return CountFreeSlot(); };
 }
 
 }  // namespace scoop

@@ -13,6 +13,9 @@ public:
     std::vector<Ref<SupermarketComboItem>> m_ComboItemList;
 
     SupermarketSaleComboShelf& SetOnClickItemHandler(const ClickSupermarketStoreItem& buy);
+    // Kept for the products that an advertisement pays for; the shelf itself sells none.
+    SupermarketSaleComboShelf& SetAdHandlers(CheckFreeSlotSupermarketStoreItem checkCanBuyAds,
+                                             CheckCanBuyAdsSupermarketStoreItem onBuyAds);
     SupermarketSaleComboShelf& SetItemToBuyObject(BasketSlots slots);
     SupermarketSaleComboShelf& SetRegisterSaleItemHandler(const RegisterDiscount& registerDiscount);
     void Initialize();
@@ -34,6 +37,10 @@ private:
 
     bool _isInitialized = false;
     BasketSlots m_ItemToBuyObject;
+    ClickSupermarketStoreItem m_OnClickItem;
+    CheckFreeSlotSupermarketStoreItem m_CheckCanBuyAds;
+    CheckCanBuyAdsSupermarketStoreItem m_OnBuyAds;
+    RegisterDiscount m_RegisterSaleItem;
 };
 
 }  // namespace scoop
