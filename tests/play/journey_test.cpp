@@ -26,7 +26,7 @@ namespace {
 
 using enum GameFeature;
 
-// Enough for a player who keeps to one mode; the journey should need far fewer.
+// Twice the lives that the level table asks for on the way to level 7.
 constexpr int kMostPlays = 40;
 
 // A new player from the very first start, choosing at home what to play next: whatever has just opened, and otherwise
@@ -192,9 +192,14 @@ TEST(Journey, ANewPlayerReachesLevelSevenThroughEveryModeWithoutRunningOutOfGold
         while (!Journey::Done() && journey.Plays() < kMostPlays) journey.PlayNext();
         player.Shot("journey/home");
 
+        // Every change of gold on the way, spending included.
+        std::vector<std::int64_t> balances;
         for (const auto& change : platform::Local().journal.Events("asset_change"))
-            if (change.Text("asset_type") == "gold")
-                EXPECT_GE(std::stoll(change.Text("change_after")), 0) << "at " << change.Text("location");
+            if (change.Text("asset_type") == "gold") balances.push_back(std::stoll(change.Text("change_after")));
+        ASSERT_GT(balances.size(), 20u);
+        EXPECT_GE(std::ranges::min(balances), 0);
+        fmt::print("{} plays, {} changes of gold, the lowest {}\n", journey.Plays(), balances.size(),
+                   std::ranges::min(balances));
     });
 
     // The next start finds the same player, with every button open.
@@ -205,7 +210,7 @@ TEST(Journey, ANewPlayerReachesLevelSevenThroughEveryModeWithoutRunningOutOfGold
             EXPECT_TRUE(player.CanTap(button)) << button;
     });
     const DBGameData save = Saved();
-    EXPECT_GE(save.level, 7);
+    EXPECT_EQ(save.level, 7) << "so that all of this opened by level 7";
     for (const GameFeature feature : EnumValues<GameFeature>())
         if (feature != None) EXPECT_TRUE(save.data.IsUnlockedFeature(feature)) << EnumName(feature);
     for (const char* mode :
