@@ -111,7 +111,9 @@ void FilePreferences::SetSaveAtOnce(bool atOnce) {
 }
 
 void FilePreferences::Update(float realSeconds) {
-    if (m_Changed && (m_UnsavedSeconds += realSeconds) >= kAutosaveSeconds) Save();
+    if (!m_Changed) return;
+    m_UnsavedSeconds += realSeconds;
+    if (m_UnsavedSeconds >= kAutosaveSeconds) Save();
 }
 
 void FilePreferences::Save() {

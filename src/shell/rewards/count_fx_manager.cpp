@@ -97,7 +97,7 @@ void CountFXManager::InitPrebImage(CountType countType, const std::string& imgNa
 }
 
 Vec2 CountFXManager::GetOriginalScale(CountType countType) const {
-    return countType == CountType::PJServedCustomer ? _ServedCustomerOriScale : _GoldOriScale;
+    return countType == CountType::PJServedCustomer ? m_ServedCustomerOriScale : m_GoldOriScale;
 }
 
 void CountFXManager::ShowCanvas() { canvasGroup->alpha = 1; }

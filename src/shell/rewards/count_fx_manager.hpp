@@ -45,7 +45,7 @@ public:
 
     void Awake() override;
 
-    Vec2 _GoldOriScale{1}, _ServedCustomerOriScale{1};
+    Vec2 m_GoldOriScale{1}, m_ServedCustomerOriScale{1};
 
 private:
     Routine SpawnCoins(Template coin, Vec2 scale, Vec2 start, Vec2 target, int value);

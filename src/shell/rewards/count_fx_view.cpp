@@ -31,7 +31,7 @@ void BuildCountFXManager(Node& root) {
     manager.m_PrefGold = Template("GoldCoin", [](Node& coin) { BuildCoin(coin, "gold"); });
     manager.m_ServedCustomer =
         Template("ServedCustomer", [](Node& coin) { BuildCoin(coin, "Images/Rewards/served_customer"); });
-    manager._ServedCustomerOriScale = Vec2(1.1f);
+    manager.m_ServedCustomerOriScale = Vec2(1.1f);
     manager.m_PrefImage = BuildPictureCoin;
 }
 
