@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/record.hpp"
@@ -27,6 +28,16 @@ struct BaseRemoteConfigDefault {
 
     virtual ~BaseRemoteConfigDefault() = default;
     virtual std::string GetKey() const = 0;
+
+    // The registered defaults as wider types; both forms of each give the same value.
+    double DefaultDoubleValue() const { return defaultFloat; }
+    double DoubleValue() const { return DefaultDoubleValue(); }
+    std::int64_t DefaultLongValue() const { return defaultInt; }
+    std::int64_t LongValue() const { return DefaultLongValue(); }
+    const std::string& DefaultStringValue() const { return defaultString; }
+    const std::string& StringValue() const { return DefaultStringValue(); }
+    bool DefaultBooleanValue() const { return defaultBoolean; }
+    bool BooleanValue() const { return DefaultBooleanValue(); }
 
     static std::string PlayerPrefKey(const std::string& key) { return "remote_value_" + key; }
     std::string PlayerPrefKey() const { return PlayerPrefKey(GetKey()); }
