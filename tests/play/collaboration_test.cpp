@@ -5,6 +5,7 @@
 #include "data/db_helper.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
+#include "foundation/text/language_utils.hpp"
 #include "foundation/text/localization.hpp"
 #include "icecream/making/progress_steps.hpp"
 #include "live/ending/end_live_popup.hpp"
@@ -41,7 +42,9 @@ void Stream(Player& player, IceCreamType kind, const std::string& shots) {
     const int score = Collab_IceCreamDoneScreen::CompareIceCreams(
         GameDataManager::getInstance().m_MyIceCreamData,
         PopupCollaboration::getInstance().GetCollaboratorIceCreamModel().iceCreamModel);
-    EXPECT_EQ(WatchComparison(player, shots), Collab_IceCreamDoneScreen::VerdictOf(score).text);
+    const auto verdict = Collab_IceCreamDoneScreen::VerdictOf(score);
+    EXPECT_EQ(WatchComparison(player, shots),
+              LanguageUtils::GetLocalizeString(verdict.term, verdict.text, LanguageCategory::Collaboration));
 
     const Image& bar = *player.Find<IceCreamMukbang>().m_MukbangProgress->m_ProgressFill;
     player.WaitFor("Chat/Guest");

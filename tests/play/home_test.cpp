@@ -64,6 +64,17 @@ TEST(Home, ANewLevelAnnouncesItsFeaturesInOrderAndBringsTheirButtons) {
         ReachHome(player);
         EXPECT_FALSE(player.Sees("MilkteaButton"));
         ComeHomeAtLevel(7);
+        player.WaitFor("PopupPlayerLevelUp/Unlocks");
+        player.Wait(1.5s);
+        player.Shot("home/level_up");
+        // The list runs past the panel: its ends fade where more of it lies beyond them.
+        EXPECT_TRUE(player.Sees("PopupPlayerLevelUp/Unlocks/FadeRight/More"));
+        EXPECT_FALSE(player.Sees("PopupPlayerLevelUp/Unlocks/FadeLeft"));
+        player.Scroll("PopupPlayerLevelUp/Unlocks/List", {-2000, 0});
+        player.Wait(1s);
+        EXPECT_TRUE(player.Sees("PopupPlayerLevelUp/Unlocks/FadeLeft"));
+        EXPECT_FALSE(player.Sees("PopupPlayerLevelUp/Unlocks/FadeRight"));
+        player.Shot("home/level_up_end");
         player.Tap("PopupPlayerLevelUp/OkButton");
         for (const std::string feature : {"Part-time Job", "Versus", "Lucky Wheel", "Milk Tea"}) {
             player.WaitFor("PopupUnlockNewFeature");

@@ -61,6 +61,8 @@ void BuildAppliances(MakeIceCreamConeController& controller) {
     controller.m_CoolingPos = marker("CoolingPos", kCoolingSpot);
     controller.m_CoolingPosAfter = marker("CoolingPosAfter", -840);
     controller.m_ConePos = marker("ConePos", -300);
+    // The machine stands smaller while a cone is chosen: its tank clears the request and the cone the list.
+    controller.m_ConePos->SetScale(0.75f);
     controller.m_PourCreamPos = marker("PourCreamPos", kPourCreamSpot);
 }
 

@@ -28,6 +28,10 @@ void MakeIceCreamConeController::ResetController() {
     MakingController::ResetController();
     EmptyHolder(*m_SampleConeContainer);
     m_Machine->SetActive(false);
+    if (Node* appliances = m_Machine->GetNode().Parent()) {
+        tween::Kill(*appliances);
+        appliances->SetScale(1);
+    }
     StopPourSound();
     m_CookingStateController->SetActive(false);
     m_CookingStateController->m_StirringStateController->HideBubbleParticle();
@@ -182,7 +186,7 @@ Routine MakeIceCreamConeController::IDoneCoolingStep() {
 
 Routine MakeIceCreamConeController::IToChooseConeStep() {
     SetProgress(4);
-    MoveTable(m_ConePos);
+    MoveAppliances(m_ConePos);
     co_await Seconds(kTransitionSeconds);
     EnterChooseConeStep();
 }
@@ -207,7 +211,7 @@ Routine MakeIceCreamConeController::IToPouringCreamStep() {
         m_Machine->AddSkin("Cone/" + cone->anim_namecode);
     m_Machine->SetAnimation(0, "2_machine", false);
     EmptyHolder(*m_SampleConeContainer);
-    MoveTable(m_PourCreamPos);
+    MoveAppliances(m_PourCreamPos);
     co_await Seconds(kTransitionSeconds);
     EnterPourCreamStep();
 }
@@ -255,6 +259,14 @@ const ICConeCreamSO* MakeIceCreamConeController::ChosenCream() const {
 void MakeIceCreamConeController::FillWithCream(Rig& vessel) const {
     vessel.ClearTracks();
     if (const ICConeCreamSO* cream = ChosenCream()) vessel.SetSkin(CreamSkin(*cream));
+}
+
+void MakeIceCreamConeController::MoveAppliances(const Ref<Node>& marker) {
+    MoveTable(marker);
+    Node* appliances = m_Machine->GetNode().Parent();
+    if (!appliances) return;
+    tween::Kill(*appliances);
+    tween::Scale(*appliances, marker->Scale(), kTransitionSeconds).SetEase(Ease::InOutSine);
 }
 
 void MakeIceCreamConeController::ShowKitchen(bool show) {

@@ -73,6 +73,8 @@ private:
     // Clears its tracks, and gives it the chosen cream's colours.
     void FillWithCream(Rig& vessel) const;
     void ShowKitchen(bool show);
+    // Moves the table to the marker, and brings the stove and the machine to the marker's scale.
+    void MoveAppliances(const Ref<Node>& marker);
 };
 
 }  // namespace scoop

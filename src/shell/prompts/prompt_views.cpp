@@ -1,4 +1,6 @@
 #include "engine/ui/layout.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "shell/effects/floating_effect.hpp"
 #include "shell/items/item_rigs.hpp"
 #include "shell/items/item_unlock_slot.hpp"
 #include "shell/kit/kit.hpp"
@@ -29,6 +31,30 @@ private:
     Ref<Node> m_Stage;
 };
 
+// Fades the ends of a sideways list where more of it lies beyond them, and points on while the right end is hidden.
+class ScrollHints : public Component {
+public:
+    ScrollHints(ScrollView& list, Node& before, Node& after) : m_List(list), m_Before(before), m_After(after) {}
+    void LateUpdate() override {
+        const bool scrolls = m_List->content->Size().x > m_List->GetNode().Size().x + 1;
+        const float position = m_List->NormalizedPosition();
+        m_Before->SetActive(scrolls && position > 0.01f);
+        m_After->SetActive(scrolls && position < 0.99f);
+    }
+
+private:
+    Ref<ScrollView> m_List;
+    Ref<Node> m_Before, m_After;
+};
+
+// A fade into the panel's face, over one end of the list below the heading.
+Node& EdgeFade(kit::NodeArg panel, const std::string& name, float x, float rotation) {
+    constexpr Color kFace = Color::Hex(0xfffaf0);
+    Node& end = kit::Group(panel, name, Bottom(128, x).Size(64, 172));
+    kit::Panel(end, "Fade", Center().Size(172, 64), "gradient", kFace).GetNode().SetRotation(rotation);
+    return end;
+}
+
 void BuildLevelUp(Node& root) {
     auto& popup = root.Add<PopupPlayerLevelUp>();
     kit::PopupRoot(root, PopupOrder::Noti, kLevelUpOffset);
@@ -47,6 +73,12 @@ void BuildLevelUp(Node& root) {
     ScrollView& list = kit::ScrollList(popup.listUnlock, "List", Bottom(128).Size(546, 172), Axis::Horizontal, 10);
     list.content->SetPivot({0.5f, 0.5f});
     popup.listUnlockContainer = list.content;
+    Node& before = EdgeFade(popup.listUnlock, "FadeLeft", -241, -90);
+    Node& after = EdgeFade(popup.listUnlock, "FadeRight", 241, 90);
+    Image& more = kit::Icon(after, "More", Center(8, 0).Size(44), "arrow");
+    kit::Bob(more, 5, 5);
+    more.GetNode().Get<FloatingEffect>()->direction = FloatDirection::Right;
+    popup.listUnlock->Add<ScrollHints>(list, before, after);
     popup.itemSlotPrefab = Template("ItemUnlockSlot", ItemUnlockSlot::BuildView);
 
     kit::Shiny(

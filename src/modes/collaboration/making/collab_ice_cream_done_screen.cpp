@@ -4,6 +4,7 @@
 #include "engine/render/line.hpp"
 #include "engine/render/text.hpp"
 #include "engine/tween/tween.hpp"
+#include "foundation/text/language_utils.hpp"
 #include "icecream/made/base_ice_cream.hpp"
 
 namespace scoop {
@@ -42,9 +43,9 @@ int Collab_IceCreamDoneScreen::CompareIceCreams(const IceCreamCreationModel& myI
 }
 
 Collab_IceCreamDoneScreen::Verdict Collab_IceCreamDoneScreen::VerdictOf(int score) {
-    if (score >= 5) return {"Amazing match!", Color::Hex(0x00ff00), true};
-    if (score >= 3) return {"Great match!", kYellow, true};
-    return {"Different styles!", kWhite, false};
+    if (score >= 5) return {"Amazing match!", "verdict_amazing", Color::Hex(0x00ff00), true};
+    if (score >= 3) return {"Great match!", "verdict_great", kYellow, true};
+    return {"Different styles!", "verdict_different", kWhite, false};
 }
 
 void Collab_IceCreamDoneScreen::Show(const IceCreamCreationModel& myIceCreamModel,
@@ -113,7 +114,8 @@ void Collab_IceCreamDoneScreen::ShowVerdict() {
     m_ComparisonResultPanel->SetActive(true);
     m_ComparisonResultPanel->SetScale(0);
     tween::Scale(m_ComparisonResultPanel, 1, 0.5f).SetEase(Ease::OutBack);
-    m_ComparisonResultText->SetText(m_Verdict.text);
+    m_ComparisonResultText->SetText(
+        LanguageUtils::GetLocalizeString(m_Verdict.term, m_Verdict.text, LanguageCategory::Collaboration));
     m_ComparisonResultText->color = m_Verdict.color;
 
     if (!m_Verdict.goodMatch || !m_MatchEffectPrefab) return;

@@ -13,6 +13,8 @@ public:
 
     struct Verdict {
         std::string text;
+        // Its term among the collaboration's texts.
+        std::string term;
         Color color;
         bool goodMatch = false;
     };
