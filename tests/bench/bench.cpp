@@ -128,6 +128,8 @@ public:
 };
 
 struct Figures {
+    // The floor is measured after each part of the play, so that it sees the same load on the machine as the game.
+    std::vector<double> floors;
     double floorMs = 0;
     double firstFrameS = 0;
     double homeRssMb = 0;
@@ -295,8 +297,10 @@ void PrintTable(const Figures& figures, const std::map<std::string, Frames>& scr
                    mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99, mark(p99 > 16.7),
                    frames.drawCalls, mark(frames.drawCalls > 40));
     }
-    fmt::print("\nfloor          {:8.2f} ms   (frame_ms may be twice that: {:.2f})\n", figures.floorMs,
-               2 * figures.floorMs);
+    fmt::print(
+        "\nfloor          {:8.2f} ms   (frame_ms may be twice that: {:.2f}; the median of {}, {:.2f} to {:.2f})\n",
+        figures.floorMs, 2 * figures.floorMs, figures.floors.size(),
+        figures.floors.empty() ? 0 : figures.floors.front(), figures.floors.empty() ? 0 : figures.floors.back());
     fmt::print("first frame    {:8.3f} s {}  (at most 0.5)\n", figures.firstFrameS, mark(figures.firstFrameS > 0.5));
     fmt::print("home resident  {:8.1f} MB{}  (at most 200)\n", figures.homeRssMb, mark(figures.homeRssMb > 200));
     fmt::print("peak resident  {:8.1f} MB{}  (at most 300, after every mode)\n", figures.peakRssMb,
@@ -329,7 +333,12 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
     }
 
     Player player(engine);
-    bool playing = PlayPart("the home screen", [&] {
+    const auto playPart = [&](const std::string& what, const std::function<void()>& play) {
+        const bool finished = PlayPart(what, play);
+        figures.floors.push_back(MeasureFloor(kWidth, kHeight));
+        return finished;
+    };
+    bool playing = playPart("the home screen", [&] {
         player.WaitUntil(GameScene::IsOnHome, "the home screen");
         engine.Playing("home");
         ReachHome(player);
@@ -337,20 +346,20 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
         figures.homeRssMb = MemoryMb("VmRSS");
     });
     for (int kind = 0; playing && kind < 3; ++kind)
-        playing = PlayPart("a request", [&] { PlayRequest(engine, player); });
+        playing = playPart("a request", [&] { PlayRequest(engine, player); });
     // A mode that fails is measured no further, but the next one is played if the way home is still open.
     for (const auto& [name, play] : kModes) {
         if (!playing) break;
         engine.Playing(name);
-        engine.Playing(PlayPart(name, [&] { play(player); }) ? "home" : "");
+        engine.Playing(playPart(name, [&] { play(player); }) ? "home" : "");
         playing = PlayPart("the way home", [&] { ReturnHome(player); });
     }
     figures.peakRssMb = MemoryMb("VmHWM");
     if (playing) PlayPart("the rounds", [&] { PlayRounds(engine, player, figures); });
     engine.StopEngine();
 
-    // The engine has stopped, but its context is still current.
-    figures.floorMs = MeasureFloor(kWidth, kHeight);
+    std::ranges::sort(figures.floors);
+    figures.floorMs = figures.floors.empty() ? 0 : figures.floors[figures.floors.size() / 2];
     PrintTable(figures, engine.screens);
     const auto file = BuildFolder() / "bench.json";
     std::ofstream(file) << ToJson(figures, engine.screens).dump(2) << '\n';

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kSprites = 200;
 constexpr float kSpriteSize = 80;
-constexpr int kWarmUpFrames = 30;
-constexpr int kFrames = 300;
+constexpr int kWarmUpFrames = 10;
+constexpr int kFrames = 120;
 // The picture fills the left of the atlas, the sprite sits at its right.
 constexpr int kAtlas = 1024;
 constexpr float kSpriteLeft = 600;
@@ -97,9 +97,50 @@ void AddQuad(std::vector<Vertex>& vertices, float x, float y, float width, float
     vertices.push_back({x, y + height, u, v});
 }
 
+// What the engine leaves bound between its frames, put back once the floor has been measured.
+class KeptState {
+public:
+    KeptState() {
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &m_VertexArray);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &m_ArrayBuffer);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &m_Program);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &m_ActiveTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_Texture);
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_Framebuffer);
+        glGetIntegerv(GL_VIEWPORT, m_Viewport.data());
+        glGetIntegerv(GL_BLEND_SRC_RGB, &m_BlendSource);
+        glGetIntegerv(GL_BLEND_DST_RGB, &m_BlendTarget);
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, m_Clear.data());
+        m_Blend = glIsEnabled(GL_BLEND);
+    }
+    KeptState(const KeptState&) = delete;
+
+    ~KeptState() {
+        glBindVertexArray(m_VertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m_ArrayBuffer);
+        glUseProgram(m_Program);
+        glBindTexture(GL_TEXTURE_2D, m_Texture);
+        glActiveTexture(m_ActiveTexture);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glViewport(m_Viewport[0], m_Viewport[1], m_Viewport[2], m_Viewport[3]);
+        glBlendFunc(m_BlendSource, m_BlendTarget);
+        glClearColor(m_Clear[0], m_Clear[1], m_Clear[2], m_Clear[3]);
+        (m_Blend ? glEnable : glDisable)(GL_BLEND);
+    }
+
+private:
+    GLint m_VertexArray = 0, m_ArrayBuffer = 0, m_Program = 0, m_ActiveTexture = 0, m_Texture = 0, m_Framebuffer = 0;
+    GLint m_BlendSource = 0, m_BlendTarget = 0;
+    std::array<GLint, 4> m_Viewport{};
+    std::array<GLfloat, 4> m_Clear{};
+    GLboolean m_Blend = GL_FALSE;
+};
+
 }  // namespace
 
 double MeasureFloor(int width, int height) {
+    const KeptState kept;
     const GLuint program = Link();
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
