@@ -108,10 +108,10 @@ public:
             const double whole = MillisecondsSince(start);
             if (!firstFrameEnd) firstFrameEnd = Clock::now();
             if (screen.empty()) continue;
-            Frames& frames = screens[screen];
-            frames.whole.push_back(whole);
-            frames.update.push_back(whole - g_Drawing.milliseconds);
-            frames.drawCalls = std::max(frames.drawCalls, g_Drawing.calls);
+            Frames& record = screens[screen];
+            record.whole.push_back(whole);
+            record.update.push_back(whole - g_Drawing.milliseconds);
+            record.drawCalls = std::max(record.drawCalls, g_Drawing.calls);
         }
     }
 
