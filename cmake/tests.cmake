@@ -29,7 +29,7 @@ endforeach()
 file(GLOB_RECURSE test_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*.cpp)
 list(TRANSFORM test_files REPLACE "/.*" "" OUTPUT_VARIABLE test_folders)
 list(REMOVE_DUPLICATES test_folders)
-list(REMOVE_ITEM test_folders support)
+list(REMOVE_ITEM test_folders support bench)  # The benchmark has a build of its own.
 
 foreach(folder ${test_folders})
     set(top app)

@@ -42,7 +42,7 @@ public:
     // Quits as the application does. Harmless when it is not running.
     void StopEngine();
 
-    void Step(int frames = 1);
+    virtual void Step(int frames = 1);
     void Wait(double seconds);
     void Wait(std::chrono::duration<double> time) { Wait(time.count()); }
     // Steps until the condition holds; false if it still does not after that many seconds.
