@@ -1,7 +1,7 @@
 // A player who touches whatever is on the screen, from a seed. After every event the save must hold no negative
 // balance, and every so often the way home must still be there. An error in the log or a crash ends the run.
 //
-// `./run test` plays a short slice; `./run soak` sets SCOOP_SOAK and plays a million events.
+// `./run test` plays a short slice; `./run soak` sets SCOOP_SOAK and plays a million events over eight runs.
 
 #include <fmt/format.h>
 
@@ -27,13 +27,13 @@ struct SoakRun {
     int events;
 };
 
-bool Soaking() { return std::getenv("SCOOP_SOAK") != nullptr; }
-
+// SCOOP_SOAK may give the events of each run; eight runs of 125000 make the million.
 std::vector<SoakRun> Runs() {
-    if (!Soaking()) return {{1, 1, 1500}, {2, 4, 1500}, {3, 7, 1500}};
+    const char* soak = std::getenv("SCOOP_SOAK");
+    if (!soak) return {{1, 1, 1500}, {2, 4, 1500}, {3, 7, 1500}};
+    const int events = std::atoi(soak) > 1 ? std::atoi(soak) : 125'000;
     std::vector<SoakRun> runs;
-    constexpr int kLevels[] = {0, 1, 2, 3, 4, 5, 6, 7};
-    for (const int level : kLevels) runs.push_back({100 + static_cast<std::uint64_t>(level), level, 125'000});
+    for (int level = 0; level <= 7; ++level) runs.push_back({100 + static_cast<std::uint64_t>(level), level, events});
     return runs;
 }
 
@@ -95,11 +95,16 @@ public:
             m_Player.Step(frames);
             Input::FeedPointerButton(false);
             m_Player.Step();
-        } else if (roll < 82 && touchable.size() >= 2) {
+        } else if (roll < 78 && touchable.size() >= 2) {
             Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
             Node& to = *touchable[Roll(static_cast<int>(touchable.size()))];
             Note(fmt::format("drags {} to {}", from.Path(), to.Path()));
             Drag(CentreOf(from), CentreOf(to));
+        } else if (roll < 82 && !touchable.empty()) {
+            Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
+            const Vec2 to(static_cast<float>(Roll(640)), static_cast<float>(Roll(1136)));
+            Note(fmt::format("drags {} to ({}, {})", from.Path(), to.x, to.y));
+            Drag(CentreOf(from), to);
         } else if (roll < 89) {
             Note("presses back");
             m_Player.Back();
@@ -120,17 +125,21 @@ public:
     // The ways out of popups and modes, the back key and, in a flow that has neither, playing on lead home within a
     // bound; false if they do not.
     bool GoHome() {
-        constexpr const char* kWaysOut[] = {"AdClose",    "CloseButton",    "HomeButton",  "ExitButton",
-                                            "QuitButton", "BackButton",     "LaterButton", "OkButton",
-                                            "YesButton",  "ContinueButton", "ClaimButton"};
+        // Each way out gets its turn first, so that a question is answered both ways.
+        constexpr const char* kWaysOut[] = {"AdClose",    "CloseButton",  "HomeButton",     "ExitButton",
+                                            "QuitButton", "BackButton",   "LaterButton",    "OkButton",
+                                            "YesButton",  "MiddleButton", "ContinueButton", "ClaimButton"};
+        constexpr int kWays = std::size(kWaysOut);
         constexpr int kTries = 600;
         for (int tryNumber = 0; tryNumber < kTries; ++tryNumber) {
             if (IsHome() || Engine::IsQuitRequested()) return true;
             const auto popup = PopupManager::Instance().GetTopVisiblePopup();
             const std::string within = popup ? popup->PopupId + "/" : "";
             bool tapped = false;
-            for (const char* way : kWaysOut)
-                if (!tapped) tapped = TapAny(within + way, false) || (!within.empty() && TapAny(way, false));
+            for (int way = 0; way < kWays && !tapped; ++way) {
+                const std::string name = kWaysOut[(way + tryNumber) % kWays];
+                tapped = TapAny(within + name, false) || (!within.empty() && TapAny(name, false));
+            }
             if (tapped) {
                 m_Player.Wait(0.5s);
             } else if (tryNumber % 4 == 0) {
@@ -140,8 +149,12 @@ public:
                 Act();
             }
         }
-        // A making goes only forward, to its live: the way home is to finish it, which a random player may not.
-        return IsHome() || Sees("MakeIceCreamScreen");
+        // A making goes only forward, to its live, and so do a new player's first shopping and a paid one: the way
+        // home is to finish them, which a random player may not.
+        const bool firstShopping = Sees("PopupSupermarket") && DBHelper::Progress().game_start_count == 0;
+        const bool paid = (Sees("PopupSupermarket/Counter") || Sees("PopupSupermarket/SupermarketLive")) &&
+                          !Sees("PopupSupermarket/SafeArea/ExitButton");
+        return IsHome() || Sees("MakeIceCreamScreen") || firstShopping || paid;
     }
 
     std::string Trail() const {
