@@ -1,9 +1,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "data/db_helper.hpp"
 #include "data/store/db_service.hpp"
 #include "engine/core/scenes.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
 #include "platform/files.hpp"
 #include "shell/startup/my_scene_manager.hpp"
 #include "support/data/saves.hpp"
@@ -16,8 +19,8 @@ namespace {
 const TestOptions kOffline{.settings = R"({"reachability": "none"})"};
 std::filesystem::path DatabaseFile() { return TestFolder() / DBService::DB_FILE_NAME; }
 
-void ReachTheGame(Player& player, const char* error) {
-    player.GetEngine().ExpectError(error);
+void ReachTheGame(Player& player, const char* error = nullptr) {
+    if (error) player.GetEngine().ExpectError(error);
     player.WaitFor("PopupScreenTransition/Van");
     player.WaitGone("PopupScreenTransition/Van");
     EXPECT_EQ(Scenes::ActiveName(), MySceneManager::GAME_SCENE);
@@ -38,6 +41,82 @@ TEST(DamagedSave, ACutOffProgressRecordIsKeptAsideAndTheRestOfTheSaveStays) {
     Play([](Player& player) { ReachTheGame(player, "The saved game is damaged"); }, kOffline);
     EXPECT_EQ(Saved().gold, 4321);
     EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged"), testing::HasSubstr("cut off"));
+}
+
+// Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on.
+TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
+    namespace fs = std::filesystem;
+    const auto cutInHalf = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
+    const auto overwritePage = [](const fs::path& file) {
+        constexpr std::size_t kPage = 4096;
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+            .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
+            .write(std::string(kPage, '\x55').data(), kPage);
+    };
+    const auto replaceWith = [](std::string text) {
+        return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
+    };
+    const struct {
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        const char* error;
+        bool keepsProgress;
+    } cases[] = {
+        {DBService::DB_FILE_NAME, cutInHalf, "The database is damaged", false},
+        {DBService::DB_FILE_NAME, overwritePage, "The database is damaged", false},
+        {"preferences.json", cutInHalf, "preferences.json is damaged", true},
+        {"preferences.json", replaceWith("[\"PlayerId\"]"), "preferences.json is damaged", true},
+        {"remote_config.json", replaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged", true},
+        {"remote_config.json", replaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
+         true},
+        {"notifications.json", replaceWith("{\"scheduled\": 5"), "notifications.json is damaged", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.file, each.error));
+        fs::remove_all(TestFolder());
+        fs::create_directory(TestFolder());
+        EditSave([](DBGameData& save) { save.gold = 4321; }, kOffline);
+        Play([](Player& player) { ReachTheGame(player); }, kOffline);
+        const fs::path file = TestFolder() / each.file;
+        ASSERT_FALSE(fs::exists(TestFolder() / (std::string(each.file) + "-wal")));
+        each.damage(file);
+        const std::string damage = platform::ReadFile(file).value_or("");
+
+        TestOptions damaged = kOffline;
+        damaged.expectedErrors = {each.error};
+        Play([](Player& player) { ReachTheGame(player); }, damaged);
+        EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), damage);
+        if (each.keepsProgress) EXPECT_EQ(Saved().gold, 4321);
+        if (HasFailure()) break;
+    }
+}
+
+// A folder that cannot be written, for a while: each failed save is logged, and the next one makes up for it.
+TEST(DamagedSave, AFolderThatCannotBeWrittenForAWhileLosesNothing) {
+    namespace fs = std::filesystem;
+    EditSave({}, kOffline);
+    Play(
+        [](Player& player) {
+            ReachTheGame(player);
+            const fs::path away = TestFolder().string() + "-away";
+            fs::rename(TestFolder(), away);
+            platform::WriteFileAtomically(TestFolder(), "not a folder");
+            player.GetEngine().ExpectError("Cannot write");
+            GamePlayerPrefs::SetInt("written_later", 7);
+            player.GetEngine().Background(10s);
+            player.Wait(2s);
+            fs::remove(TestFolder());
+            fs::rename(away, TestFolder());
+            player.Wait(2s);
+            player.GetEngine().Background(10s);
+        },
+        kOffline);
+    Play(
+        [](Player& player) {
+            ReachTheGame(player);
+            EXPECT_EQ(GamePlayerPrefs::GetInt("written_later"), 7);
+        },
+        kOffline);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void SteppedEngine::StartEngine(const TestOptions& options) {
     StopEngine();
     m_Running = true;
     m_Listener = Log::AddListener([this](LogLevel level, const std::string& line) { Hear(level, line); });
+    for (const std::string& text : options.expectedErrors) ExpectError(text);
     Window::DrawOffscreen();
     Engine::Start({BuildFolder() / "assets", options.width, options.height, options.seed});
     Time::SetWall(options.wall);

@@ -21,6 +21,8 @@ struct TestOptions {
         std::chrono::sys_days(std::chrono::year(2025) / 3 / 12) + std::chrono::hours(12);
     // The text of the settings file; empty for none.
     std::string settings;
+    // Errors that the launch may log before a test could announce them; as ExpectError, each must come.
+    std::vector<std::string> expectedErrors;
 };
 
 // Lets a layer above the engine start and stop with it, in the test programs that link that layer.
