@@ -60,11 +60,7 @@ void ClaimMultipliedAndGoHome(Player& player) {
     EndLivePopup& popup = player.Find<EndLivePopup>();
     player.Wait(1s);
     const std::int64_t gold = Saved().gold;
-    player.Tap("ClaimAdButton");
-    CloseVideoEarly(player);
-    player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
-    player.Wait(1s);
-    EXPECT_EQ(Saved().gold, gold);
+    RefuseMultiplierVideo(player);
     EXPECT_TRUE(player.CanTap("ClaimButton"));
 
     player.Tap("ClaimAdButton");

@@ -300,11 +300,7 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
             auto& bar = player.Find<MissionEndGoldMultiplier>();
             SettleAndShoot(player, "live/cone", "end");
             const std::int64_t gold = Saved().gold;
-            player.Tap("ClaimAdButton");
-            CloseVideoEarly(player);
-            player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
-            player.Wait(1s);
-            EXPECT_EQ(Saved().gold, gold);
+            RefuseMultiplierVideo(player);
 
             player.Tap("ClaimAdButton");
             const int multiplier = bar.CurrentMultiplier();

@@ -4,10 +4,13 @@
 #include "icecream/made/base_ice_cream.hpp"
 #include "icecream/made/table_ice_cream.hpp"
 #include "live/ending/end_live_popup.hpp"
+#include "live/ending/mission_end_gold_multiplier.hpp"
 #include "live/ice_cream/cone_ice_cream_live.hpp"
 #include "live/ice_cream/spoon_mukbang.hpp"
+#include "play/steps/ad_steps.hpp"
 #include "play/steps/making_steps.hpp"
 #include "shell/startup/game_scene_port.hpp"
+#include "support/data/saves.hpp"
 
 namespace scoop {
 
@@ -57,6 +60,16 @@ void EatIceCreams(Player& player, const std::string& shots) {
             FeedBite(player, place->m_Index, shoot ? shots : "");
         }
     }
+}
+
+void RefuseMultiplierVideo(Player& player) {
+    auto& bar = player.Find<MissionEndGoldMultiplier>();
+    const std::int64_t gold = Saved().gold;
+    player.Tap("ClaimAdButton");
+    CloseVideoEarly(player);
+    player.WaitUntil([&] { return bar.CurrentMultiplier() == 4; }, "the arrow to sweep again");
+    player.Wait(1s);
+    EXPECT_EQ(Saved().gold, gold);
 }
 
 void ClaimLiveReward(Player& player, const std::string& shots) {

@@ -18,6 +18,9 @@ void FeedBite(Player& player, int place, const std::string& shots = {});
 void FeedBiteTo(Player& player, const Mouth& mouth, int place, const std::string& shots = {});
 // Sits through the tutorial, if there is one, and feeds her every ice cream.
 void EatIceCreams(Player& player, const std::string& shots = {});
+// On any end popup: asks for the multiplied reward, closes the video early, and checks that nothing was paid and the
+// arrow sweeps again.
+void RefuseMultiplierVideo(Player& player);
 // Takes the plain reward of any end popup, and waits until that has closed.
 void ClaimLiveReward(Player& player, const std::string& shots = {});
 
