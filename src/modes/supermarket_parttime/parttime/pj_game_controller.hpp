@@ -33,7 +33,9 @@ public:
     };
     using IngredientsByCategory = std::map<PJIngredientCategory, std::vector<const PJIngredientSO*>>;
 
-    PJGameController() : ServingGameController("PopupPartTimeJob", "part_time_job_bonus_reward") {}
+    PJGameController() : ServingGameController("PopupPartTimeJob", "part_time_job_bonus_reward") {
+        TIME_LIMIT_PER_CUSTOMER = 15;
+    }
 
     int REWARD_PER_VIP_CUSTOMER = 2000;
     float VIP_CUSTOMER_RATE = 0.35f;
