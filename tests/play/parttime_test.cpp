@@ -108,6 +108,8 @@ TEST(PartTimeJob, AFirstShiftPaysAndPutsItsRecipesOnSale) {
         const PJProductModel& second = WaitForDessertOrder(player);
         player.Tap("SuggestButton");
         player.WaitFor(Label(PartTimeUtils::Localize("hint2_", second.Product())));
+        player.WaitFor("SuggestButton/AdBadge");
+        Shot(player, "09_hint2", 0.4s);
         CookWrong(player);
         Shot(player, "10_wrong", 1s);
         EXPECT_EQ(&WaitForDessertOrder(player), &second);
