@@ -117,6 +117,7 @@ private:
     void EndGame() override { SwitchGameState(PJGameState::GameOver); }
     bool IsOrdering() const override { return _currentState == PJGameState::Ordering; }
     void OnCustomerLeft() override;
+    void StopSession() override;
     void OnCountdownPass() override;
     void FillResult() override;
     void GrantReward(SendRewardType type, int amount) override;
