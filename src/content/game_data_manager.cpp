@@ -1,6 +1,7 @@
 #include "content/game_data_manager.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
@@ -24,13 +25,16 @@ std::optional<IceCreamType> ParseKind(const std::string& text) {
     return std::nullopt;
 }
 
+// Only these have a request generator.
+bool IsKind(IceCreamType type) { return std::ranges::count(EnumValues<IceCreamType>(), type) > 0; }
+
 std::vector<IceCreamType> CandidateKinds() {
     std::vector<IceCreamType> kinds;
     for (const std::string& piece : StringUtils::Split(Remote::GetConfigString("cf_list_play_mode", ""), ',')) {
         const std::optional<IceCreamType> kind = ParseKind(piece);
         if (kind && std::ranges::count(kinds, *kind) == 0) kinds.push_back(*kind);
     }
-    if (kinds.empty()) kinds = GameDataManager::GetListIceCreamMode();
+    if (kinds.empty()) std::ranges::copy_if(GameDataManager::GetListIceCreamMode(), std::back_inserter(kinds), IsKind);
     if (kinds.empty()) kinds.push_back(IceCreamType::Basic);
     return kinds;
 }
@@ -40,7 +44,7 @@ std::vector<IceCreamType> CandidateKinds() {
 GameDataManager& GameDataManager::getInstance() { return FindOrCreate("GameDataManager"); }
 
 bool GameDataManager::CheckIfUnlockIceCreamMode(IceCreamType type, const DBGameData& gameData) {
-    if (!ParseKind(EnumName(type))) return false;
+    if (!IsKind(type)) return false;
     return gameData.level >= Remote::GetConfigInt("level_unlock_" + StringUtils::ToLower(EnumName(type)) + "_ice_cream",
                                                   kKindUnlockLevel);
 }
@@ -60,7 +64,11 @@ IceCreamType GameDataManager::GetPlayMode() {
     if (available.size() < 2) return available.front();
     if (progress.last_mode_play.empty()) return Random::Pick(available);
 
-    auto next = std::ranges::find(available, ParseKind(progress.last_mode_play).value_or(IceCreamType::Basic));
+    // A name that is no kind counts as Basic; a number that is no kind stands nowhere, so the first kind follows.
+    const std::string& last = progress.last_mode_play;
+    const std::optional<IceCreamType> lastKind = ParseKind(last);
+    const int lastValue = lastKind ? static_cast<int>(*lastKind) : StringUtils::ParseInt(last).value_or(0);
+    auto next = std::ranges::find(available, lastValue, [](IceCreamType kind) { return static_cast<int>(kind); });
     return next == available.end() || ++next == available.end() ? available.front() : *next;
 }
 

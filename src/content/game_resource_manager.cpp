@@ -26,8 +26,12 @@ const T* AnyOf(const ItemTable<T>& table) {
 }
 
 // A name code can come from the save, so it must not lead into another folder.
+bool IsPlainName(const std::string& name) {
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos && name != "." && name != "..";
+}
+
 Template FindIn(const std::string& folder, const std::string& name) {
-    return name.find('/') == std::string::npos ? Template::Find(folder + name) : Template();
+    return IsPlainName(name) ? Template::Find(folder + name) : Template();
 }
 
 Node* InstanceOf(const Template& found, Node* parent) { return found ? &found.Instantiate(parent) : nullptr; }
@@ -108,7 +112,7 @@ Node* GameResourceManager::GetPetObject(const std::string& namecode, Node* paren
 }
 
 Node* GameResourceManager::GetFoodDecoObject(const FoodDecoSO& foodDeco, Node* parent) {
-    return foodDeco.prefab ? &foodDeco.prefab.Instantiate(parent) : nullptr;
+    return foodDeco.prefab ? InstanceOf(Template::Find(foodDeco.prefab.path), parent) : nullptr;
 }
 
 Node* GameResourceManager::GetSupermarketImageItem(const std::string& namecode, Node* parent) {

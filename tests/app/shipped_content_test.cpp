@@ -69,8 +69,16 @@ TEST_F(ShippedContent, EveryMaterialSetOffersSomethingFreeAndNamesWhatExists) {
                                               material->UnlockLevel() <= 1;
                                    }),
                std::string(set) + ": nothing is free at level 1");
+        // Requests lean toward what is still locked, and the level-up popup lists what later levels bring.
+        Expect(std::ranges::any_of(
+                   materials, [](const MaterialSO* material) { return material->buy_price > 0 || material->adLock; }),
+               std::string(set) + ": nothing to unlock");
+        Expect(std::ranges::any_of(materials, [](const MaterialSO* material) { return material->level_unlocked > 1; }),
+               std::string(set) + ": nothing comes with a later level");
         for (const MaterialSO* material : materials) {
             Expect(material->index != -1, std::string(set) + ": index -1");
+            Expect(!material->namecode.empty(),
+                   std::string(set) + " " + std::to_string(material->index) + ": no name code for its remote keys");
             Expect(material->Icon() || !material->SwatchSkin().empty(),
                    std::string(set) + " " + material->namecode + ": neither a picture nor a skin");
         }
@@ -174,9 +182,12 @@ TEST_F(ShippedContent, TheRoomHasItsFreeDefaultsAndEveryDecorationItsLook) {
     Expect(!content.list_npc_avatar.empty(), "no picture in Images/Avatar");
     // Price below 1 grants an item at the start, so one that advertisements unlock needs a price too.
     for (const DecoItemType type : EnumValues<DecoItemType>())
-        for (const DecoItemSO* item : content.Decorations(type))
+        for (const DecoItemSO* item : content.Decorations(type)) {
             Expect(item->ad_count_require <= 0 || item->buy_price >= 1 || item->is_limited,
                    EnumName(type) + " " + item->NameCode() + ": unlocked by advertisements but free");
+            Expect(!item->is_limited || item->target_feature_to_get != GameFeature::None,
+                   EnumName(type) + " " + item->NameCode() + ": limited, but no feature gives it");
+        }
 
     // Decoration rewards anywhere in the tables name items that exist.
     for (const std::string& file : Resources::List("content/ScriptableObjects/DataConfig")) {
@@ -217,6 +228,10 @@ TEST_F(ShippedContent, ProductsAndDishesHaveTheirViews) {
             ExpectTemplate(*path, owner);
         for (const LunchFoodNamecode part : food.m_ChildFoods)
             Expect(content.GetLunchFoodSO(part) != nullptr, owner + ": no part " + EnumName(part));
+        Expect(food.namecode_enum < LunchFoodNamecode::CornRice || food.m_ChildFoods.size() == 2,
+               owner + ": a combined food not made of two");
+        // Foods without a tray portion are drinks, which the live shows by their member name.
+        if (!food.smallState) ExpectTemplate("Prefabs/Lunch/DrinkItem/" + EnumName(food.namecode_enum), owner);
     }
     Expect(dishes.size() == EnumValues<LunchFoodNamecode>().size(), "not every lunch food has a record");
     for (const auto& unlock : GameDataManager::GetLunchUnlockDataModels())
@@ -290,7 +305,8 @@ TEST_F(ShippedContent, TablesAreWholeAndTheirTermsExist) {
     }
     for (const auto& award : GameDataManager::GetAwardDataModels())
         ExpectTerm("require_" + award.namecode, LanguageCategory::Award);
-    EXPECT_EQ(GameDataManager::GetListIceCreamMode().front(), IceCreamType::Basic);
+    EXPECT_THAT(GameDataManager::GetListIceCreamMode(),
+                testing::ElementsAre(IceCreamType::Basic, IceCreamType::Cone, IceCreamType::Roll));
     const IceCreamPriorityConfig& priorities = content.priorityConfig;
     for (const float priority : {priorities.ingredientPriority, priorities.cupPriority, priorities.decoPriority,
                                  priorities.siroPriority, priorities.toppingPriority})

@@ -49,6 +49,7 @@ struct SmallContentTest : ContentTest {
         Write("Skin/all",
               R"([{"index": 1, "skinName": "Davada"}, {"index": 2, "skinName": "Gift", "is_limited": true}])");
         Write("DataConfig/IceCreamPrioritySO", R"({"ingredientPriority": 1, "cupPriority": 1})");
+        Write("FoodDeco/all", R"([{"index": 1, "namecode": "gone", "prefab": "Prefabs/FoodDeco/gone"}])");
     }
 
     GameResourceManager& content = GameResourceManager::getInstance();
@@ -81,7 +82,16 @@ TEST_F(SmallContentTest, ADamagedFileOrARepeatedKeyIsNamedAndCostsNothingElse) {
     EXPECT_EQ(content.GetRandomRecommendations(IceCreamType::Basic).creamIndexs.size(), 4u);
     EXPECT_EQ(content.GetSkinItem(1)->skinName, "Davada");
     EXPECT_TRUE(content.FindSkinWithName("Last"));
-    EXPECT_FALSE(GameResourceManager::GetSupermarketMukbangItem("../../UI/Common/UIHeader"));
+    EXPECT_FALSE(GameResourceManager::GetFoodDecoObject(*content.GetFoodItem(1)));
+}
+
+// Pets are found by a name code from the save; only plain names reach the folder.
+const RegisterTemplateFolder kAnyPet("Prefabs/Pet", [](const std::string&) { return Template::View([](Node&) {}); });
+
+TEST_F(ContentTest, ANameCodeCannotLeaveItsFolder) {
+    EXPECT_TRUE(GameResourceManager::GetPetObject("cat"));
+    for (const char* outside : {"..", "../../UI/Common/UIHeader", "..\\UI", "."})
+        EXPECT_FALSE(GameResourceManager::GetPetObject(outside)) << outside;
 }
 
 TEST_F(SmallContentTest, RequestsStayWithinTheLevelAndLeanTowardWhatIsLocked) {
@@ -150,6 +160,7 @@ TEST_F(ContentTest, NewKindsComeFirstAndThenTheKindsRotate) {
                           {3, "", {"Roll", "Cone"}, Roll},
                           {3, "", {"Cone", "Roll"}, Basic},
                           {3, "", {"Cone", "Roll", "Collaboration"}, Cone},
+                          {3, "", {"Cone", "Roll", "7"}, Basic},
                           {1, "7,2,Basic,Roll", {}, Roll},
                           {1, "7", {}, Basic}};
     for (const Case& test : cases) {
