@@ -25,9 +25,11 @@ const T* AnyOf(const ItemTable<T>& table) {
     return table.empty() ? nullptr : &Random::Pick(table);
 }
 
-// A name code can come from the save, so it must not lead into another folder.
+// A name code can come from the save, so it must not lead into another folder: no slash of either kind, no NUL and
+// no "." or "..".
 bool IsPlainName(const std::string& name) {
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos && name != "." && name != "..";
+    constexpr std::string_view kBreaks("/\\\0", 3);
+    return name.find_first_of(kBreaks) == std::string::npos && name != "." && name != "..";
 }
 
 Template FindIn(const std::string& folder, const std::string& name) {
