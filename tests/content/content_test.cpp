@@ -8,7 +8,9 @@
 #include "content/game_features_utils.hpp"
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
+#include "engine/render/text.hpp"
 #include "platform/local/local_services.hpp"
+#include "shell/overlay/toast.hpp"
 #include "support/engine_test.hpp"
 #include "support/sdk/remote_values.hpp"
 
@@ -196,6 +198,17 @@ TEST_F(ContentTest, FeaturesAreDueInOrderAndOpenThroughTheirButtons) {
     SetRemoteValue("unlock_feature_lunch", "9");
     EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyQuest));
     EXPECT_EQ(GameFeaturesUtils::GetUnlockConditionMessage(Lunch), "Reach level 9 to unlock Lunch!");
+
+    // A locked feature only says what it takes; an open one without a button still counts as reached.
+    std::vector<std::string> outcomes;
+    const auto note = [&](const char* outcome) { return [&outcomes, outcome] { outcomes.push_back(outcome); }; };
+    GameFeaturesUtils::GoToFeature(PK, note("went"), note("refused"));
+    EXPECT_EQ(Toast::getInstance().txt->GetText(), "Reach level 6 to unlock Versus!");
+    DBHelper::Progress().SetUnlockedFeature(Collaboration);
+    GameFeaturesUtils::GoToFeature(Collaboration, note("went"), note("refused"));
+    GameFeaturesUtils::GoToFeature(DailyLogin);
+    EXPECT_THAT(outcomes, ElementsAre("refused", "went"));
+    EXPECT_EQ(button.clicks, 2);
 }
 
 TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
