@@ -9,8 +9,11 @@
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
 #include "engine/render/text.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/preferences.hpp"
 #include "shell/overlay/toast.hpp"
+#include "support/data/saves.hpp"
 #include "support/engine_test.hpp"
 #include "support/sdk/remote_values.hpp"
 
@@ -19,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 struct ContentTest : EngineTest {
     ContentTest() {
@@ -224,6 +228,15 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     GameConfigManager::getInstance();
     EXPECT_EQ(GameConfigManager::CF_PREMIUM_FOOD_RATE, 0);
     EXPECT_EQ(GameConfigManager::CF_DAILY_QUEST_REWARD, 10000);
+}
+
+TEST_F(ContentTest, PausingTheApplicationSavesWhatIsOnlyInMemory) {
+    MyFirebase::getInstance();
+    DBHelper::GameData().gold = 4321;
+    EXPECT_NE(Saved().gold, 4321);
+    Background(1s);
+    EXPECT_EQ(Saved().gold, 4321);
+    EXPECT_TRUE(platform::Prefs().HasKey(GamePlayerPrefs::PREF_LAST_PLAY_TIME));
 }
 
 TEST_F(ContentTest, OverlappingInitialisationsFetchOnceAndAFailedOneDoesNotBlockTheNext) {
