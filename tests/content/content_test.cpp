@@ -225,9 +225,14 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     EXPECT_EQ(MyFirebase::GetRemoteConfigString("absent", "default"), "");
     EXPECT_THAT(MyFirebase::GetEnableLanguages(), ElementsAre("en", "pt"));
     EXPECT_EQ(MyFirebase::GetConfigSetName(), "update_1");
-    GameConfigManager::getInstance();
+    SetRemoteValue("list_tester", "Ana,Bo");
+    GameConfigManager& config = GameConfigManager::getInstance();
     EXPECT_EQ(GameConfigManager::CF_PREMIUM_FOOD_RATE, 0);
     EXPECT_EQ(GameConfigManager::CF_DAILY_QUEST_REWARD, 10000);
+    EXPECT_THAT(config.listTester, ElementsAre("Ana", "Bo"));
+    SetRemoteValue("list_tester", "");
+    config.LoadConfigFromRemote();
+    EXPECT_THAT(config.listTester, IsEmpty());
 }
 
 TEST_F(ContentTest, PausingTheApplicationSavesWhatIsOnlyInMemory) {
