@@ -4,6 +4,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 #include "foundation/text/localization.hpp"
+#include "icecream/props/milktea_props.hpp"
 #include "modes/lunch_milktea/milktea/make_milk_tea_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_cup.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
@@ -58,7 +59,14 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         player.Release();
         EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(EnumName(order.toppingIndexes[0]))), 1);
 
-        MakeMilktea(player, order, "milktea/first");
+        // The hand rests on each prop in turn, the top topping's tray and the order's tea among them, and only that
+        // prop can be used.
+        MakeMilktea(player, order, "milktea/first", [&](const std::string& name) {
+            const auto& prop = player.WaitFor("Counter/" + name).Require<MilkteaProp>();
+            EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(*prop.m_TutPos)), 1) << name;
+            for (const MilkteaProp* other : prop.GetNode().Parent()->GetAllInChildren<MilkteaProp>())
+                EXPECT_EQ(other->m_CanHold, other == &prop) << other->GetNode().Name() << " while " << name;
+        });
         player.Wait(0.8s);
         player.Shot("milktea/first_served");
         player.Wait(1.8s);
