@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "data/user_data.hpp"
@@ -73,6 +75,11 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         player.Shot("milktea/first_handed");
         EXPECT_EQ(player.Read("Served"), "1/5");
         EXPECT_THAT(Reported("live_stream", "step_number"), ElementsAre("1", "2", "3", "4", "5", "6"));
+        EXPECT_THAT(Reported("live_stream", "is_success"), ElementsAre("0", "0", "0", "0", "0", "1"));
+        EXPECT_THAT(
+            Reported("live_stream", "material"),
+            ElementsAre(fmt::format("{}_{}", EnumName(order.toppingIndexes[0]), EnumName(order.toppingIndexes[1])),
+                        EnumName(order.teaIndex), "", "", "", ""));
         ServeMilktea(player, 1);
         TakeMilkteaOrder(player);
         EXPECT_FALSE(player.Sees("Hand"));
