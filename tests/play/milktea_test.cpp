@@ -9,6 +9,7 @@
 #include "icecream/props/milktea_props.hpp"
 #include "modes/lunch_milktea/milktea/make_milk_tea_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_cup.hpp"
+#include "modes/lunch_milktea/milktea/milktea_customer_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_view.hpp"
 #include "play/steps/ad_steps.hpp"
@@ -50,6 +51,8 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         ReachHome(player);
         StartMilktea(player, "milktea/first");
         const MilkTeaModel order = TakeMilkteaOrder(player);
+        const auto& customer = player.Find<MilkteaCustomerController>();
+        std::vector<std::string> skins{customer.CurrentSkin()};
         player.Wait(1.2s);
         player.Shot("milktea/first_order");
         player.Press(EnumName(order.toppingIndexes[1]));
@@ -80,10 +83,16 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
             Reported("live_stream", "material"),
             ElementsAre(fmt::format("{}_{}", EnumName(order.toppingIndexes[0]), EnumName(order.toppingIndexes[1])),
                         EnumName(order.teaIndex), "", "", "", ""));
-        ServeMilktea(player, 1);
-        TakeMilkteaOrder(player);
-        EXPECT_FALSE(player.Sees("Hand"));
-        ServeMilktea(player, 3);
+        for (int next = 2; next <= 5; ++next) {
+            const MilkTeaModel drink = TakeMilkteaOrder(player);
+            // Two drinks teach it all.
+            if (next == 3) EXPECT_FALSE(player.Sees("Hand"));
+            skins.push_back(customer.CurrentSkin());
+            MakeMilktea(player, drink);
+        }
+        // Each customer looks like somebody new.
+        EXPECT_THAT(skins, testing::Each(testing::Ne("default")));
+        for (std::size_t i = 1; i < skins.size(); ++i) EXPECT_NE(skins[i], skins[i - 1]);
 
         player.WaitFor("DoubleButton");
         player.Shot("milktea/result");
