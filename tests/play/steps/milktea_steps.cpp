@@ -14,7 +14,7 @@ void StartMilktea(Player& player, const std::string& shots) {
 }
 
 MilkTeaModel TakeMilkteaOrder(Player& player) {
-    player.WaitFor("Shop/Order");
+    player.WaitFor("Orders/Order");
     player.WaitFor("RemakeButton");
     return MilkteaGameController::CustomerOrder().value();
 }
