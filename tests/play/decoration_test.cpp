@@ -114,6 +114,7 @@ TEST(Decoration, ThreeAdvertisementsAdoptAPetThatCanBeNamed) {
         EXPECT_EQ(player.Read("Item0/PetName"), "Mochi");
     });
     EXPECT_EQ(Saved().data.current_pet, "cat");
+    EXPECT_EQ(Saved().data.deco_ads_counter.Get("Pet_cat"), 3);
     EXPECT_EQ(Saved().gold, 10000);
 }
 
