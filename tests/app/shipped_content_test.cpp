@@ -9,6 +9,9 @@
 #include "engine/core/record_json.hpp"
 #include "engine/rig/rig_data.hpp"
 #include "foundation/text/language_utils.hpp"
+#include "foundation/text/localization.hpp"
+#include "modes/supermarket_parttime/part_time_job_config_so.hpp"
+#include "modes/supermarket_parttime/parttime/pj_game_controller.hpp"
 #include "support/engine_test.hpp"
 
 namespace scoop {
@@ -36,7 +39,8 @@ protected:
         Expect(skin.empty() || rig.HasSkin(skin), owner + ": no skin \"" + skin + "\" in " + rig.Path());
     }
     void ExpectTerm(const std::string& term, LanguageCategory category) {
-        Expect(LanguageUtils::Find(term, category).has_value(), "no term " + EnumName(category) + "/" + term);
+        Expect(LanguageUtils::Find(term, category).has_value(),
+               "no term " + EnumName(category) + "/" + term + " in " + Localization::CurrentLanguage());
     }
 
     GameResourceManager& content = GameResourceManager::getInstance();
@@ -219,15 +223,46 @@ TEST_F(ShippedContent, ProductsAndDishesHaveTheirViews) {
         Expect(dishes.contains(unlock.foodNamecode),
                "LunchUnlockDataConfigSO: no food " + EnumName(unlock.foodNamecode));
 
+    // A recipe must fit the trays and the picker, or no customer can ever be served; the supermarket sells each one.
+    const PartTimeJobConfigSO& job = PartTimeJobConfigSO::Get();
+    const std::set<PJIngredient> offered(job.availableIngredients.begin(), job.availableIngredients.end());
+    const auto needsVideo = [&](PJIngredient type) {
+        const PJIngredientSO* ingredient = content.GetIngredientByNameCode(type);
+        return ingredient && ingredient->canUnlockByWatchingAd;
+    };
     std::set<PJProduct> products;
+    int vipOnly = 0;
     for (const auto& product : content.PartTimeProductDatabase()) {
         const std::string owner = "part-time " + EnumName(product.product);
         products.insert(product.product);
-        Expect(!product.ingredients.empty(), owner + ": no ingredients");
+        Expect(!product.ingredients.empty() && std::ssize(product.ingredients) <= PJGameController::MAX_TRAY,
+               owner + ": not 1 to 3 ingredients");
         Expect(content.GetCookingMethodByNameCode(product.cookingMethod) != nullptr, owner + ": no cooking method");
-        for (const PJIngredient ingredient : product.ingredients)
+        Expect(content.GetSupermarketItem(SupermarketCodeOf(product.product)) != nullptr,
+               owner + ": not sold as " + SupermarketCodeOf(product.product));
+        for (const PJIngredient ingredient : product.ingredients) {
             Expect(content.GetIngredientByNameCode(ingredient) != nullptr,
                    owner + ": no ingredient " + EnumName(ingredient));
+            Expect(offered.contains(ingredient), owner + ": the picker does not offer " + EnumName(ingredient));
+        }
+        vipOnly += std::ranges::any_of(product.ingredients, needsVideo);
+    }
+    Expect(vipOnly >= 2 && vipOnly + 5 <= std::ssize(products), "too few VIP or normal part-time products");
+    Expect(std::set(job.availableProducts.begin(), job.availableProducts.end()).size() == job.availableProducts.size(),
+           "PartTimeJobConfigSO offers a product twice");
+    for (const PJProduct product : job.availableProducts)
+        Expect(products.contains(product), "PartTimeJobConfigSO: no record of " + EnumName(product));
+    for (const auto& ingredient : content.PartTimeIngredientDatabase())
+        Expect(!(ingredient.canUnlockByPurchase && ingredient.canUnlockByWatchingAd),
+               "part-time " + EnumName(ingredient.type) + ": both for gold and for a video");
+    for (const char* language : {"en", "pt"}) {
+        Localization::SetLanguage(language);
+        for (const PJProduct product : products)
+            for (const char* prefix : {"hint_", "hint2_"})
+                ExpectTerm(prefix + EnumName(product), LanguageCategory::PartTimeJob);
+        for (const PJIngredient ingredient : offered)
+            for (const char* prefix : {"ingredient_", "ingredient_hint_"})
+                ExpectTerm(prefix + EnumName(ingredient), LanguageCategory::PartTimeJob);
     }
     for (const PJProduct product : EnumValues<PJProduct>())
         Expect(product == PJProduct::None || products.contains(product), "no part-time product " + EnumName(product));

@@ -10,6 +10,7 @@
 #include "data/rewards/gacha_manager.hpp"
 #include "data/rewards/offline_logic.hpp"
 #include "data/store/db_service.hpp"
+#include "foundation/text/string_utils.hpp"
 #include "platform/local/local_services.hpp"
 #include "services/analytics/travin_tracking.hpp"
 #include "support/data/saves.hpp"
@@ -212,6 +213,12 @@ TEST_F(RewardsTest, ADailyItemGivesWhatWasDrawnForToday) {
     EXPECT_EQ(Saved().gold, 9900);
     EXPECT_EQ(Saved().data.shop_daily_item["pack"].buy_count, 1);
     EXPECT_FALSE(Save().data.GetShopDailyItem("absent"));
+
+    Save().data.GetShopDailyItem("pack")->reward_data = {};
+    ExpectError("\"pack\" cannot be sold");
+    EXPECT_EQ(OfflineLogic::BuyShopDailyItem(item, {.price = 100, .price_unit = "gold"}).success, 0);
+    EXPECT_EQ(Save().gold, 9900);
+    EXPECT_EQ(Save().data.shop_buy.Get("pack"), 1);
 }
 
 TEST_F(RewardsTest, BoxesDrawByWeightByChanceOrWhole) {
@@ -259,6 +266,21 @@ TEST_F(RewardsTest, BundlesAddScaleAndList) {
 
 using PackagedShopTest = EngineTest;
 
+// Whether every opening of the box gives something: a weighted box gives one of its weighted lines, a chance box the
+// lines that hit, and any other box all its lines. A line gives a currency, from `min` up, or what its box gives.
+bool AlwaysGives(const std::string& box, int depth = 0) {
+    const std::vector<DBGachaBox> lines = DBHelper::GetListGachaBox(box);
+    const auto gives = [&](const DBGachaBox& line) {
+        return GachaManager::GetByBoxItemByName(line.item, 1) ? line.min > 0 : AlwaysGives(line.item, depth + 1);
+    };
+    if (lines.empty() || depth > 6) return false;
+    if (std::ranges::any_of(lines, [](const DBGachaBox& line) { return line.weight > 0; }))
+        return std::ranges::all_of(lines, [&](const DBGachaBox& line) { return line.weight <= 0 || gives(line); });
+    if (std::ranges::any_of(lines, [](const DBGachaBox& line) { return line.chance > 0; }))
+        return std::ranges::any_of(lines, [&](const DBGachaBox& line) { return line.chance >= 10000 && gives(line); });
+    return std::ranges::any_of(lines, gives);
+}
+
 TEST_F(PackagedShopTest, EveryRowOpensABoxThatGivesSomething) {
     const auto items = DBHelper::GetListShopItems();
     EXPECT_EQ(items.size(), SavedRecords<DBShopItem>().size()) << "name codes must be unique and not empty";
@@ -268,11 +290,18 @@ TEST_F(PackagedShopTest, EveryRowOpensABoxThatGivesSomething) {
         EXPECT_TRUE(ParseEnum<GameEnums::ShopPriceUnit>(item.data.price_unit));
         EXPECT_FALSE(item.box.empty());
         for (const std::string& box : {item.box, item.data.first_box, item.data.pity_box, item.data.alt_pity_box})
-            EXPECT_TRUE(box.empty() || GachaManager::OpenGachaBox(box).value_or(OfferData()).CountItems() > 0) << box;
+            EXPECT_TRUE(box.empty() || AlwaysGives(box)) << box;
     }
-    for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>())
+    std::set<int> ids;
+    for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>()) {
+        SCOPED_TRACE(fmt::format("line {} of {}", line.id, line.boxId));
+        EXPECT_TRUE(ids.insert(line.id).second) << "twice";
         EXPECT_TRUE(GachaManager::GetByBoxItemByName(line.item, 1) || !DBHelper::GetListGachaBox(line.item).empty())
             << line.item;
+        EXPECT_NE(line.item, "SkipAdsToken") << "rewards never credit it";
+        EXPECT_TRUE(0 <= line.min && line.min <= line.max);
+        EXPECT_TRUE(0 <= line.chance && line.chance <= 10000 && line.weight >= 0);
+    }
 }
 
 // What a purchase charges or claims, and how a row is shown, must be something that the shop acts on.
@@ -284,22 +313,37 @@ TEST_F(PackagedShopTest, RowsChargeGoldOrRubyAndClaimWhatTheShopKnows) {
         EXPECT_TRUE(units.contains(data.price_unit) && units.contains(data.alt_price_unit));
         for (const float price : {data.price, data.alt_price})
             EXPECT_TRUE(price >= 0 && price == std::floor(price)) << price;
-        EXPECT_TRUE(item.prefab.empty() || item.prefab == "ShopItem" || item.prefab == "ShopOfferItem");
+        EXPECT_TRUE(item.prefab == "ShopItem" || item.prefab == "ShopOfferItem") << item.prefab;
         EXPECT_TRUE(item.cond_type.empty() || item.cond_type == "Spent" || item.cond_type == "Achievement" ||
                     item.cond_type == "Suggest");
         if (item.category == "DailyItem") EXPECT_GE(data.max_buy, 1);
         if (item.category == "Chest") EXPECT_TRUE(data.icon == "ChestGold" || data.icon == "ChestSilver");
     }
-    std::set<int> ids;
-    for (const DBGachaBox& line : DBHelper::GetList<DBGachaBox>()) {
-        EXPECT_TRUE(ids.insert(line.id).second) << "line " << line.id << " twice";
-        EXPECT_NE(line.item, "SkipAdsToken") << "rewards never credit it";
-        EXPECT_LE(line.min, line.max) << line.boxId;
-    }
     SQLite::Database packaged(Resources::FindFile(DBService::DB_FILE_NAME)->string());
+    EXPECT_EQ(packaged.execAndGet("select count(*) from DBShopItem where db_data is null").getInt(), 0);
     for (const char* table : {"DBPlayer", "DBGameData", "DBPlayerShopItem", "DBUpdateTask"})
         if (packaged.tableExists(table))
             EXPECT_EQ(packaged.execAndGet(fmt::format("select count(*) from {}", table)).getInt(), 0) << table;
+}
+
+// A value that does not read falls back to its default without a word, so the shipped ones must read.
+TEST_F(PackagedShopTest, ConfigurationValuesReadAsWhatTheirReadersExpect) {
+    const std::set<std::string> pictures = {"home_bg", "main_button_img", "loop_bg_ic", "splash_img", "logo_img"};
+    const auto configs = DBHelper::GetList<DBGameConfig>();
+    EXPECT_EQ(configs.size(), SavedRecords<DBGameConfig>().size()) << "names must be unique and not empty";
+    for (const DBGameConfig& config : configs) {
+        SCOPED_TRACE(config.name);
+        if (pictures.contains(config.name)) {
+            EXPECT_EQ(config.value, "") << "pictures come from the game's own art";
+        } else if (config.name == "chest_ads_cooldown") {
+            const Json cooldowns = Json::parse(config.value, nullptr, false);
+            ASSERT_TRUE(cooldowns.is_object());
+            for (const auto& [key, fraction] : cooldowns.items())
+                EXPECT_TRUE(fraction.is_number() && fraction >= 0 && fraction <= 1) << key << " is a fraction";
+        } else {
+            EXPECT_TRUE(StringUtils::ParseNumber(config.value)) << config.value;
+        }
+    }
 }
 
 }  // namespace

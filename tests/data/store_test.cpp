@@ -6,6 +6,7 @@
 
 #include "data/records/meta_records.hpp"
 #include "data/store/db_service.hpp"
+#include "data/store/memory_cache.hpp"
 #include "data/user_data.hpp"
 #include "platform/files.hpp"
 #include "support/data/saves.hpp"
@@ -14,6 +15,7 @@
 namespace scoop {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class StoreTest : public EngineTest {
@@ -235,6 +237,29 @@ TEST_F(StoreTest, ValuesFallBackToTheirDefaults) {
     EXPECT_EQ(UserData::GetDataInt("letters", 7), 0);
     EXPECT_EQ(DBHelper::GetUserPropertyInt("letters", 7), 7);
     EXPECT_EQ(UserData::GetDataInt("empty", 7), 7);
+}
+
+// The shop and the tables show rows in the order the cache gives them.
+TEST(MemoryCacheTest, KeepsEachKeyInItsFirstPlaceWithItsLastRecordAndNothingWithoutAKey) {
+    MemoryCache cache;
+    const auto listed = [&] {
+        std::vector<std::string> rows;
+        for (const auto& config : cache.GetListItems<DBGameConfig>()) rows.push_back(config->name + config->value);
+        return rows;
+    };
+    EXPECT_TRUE(cache.NeedReloadCache<DBGameConfig>());
+    cache.AddItems<DBGameConfig>({{1, 0, "b", "1"}, {2, 0, "", "lost"}, {3, 0, "a", "2"}, {4, 0, "b", "3"}});
+    cache.SaveItem<DBGameConfig>(nullptr);
+    EXPECT_THAT(listed(), ElementsAre("b3", "a2"));
+    EXPECT_FALSE(cache.NeedReloadCache<DBGameConfig>());
+
+    cache.ReplaceItems<DBGameConfig>({{5, 0, "", "lost"}});
+    EXPECT_THAT(listed(), testing::IsEmpty());
+    EXPECT_TRUE(cache.NeedReloadCache<DBGameConfig>()) << "so the facade reads the table again";
+
+    cache.AddItems<DBConfigVersion>({{"common", 1}, {"shop_item", 2}});
+    ASSERT_EQ(cache.GetListItems<DBConfigVersion>().size(), 1u);
+    EXPECT_EQ(cache.GetItem<DBConfigVersion>("0")->name, "shop_item");
 }
 
 }  // namespace

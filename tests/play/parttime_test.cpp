@@ -108,6 +108,8 @@ TEST(PartTimeJob, AFirstShiftPaysAndPutsItsRecipesOnSale) {
         const PJProductModel& second = WaitForDessertOrder(player);
         player.Tap("SuggestButton");
         player.WaitFor(Label(PartTimeUtils::Localize("hint2_", second.Product())));
+        player.WaitFor("SuggestButton/AdBadge");
+        Shot(player, "09_hint2", 0.4s);
         CookWrong(player);
         Shot(player, "10_wrong", 1s);
         EXPECT_EQ(&WaitForDessertOrder(player), &second);
@@ -161,21 +163,28 @@ TEST(PartTimeJob, QuittingLeavesNothingRunningAndPaysNothing) {
     SaveExperienced();
     Play([](Player& player) {
         PJGameController& game = Arrive(player);
-        const auto quitAndReturn = [&] {
-            Quit(player);
+        for (PJGameState moment : {PJGameState::NpcEntering, PJGameState::Ordering}) {
+            player.Tap("StartPanel/StartButton");
+            player.WaitUntil([&] { return game.CurrentState() == moment; });
+            if (moment == PJGameState::Ordering) {
+                WaitForDessertOrder(player);
+                player.Tap("QuitButton");
+                Shot(player, "17_quit_mid_order");
+                player.Tap("LeaveButton");
+                DismissPrompts(player);
+            } else {
+                Quit(player);
+            }
             EnterPartTimeJob(player);
             player.Wait(3s);
             EXPECT_EQ(game.CurrentState(), PJGameState::None);
             EXPECT_FALSE(player.Sees("Trays"));
-        };
-        for (PJGameState moment : {PJGameState::NpcEntering, PJGameState::Ordering}) {
-            player.Tap("StartPanel/StartButton");
-            player.WaitUntil([&] { return game.CurrentState() == moment; });
-            quitAndReturn();
         }
 
         // The recipe guide opens behind the question.
         player.Tap("StartPanel/StartButton");
+        WaitForDessertOrder(player);
+        Shot(player, "17_started_again");
         CookRight(player);
         const auto gold = Saved().gold;
         player.Tap("QuitButton");

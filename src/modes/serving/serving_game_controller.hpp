@@ -79,8 +79,8 @@ protected:
     // The count-in, and then a countdown for every order.
     void StartSession() { StartRoutine(IEUpdateGame()); }
     void StopCountdown();
-    // Every routine, the customer's walk and a pending ShowTableAfter.
-    void StopSession();
+    // Every routine, the customer's walk and a pending ShowTableAfter; a subclass adds what else it leaves waiting.
+    virtual void StopSession();
     void ContinueOrEnd();
     // What entering GameOver does.
     void FinishSession();

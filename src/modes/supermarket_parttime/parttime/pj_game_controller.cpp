@@ -208,6 +208,12 @@ void PJGameController::HideSessionUI() {
     btnSuggestAd->SetActive(false);
 }
 
+void PJGameController::StopSession() {
+    ServingGameController::StopSession();
+    // A recipe guide that was open would otherwise call a customer into a closed or reset shift.
+    selectIngredientsController->SetFindRecipeGuideState(false);
+}
+
 void PJGameController::ClosePickerAndBooks() {
     // Only the player's own closing of the guide calls the next customer.
     selectIngredientsController->SetFindRecipeGuideState(false).Hide();

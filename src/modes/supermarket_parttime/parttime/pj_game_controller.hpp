@@ -33,7 +33,9 @@ public:
     };
     using IngredientsByCategory = std::map<PJIngredientCategory, std::vector<const PJIngredientSO*>>;
 
-    PJGameController() : ServingGameController("PopupPartTimeJob", "part_time_job_bonus_reward") {}
+    PJGameController() : ServingGameController("PopupPartTimeJob", "part_time_job_bonus_reward") {
+        TIME_LIMIT_PER_CUSTOMER = 15;
+    }
 
     int REWARD_PER_VIP_CUSTOMER = 2000;
     float VIP_CUSTOMER_RATE = 0.35f;
@@ -115,6 +117,7 @@ private:
     void EndGame() override { SwitchGameState(PJGameState::GameOver); }
     bool IsOrdering() const override { return _currentState == PJGameState::Ordering; }
     void OnCustomerLeft() override;
+    void StopSession() override;
     void OnCountdownPass() override;
     void FillResult() override;
     void GrantReward(SendRewardType type, int amount) override;
