@@ -67,6 +67,16 @@ public:
 
 private:
     RecommendIceCreamModel& RequestKind(IceCreamType kind);
+
+    // The balance tables, each filled when first needed. The last two hold supermarket name codes.
+    static inline std::vector<PlayerLevel> m_PlayerLevelTable;
+    static inline std::vector<PlayerLevelFollow> m_PlayerLevelFollowTable;
+    static inline std::vector<EndLiveHeartComment> m_PlayerEndLiveTable;
+    static inline std::vector<PlayerFollowAchievmentData> m_FollowAchievementTable;
+    static inline std::vector<AwardDataModel> m_AwardDataModels;
+    static inline std::vector<LunchUnlockData> m_LunchUnlockData;
+    static inline std::vector<std::string> m_PremiumFoodDatas;
+    static inline std::vector<std::string> m_GachaMukbangItemsSO;
 };
 
 }  // namespace scoop

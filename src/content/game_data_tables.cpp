@@ -10,9 +10,7 @@ namespace {
 
 // A table that is missing or cannot be read is empty, and is tried again the next time.
 template <class Config, class Row>
-const std::vector<Row>& Table(const std::string& name, std::vector<Row> Config::*rows) {
-    static std::map<std::string, std::vector<Row>> caches;
-    std::vector<Row>& cache = caches[name];
+const std::vector<Row>& Table(std::vector<Row>& cache, const std::string& name, std::vector<Row> Config::*rows) {
     const std::string path = "ScriptableObjects/DataConfig/" + name;
     if (cache.empty() && Resources::FindFile("content/" + path + ".json"))
         RunCallback("loading a table", [&] { cache = LoadContent<Config>(path).*rows; });
@@ -25,19 +23,21 @@ const Row* RowWith(const std::vector<Row>& rows, Key Row::*field, const Key& key
     return row == rows.end() ? nullptr : &*row;
 }
 
-const SMItemSO* RandomProductOf(const std::string& tableName) {
-    const std::vector<std::string>& nameCodes = Table(tableName, &PremiumFoodConfig::listItems);
+const SMItemSO* RandomProductOf(std::vector<std::string>& cache, const std::string& tableName) {
+    const std::vector<std::string>& nameCodes = Table(cache, tableName, &PremiumFoodConfig::listItems);
     return nameCodes.empty() ? nullptr : GameResourceManager::getInstance().GetSupermarketItem(Random::Pick(nameCodes));
 }
 
 }  // namespace
 
 const std::vector<IceCreamType>& GameDataManager::GetListIceCreamMode() {
-    return Table("IceCreamModeConfigSO", &IceCreamModeConfig::list_mode);
+    static std::vector<IceCreamType> modes;
+    return Table(modes, "IceCreamModeConfigSO", &IceCreamModeConfig::list_mode);
 }
 
 const PlayerLevel* GameDataManager::GetPlayerLevelConfig(int level) {
-    return RowWith(Table("PlayerLevelSO", &PlayerLevelConfig::m_LevelTable), &PlayerLevel::level, level);
+    return RowWith(Table(m_PlayerLevelTable, "PlayerLevelSO", &PlayerLevelConfig::m_LevelTable), &PlayerLevel::level,
+                   level);
 }
 
 int GameDataManager::GetPlayerLevelConfigExp(int level) {
@@ -46,17 +46,18 @@ int GameDataManager::GetPlayerLevelConfigExp(int level) {
 }
 
 const PlayerLevelFollow* GameDataManager::GetPlayerLevelFollow(int level) {
-    const auto& rows = Table("PlayerLevelFollowSO", &PlayerLevelFollowConfig::config);
+    const auto& rows = Table(m_PlayerLevelFollowTable, "PlayerLevelFollowSO", &PlayerLevelFollowConfig::config);
     const PlayerLevelFollow* row = RowWith(rows, &PlayerLevelFollow::level, level);
     return row || rows.empty() ? row : &rows.back();
 }
 
 const EndLiveHeartComment* GameDataManager::GetPlayerEndLiveConfig(int level) {
-    return RowWith(Table("EndLiveConfigSO", &PlayerEndLiveConfig::table), &EndLiveHeartComment::level, level);
+    return RowWith(Table(m_PlayerEndLiveTable, "EndLiveConfigSO", &PlayerEndLiveConfig::table),
+                   &EndLiveHeartComment::level, level);
 }
 
 const std::vector<PlayerFollowAchievmentData>& GameDataManager::GetFollowAchievementList() {
-    return Table("PlayerFollowAchivementSO", &PlayerFollowAchievmentConfig::data);
+    return Table(m_FollowAchievementTable, "PlayerFollowAchivementSO", &PlayerFollowAchievmentConfig::data);
 }
 
 const PlayerFollowAchievmentData* GameDataManager::GetFollowAchievementByID(int id) {
@@ -78,7 +79,7 @@ const PlayerFollowAchievmentData* GameDataManager::GetNextFollowAchievement(std:
 }
 
 const std::vector<AwardDataModel>& GameDataManager::GetAwardDataModels() {
-    return Table("AwardDataConfigSO", &AwardDataConfig::m_MissionConfig);
+    return Table(m_AwardDataModels, "AwardDataConfigSO", &AwardDataConfig::m_MissionConfig);
 }
 
 const AwardDataModel* GameDataManager::GetAwardDataModel(const std::string& awardNamecode) {
@@ -86,10 +87,14 @@ const AwardDataModel* GameDataManager::GetAwardDataModel(const std::string& awar
 }
 
 const std::vector<LunchUnlockData>& GameDataManager::GetLunchUnlockDataModels() {
-    return Table("LunchUnlockDataConfigSO", &LunchUnlockFoodConfig::m_UnlockConfig);
+    return Table(m_LunchUnlockData, "LunchUnlockDataConfigSO", &LunchUnlockFoodConfig::m_UnlockConfig);
 }
 
-const SMItemSO* GameDataManager::GetRandomPremiumFood() { return RandomProductOf("PremiumFoodConfigSO"); }
-const SMItemSO* GameDataManager::GetRandomGachaMukbangItem() { return RandomProductOf("SMGachaConfigSO"); }
+const SMItemSO* GameDataManager::GetRandomPremiumFood() {
+    return RandomProductOf(m_PremiumFoodDatas, "PremiumFoodConfigSO");
+}
+const SMItemSO* GameDataManager::GetRandomGachaMukbangItem() {
+    return RandomProductOf(m_GachaMukbangItemsSO, "SMGachaConfigSO");
+}
 
 }  // namespace scoop

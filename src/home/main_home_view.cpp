@@ -43,7 +43,8 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
     kit::Panel(face, "Disc", Center(0, 2).Size(76), "circle", kWhite.WithAlpha(0.8f));
     kit::Icon(face, "Icon", Center(0, 7).Size(84), GameFeaturesUtils::GetFeatureImage(feature));
     button.image = face;
-    kit::Label(node, "Label", Bottom(13).Size(128, 30), NameOf(feature), kit::kOutlined.Size(20).OneLine());
+    kit::Label(node, "Label", Bottom(13).Size(128, 30), NameOf(feature),
+               kit::kOutlined.Size(20).OneLine().SolidOutline());
     button.m_LockMark = kit::Lock(node, TopRight(16, 20).Size(40)).GetNode();
     kit::NoticeRig(node, TopRight(14, 18));
     kit::MakeButton(node);

@@ -8,7 +8,12 @@
 #include "content/game_features_utils.hpp"
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
+#include "engine/render/text.hpp"
+#include "foundation/settings/game_player_prefs.hpp"
 #include "platform/local/local_services.hpp"
+#include "platform/preferences.hpp"
+#include "shell/overlay/toast.hpp"
+#include "support/data/saves.hpp"
 #include "support/engine_test.hpp"
 #include "support/sdk/remote_values.hpp"
 
@@ -17,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 struct ContentTest : EngineTest {
     ContentTest() {
@@ -207,6 +213,17 @@ TEST_F(ContentTest, FeaturesAreDueInOrderAndOpenThroughTheirButtons) {
     SetRemoteValue("unlock_feature_lunch", "9");
     EXPECT_THAT(GameFeaturesUtils::GetListNewFeatureUnlock(), ElementsAre(Decoration, Shop, DailyQuest));
     EXPECT_EQ(GameFeaturesUtils::GetUnlockConditionMessage(Lunch), "Reach level 9 to unlock Lunch!");
+
+    // A locked feature only says what it takes; an open one without a button still counts as reached.
+    std::vector<std::string> outcomes;
+    const auto note = [&](const char* outcome) { return [&outcomes, outcome] { outcomes.push_back(outcome); }; };
+    GameFeaturesUtils::GoToFeature(PK, note("went"), note("refused"));
+    EXPECT_EQ(Toast::getInstance().txt->GetText(), "Reach level 6 to unlock Versus!");
+    DBHelper::Progress().SetUnlockedFeature(Collaboration);
+    GameFeaturesUtils::GoToFeature(Collaboration, note("went"), note("refused"));
+    GameFeaturesUtils::GoToFeature(DailyLogin);
+    EXPECT_THAT(outcomes, ElementsAre("refused", "went"));
+    EXPECT_EQ(button.clicks, 2);
 }
 
 TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
@@ -219,9 +236,23 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     EXPECT_EQ(MyFirebase::GetRemoteConfigString("absent", "default"), "");
     EXPECT_THAT(MyFirebase::GetEnableLanguages(), ElementsAre("en", "pt"));
     EXPECT_EQ(MyFirebase::GetConfigSetName(), "update_1");
-    GameConfigManager::getInstance();
+    SetRemoteValue("list_tester", "Ana,Bo");
+    GameConfigManager& config = GameConfigManager::getInstance();
     EXPECT_EQ(GameConfigManager::CF_PREMIUM_FOOD_RATE, 0);
     EXPECT_EQ(GameConfigManager::CF_DAILY_QUEST_REWARD, 10000);
+    EXPECT_THAT(config.listTester, ElementsAre("Ana", "Bo"));
+    SetRemoteValue("list_tester", "");
+    config.LoadConfigFromRemote();
+    EXPECT_THAT(config.listTester, IsEmpty());
+}
+
+TEST_F(ContentTest, PausingTheApplicationSavesWhatIsOnlyInMemory) {
+    MyFirebase::getInstance();
+    DBHelper::GameData().gold = 4321;
+    EXPECT_NE(Saved().gold, 4321);
+    Background(1s);
+    EXPECT_EQ(Saved().gold, 4321);
+    EXPECT_TRUE(platform::Prefs().HasKey(GamePlayerPrefs::PREF_LAST_PLAY_TIME));
 }
 
 TEST_F(ContentTest, OverlappingInitialisationsFetchOnceAndAFailedOneDoesNotBlockTheNext) {

@@ -49,6 +49,13 @@ TEST(Decoration, EachKindIsBoughtAndStillThereAfterARestart) {
             if (type == "Pet") player.Tap("PopupAdoptPet/AcceptButton");
             Shot(player, type);
         }
+        // What is owned is put on with a tap, and a second tap on it changes nothing.
+        OpenTab(player, "Skin");
+        player.Tap(player.PositionOf("Item0/Preview"));
+        EXPECT_EQ(Saved().data.current_skin, "Davada");
+        player.Tap(player.PositionOf("Item0/Preview"));
+        player.Tap(player.PositionOf("Item1/Preview"));
+        EXPECT_EQ(Saved().data.current_skin, "Minty");
         player.PullThePlug();
     });
     EXPECT_EQ(Saved().gold, 0);
@@ -114,6 +121,7 @@ TEST(Decoration, ThreeAdvertisementsAdoptAPetThatCanBeNamed) {
         EXPECT_EQ(player.Read("Item0/PetName"), "Mochi");
     });
     EXPECT_EQ(Saved().data.current_pet, "cat");
+    EXPECT_EQ(Saved().data.deco_ads_counter.Get("Pet_cat"), 3);
     EXPECT_EQ(Saved().gold, 10000);
 }
 

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "data/user_data.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/scenes.hpp"
 #include "foundation/text/localization.hpp"
+#include "icecream/props/milktea_props.hpp"
 #include "modes/lunch_milktea/milktea/make_milk_tea_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_cup.hpp"
+#include "modes/lunch_milktea/milktea/milktea_customer_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
 #include "modes/lunch_milktea/milktea/milktea_view.hpp"
 #include "play/steps/ad_steps.hpp"
@@ -47,6 +51,8 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         ReachHome(player);
         StartMilktea(player, "milktea/first");
         const MilkTeaModel order = TakeMilkteaOrder(player);
+        const auto& customer = player.Find<MilkteaCustomerController>();
+        std::vector<std::string> skins{customer.CurrentSkin()};
         player.Wait(1.2s);
         player.Shot("milktea/first_order");
         player.Press(EnumName(order.toppingIndexes[1]));
@@ -58,17 +64,35 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
         player.Release();
         EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(EnumName(order.toppingIndexes[0]))), 1);
 
-        MakeMilktea(player, order, "milktea/first");
+        // The hand rests on each prop in turn, the top topping's tray and the order's tea among them, and only that
+        // prop can be used.
+        MakeMilktea(player, order, "milktea/first", [&](const std::string& name) {
+            const auto& prop = player.WaitFor("Counter/" + name).Require<MilkteaProp>();
+            EXPECT_LT(glm::distance(player.PositionOf("Hand"), player.PositionOf(*prop.m_TutPos)), 1) << name;
+            for (const MilkteaProp* other : prop.GetNode().Parent()->GetAllInChildren<MilkteaProp>())
+                EXPECT_EQ(other->m_CanHold, other == &prop) << other->GetNode().Name() << " while " << name;
+        });
         player.Wait(0.8s);
         player.Shot("milktea/first_served");
         player.Wait(1.8s);
         player.Shot("milktea/first_handed");
         EXPECT_EQ(player.Read("Served"), "1/5");
         EXPECT_THAT(Reported("live_stream", "step_number"), ElementsAre("1", "2", "3", "4", "5", "6"));
-        ServeMilktea(player, 1);
-        TakeMilkteaOrder(player);
-        EXPECT_FALSE(player.Sees("Hand"));
-        ServeMilktea(player, 3);
+        EXPECT_THAT(Reported("live_stream", "is_success"), ElementsAre("0", "0", "0", "0", "0", "1"));
+        EXPECT_THAT(
+            Reported("live_stream", "material"),
+            ElementsAre(fmt::format("{}_{}", EnumName(order.toppingIndexes[0]), EnumName(order.toppingIndexes[1])),
+                        EnumName(order.teaIndex), "", "", "", ""));
+        for (int next = 2; next <= 5; ++next) {
+            const MilkTeaModel drink = TakeMilkteaOrder(player);
+            // Two drinks teach it all.
+            if (next == 3) EXPECT_FALSE(player.Sees("Hand"));
+            skins.push_back(customer.CurrentSkin());
+            MakeMilktea(player, drink);
+        }
+        // Each customer looks like somebody new.
+        EXPECT_THAT(skins, testing::Each(testing::Ne("default")));
+        for (std::size_t i = 1; i < skins.size(); ++i) EXPECT_NE(skins[i], skins[i - 1]);
 
         player.WaitFor("DoubleButton");
         player.Shot("milktea/result");

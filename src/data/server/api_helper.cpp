@@ -125,8 +125,10 @@ void APIHelper::UpdateNewVersion(const std::vector<DBConfigVersion>& listConfigs
     DBHelper::SaveConfigs(versions);
 }
 
+std::string APIHelper::API_GET_COUNTRY() { return platform::Settings().geoIpUrl + "/json"; }
+
 void APIHelper::RequestCountry(std::function<void(const std::string&)> callback) {
-    platform::Http().Get(platform::Settings().geoIpUrl + "/json", [callback](const platform::HttpResponse& response) {
+    platform::Http().Get(API_GET_COUNTRY(), [callback](const platform::HttpResponse& response) {
         if (callback) callback(CountryOf(response));
     });
 }

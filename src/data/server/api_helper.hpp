@@ -11,6 +11,8 @@ class APIHelper {
 public:
     static inline std::string CONFIG_SET_NAME = "main";
     static inline std::string PLAYER_TOKEN;
+    // The public geo-IP lookup's answer for this device, or an unusable address when the setting is unset.
+    static std::string API_GET_COUNTRY();
 
     static std::string GetPlayerToken();
     static void SetPlayerToken(const std::string& token);

@@ -34,6 +34,38 @@ void DrawGlyph(DrawContext& context, Vec2 corner, const TextLayout::Glyph& glyph
     context.DrawPolygon(polygon, {color, Shader::Glyph, image.texture, false});
 }
 
+// Within each line, a band in the outline's colour from the first letter to the last, low enough to stay behind the
+// letters and their outlines: it shows only where the outlines of neighbours do not meet.
+void DrawOutlineBands(DrawContext& context, Vec2 corner, const std::vector<TextLayout::Glyph>& glyphs, float outline,
+                      Color color) {
+    constexpr float kInset = 0.2f;  // Of the size, into the first and the last letter.
+    Font& font = Font::Get();
+    const auto draw = [&](const TextLayout::Glyph& first, const TextLayout::Glyph& last) {
+        const float left = first.pen.x + kInset * first.size;
+        const float right = last.pen.x + (font.Advance(last.character) - kInset) * last.size;
+        const float size = std::min(first.size, last.size);
+        // Below the baseline only as far as the outline of a letter without a descender reaches.
+        const float bottom = first.pen.y - std::min(0.15f * size, 0.75f * outline);
+        const float top = first.pen.y + 0.5f * font.CapitalHeight() * size;
+        if (right <= left) return;
+        const Rect band{corner + Vec2(left, bottom) * context.ArtScale(),
+                        corner + Vec2(right, top) * context.ArtScale()};
+        context.DrawPicture({}, band, color);
+    };
+    const TextLayout::Glyph* first = nullptr;
+    const TextLayout::Glyph* last = nullptr;
+    for (const TextLayout::Glyph& glyph : glyphs) {
+        if (first && glyph.pen.y != first->pen.y) {
+            draw(*first, *last);
+            first = last = nullptr;
+        }
+        if (glyph.character == ' ' || glyph.character == '\n') continue;
+        if (!first) first = &glyph;
+        last = &glyph;
+    }
+    if (first) draw(*first, *last);
+}
+
 }  // namespace
 
 Text::Text(std::string text, const TextStyle& textStyle) : style(textStyle), m_Text(std::move(text)) {
@@ -76,6 +108,9 @@ void Text::Draw(DrawContext& context) {
     };
     // All outlines go first, so that none covers a neighbouring letter.
     if (layout.Outline() > 0) {
+        if (style.solidOutline)
+            DrawOutlineBands(context, rect.min, layout.Glyphs(), layout.Outline(),
+                             style.outlineColor * kWhite.WithAlpha(color.a));
         for (const TextLayout::Glyph& glyph : layout.Glyphs())
             DrawGlyph(context, rect.min, glyph, layout.Outline(),
                       style.outlineColor * kWhite.WithAlpha(colorOf(glyph).a));

@@ -24,6 +24,8 @@ struct TextStyle {
     float minScale = 0.5f;
     float lineSpacing = 1;
     bool markup = true;
+    // Closes the little gaps that an outline leaves between letters, where a busy background would show through.
+    bool solidOutline = false;
 
     TextStyle Size(float value) const { return With(&TextStyle::size, value); }
     TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
@@ -33,6 +35,7 @@ struct TextStyle {
     TextStyle Align(HAlign value) const { return With(&TextStyle::align, value); }
     TextStyle Align(VAlign value) const { return With(&TextStyle::verticalAlign, value); }
     TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
+    TextStyle SolidOutline() const { return With(&TextStyle::solidOutline, true); }
     bool operator==(const TextStyle&) const = default;
 
 private:

@@ -34,8 +34,16 @@ struct DecorationListItemModel {
 // One decoration in a list: its picture, and either that it is owned or the ways to get it.
 class DecoItemSlot : public Component {
 public:
+    using Action = DecorationListItemModel::Callback;
+
     static void BuildView(Node& node);
 
+    Action m_OnClickItemSlot, m_OnClickWatchAdsItemSlot, m_OnClickBuyItemSlot, m_OnClickGetLimitedItemSlot;
+    int item_Index = 0;
+    std::string namecode;
+    DecoItemType m_ItemType = DecoItemType::Skin;
+
+    // Holds the picture, the streamer or the pet that shows the item.
     Ref<DecoPreview> m_Preview;
     Ref<Node> m_SelectedPanel, m_EquippedPanel, m_IsOwned;
     // A pet has words of its own for being owned and being equipped.
@@ -45,25 +53,29 @@ public:
     Ref<Node> m_LimitedFrame, m_LimitedTag, m_PetNameArea;
     Ref<Text> m_PetName;
 
+    int m_BuyCost = 0;
+    int m_CurrentAdWatched = 0;
+    int m_AdCost = 0;
+    bool m_Owned = false;
+    bool m_IsLimited = false;
+    GameFeature m_TargetFeatureToGet = GameFeature::None;
+
     // Sets every part.
     void Bind(const DecorationListItemModel& model);
-    const DecorationListItemModel& Model() const { return m_Model; }
 
-    void OnClickItemSlot() { Raise(m_Model.m_OnSelectedItem); }
-    void OnClickBuy() { RaiseUnlessOwned(m_Model.m_OnClickBuyItem); }
-    void OnClickWatchAds() { RaiseUnlessOwned(m_Model.m_OnClickWatchAdsItem); }
-    void OnClickGoto() { RaiseUnlessOwned(m_Model.m_OnClickGetLimitedItem); }
+    void OnClickItemSlot() { Raise(m_OnClickItemSlot); }
+    void OnClickBuy() { RaiseUnlessOwned(m_OnClickBuyItemSlot); }
+    void OnClickWatchAds() { RaiseUnlessOwned(m_OnClickWatchAdsItemSlot); }
+    void OnClickGoto() { RaiseUnlessOwned(m_OnClickGetLimitedItemSlot); }
     void OnClickCertificate();
 
 private:
     // By value, because it may bind this cell anew.
-    void Raise(DecorationListItemModel::Callback callback);
-    void RaiseUnlessOwned(const DecorationListItemModel::Callback& callback);
-    void ShowOwnership();
-    void ShowOffers();
-
-    DecorationListItemModel m_Model;
-    bool m_Owned = false;
+    void Raise(Action action);
+    void RaiseUnlessOwned(const Action& action);
+    void ShowParts();
+    void ShowOffers(const DecorationListItemModel& model);
+    void ShowOwnership(bool isSelected);
 };
 
 class DecorationAdapter : public ListAdapter<DecorationListItemModel, DecoItemSlot> {

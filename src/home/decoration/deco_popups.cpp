@@ -32,6 +32,8 @@ Task<bool> PopupConfirmBuyDeco::ShowAsync(DecoItemType itemType, int id, int buy
 
 void PopupConfirmBuyDeco::Ask(DecoItemType itemType, int id, int buy_price) {
     Show();
+    m_ItemType = itemType;
+    item_Index = id;
     const DecoItemSO* item = GameResourceManager::getInstance().GetDecoItem(itemType, id);
     if (item) m_Price->SetText(std::to_string(buy_price));
     const std::string question = LanguageUtils::GetLocalizeString(
@@ -77,7 +79,7 @@ void PopupGetRewardDeco::ShowCurrent() {
     MyUtils::RemoveAllChildrenObject(*m_PetContainer);
     if (isPet && item) GameResourceManager::GetPetObject(item->NameCode(), m_PetContainer.Get());
 
-    const bool framed = item && shown.isLimited && !isPet && shown.type != DecoItemType::Skin;
+    const bool framed = shown.isLimited && !isPet && shown.type != DecoItemType::Skin;
     m_LimitedFrame->SetActive(framed);
     m_LimitedTag->SetActive(framed);
     m_Border->SetActive(!framed);

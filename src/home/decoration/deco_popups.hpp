@@ -22,6 +22,8 @@ public:
 
     Ref<DecoPreview> m_Preview;
     Ref<Text> m_BuyTxt, m_Price;
+    int item_Index = 0;
+    DecoItemType m_ItemType = DecoItemType::Skin;
     Ref<Node> m_RectTransformMainPopup, m_RectTransformPopup_PosNormal, m_RectTransformPopup_PosShowMRECBanner;
 
     void Hide() override;

@@ -39,14 +39,12 @@ int IndexOfName(DecoItemType type, const std::string& nameCode) {
     return item ? item->index : -1;
 }
 
-std::string KeyOf(DecoItemType type, const std::string& nameCode) { return EnumName(type) + "_" + nameCode; }
+std::string KeyOf(DecoItemType type, const std::string& nameCode) {
+    return fmt::format("{}_{}", EnumName(type), nameCode);
+}
 
 int AdsRequired(const std::string& key, int ownCount) {
     return std::max(1, Remote::GetConfigInt(key + "_ads_price", ownCount));
-}
-
-bool IsUnlocked(DecoItemType type, const std::string& nameCode) {
-    return DBHelper::IsUnlockDecoration(DBHelper::GameData(), type, nameCode);
 }
 
 }  // namespace
@@ -60,10 +58,51 @@ void DecorationPanel::OnDisable() {
     NotificationCenter::DefaultCenter().RemoveObserver(NotificationKey::OnChangePetName, this);
 }
 
+std::vector<DecorationListItemModel>& DecorationPanel::ListOf(DecoItemType type) {
+    using enum DecoItemType;
+    return type == Skin    ? listSkin
+           : type == Pet   ? listPet
+           : type == Wall  ? listWall
+           : type == Table ? listTable
+                           : listFood;
+}
+
+int& DecorationPanel::CurrentOf(DecoItemType type) {
+    using enum DecoItemType;
+    return type == Skin    ? currentSkin
+           : type == Pet   ? currentPet
+           : type == Wall  ? currentWall
+           : type == Table ? currentTable
+                           : currentFood;
+}
+
+bool& DecorationPanel::NotOwnedOf(DecoItemType type) {
+    using enum DecoItemType;
+    return type == Skin    ? notOwnedSkin
+           : type == Pet   ? notOwnedPet
+           : type == Wall  ? notOwnedWall
+           : type == Table ? notOwnedTable
+                           : notOwnedFood;
+}
+
+TextMap<std::vector<int>>& DecorationPanel::list_unlocked_item() { return DBHelper::Progress().item_unlocked; }
+
+DecorationListItemModel* DecorationPanel::ModelOf(DecoItemType type, int index) {
+    auto& models = ListOf(type);
+    const auto model = std::ranges::find(models, index, &DecorationListItemModel::index);
+    return model != models.end() ? &*model : nullptr;
+}
+
+bool DecorationPanel::IsLimited(DecoItemType type, int index) {
+    const DecorationListItemModel* model = ModelOf(type, index);
+    return model && model->is_limited;
+}
+
 DecorationListItemModel DecorationPanel::MakeModel(const DecoItemSO& item) {
     const auto bind = [this](void (DecorationPanel::*handler)(int, DecoItemSlot&)) {
         return Guard([this, handler](int index, DecoItemSlot& cell) { (this->*handler)(index, cell); });
     };
+    const std::string key = KeyOf(item.type, item.NameCode());
     const std::string target = Remote::GetConfigString(item.RemoteKey("_target_feature"), "");
     return {.index = item.index,
             .icon = item.Icon(),
@@ -73,15 +112,17 @@ DecorationListItemModel DecorationPanel::MakeModel(const DecoItemSO& item) {
             .m_OnClickWatchAdsItem = bind(&DecorationPanel::OnClickWatchAdsItem),
             .m_OnClickGetLimitedItem = bind(&DecorationPanel::OnClickGetLimitedItem),
             .buy_price = item.Price(),
-            .ad_require = AdsRequired(KeyOf(item.type, item.NameCode()), item.ad_count_require),
+            .current_ad_watched = DBHelper::Progress().deco_ads_counter.Get(key),
+            .ad_require = AdsRequired(key, item.ad_count_require),
             .is_limited = item.IsLimited(),
             .target_feature_to_get = ParseEnum<GameFeature>(target).value_or(item.target_feature_to_get),
             .itemType = item.type};
 }
 
 void DecorationPanel::BuildLists() {
-    for (DecoItemType type : EnumValues<DecoItemType>()) {
-        auto& items = m_Tabs[type].items;
+    using enum DecoItemType;
+    for (DecoItemType type : {Skin, Food, Wall, Table, Pet}) {
+        auto& items = ListOf(type);
         for (const DecoItemSO* item : GameResourceManager::getInstance().Decorations(type))
             items.push_back(MakeModel(*item));
         std::ranges::sort(items, {}, &DecorationListItemModel::index);
@@ -90,30 +131,33 @@ void DecorationPanel::BuildLists() {
 
 void DecorationPanel::Show() {
     using enum DecoItemType;
-    if (m_Tabs.empty()) BuildLists();
+    if (!isInited) {
+        BuildLists();
+        isInited = true;
+    }
     const DBUserProperty& progress = DBHelper::Progress();
     const std::string& skin = progress.current_skin;
-    m_Tabs[Skin].current = IndexOfName(Skin, skin.empty() ? kDefaultStreamerSkin : skin);
-    m_Tabs[Pet].current = IndexOfName(Pet, progress.current_pet);
-    m_Tabs[Wall].current = progress.current_wall;
-    m_Tabs[Table].current = progress.current_table;
-    m_Tabs[Food].current = progress.current_food;
-    for (auto& [type, tab] : m_Tabs) tab.notOwned = false;
-    ShowTab(Skin);
+    currentSkin = IndexOfName(Skin, skin.empty() ? kDefaultStreamerSkin : skin);
+    currentPet = IndexOfName(Pet, progress.current_pet);
+    currentWall = progress.current_wall;
+    currentTable = progress.current_table;
+    currentFood = progress.current_food;
+
+    itemType = Skin;
+    Populate();
+    m_UIDecoTab->SetLayout(static_cast<int>(Skin));
+    listAdapter->ScrollTo(0);
+    notOwnedSkin = notOwnedPet = notOwnedFood = notOwnedTable = notOwnedWall = false;
 }
 
 void DecorationPanel::HideUI() { m_AnimUI->AnimHide(); }
 
 void DecorationPanel::CheckBeforeHide() {
-    if (std::ranges::any_of(m_Tabs, [](const auto& tab) { return tab.second.notOwned; }))
-        m_CharacterPanel->ResetState();
+    if (notOwnedSkin || notOwnedPet || notOwnedFood || notOwnedTable || notOwnedWall) m_CharacterPanel->ResetState();
 }
 
 void DecorationPanel::OnClickTab(DecoItemType type) {
-    if (type != itemType) ShowTab(type);
-}
-
-void DecorationPanel::ShowTab(DecoItemType type) {
+    if (type == itemType) return;
     itemType = type;
     Populate();
     m_UIDecoTab->SetLayout(static_cast<int>(type));
@@ -121,13 +165,14 @@ void DecorationPanel::ShowTab(DecoItemType type) {
 }
 
 void DecorationPanel::Populate() {
-    Tab& tab = m_Tabs[itemType];
-    for (DecorationListItemModel& model : tab.items) {
-        model.isSelected = model.index == tab.current;
-        model.owned = model.buy_price <= 0 || IsUnlocked(itemType, model.namecode);
-        model.current_ad_watched = DBHelper::Progress().deco_ads_counter.Get(KeyOf(itemType, model.namecode));
+    const int current = CurrentOf(itemType);
+    const std::vector<int> unlocked = list_unlocked_item().Get(EnumName(itemType));
+    auto& models = ListOf(itemType);
+    for (DecorationListItemModel& model : models) {
+        model.isSelected = model.index == current;
+        model.owned = model.buy_price <= 0 || std::ranges::count(unlocked, model.index) > 0;
     }
-    listAdapter->SetItems(tab.items);
+    listAdapter->SetItems(models);
 }
 
 void DecorationPanel::OnChangePetName() {
@@ -135,46 +180,61 @@ void DecorationPanel::OnChangePetName() {
 }
 
 void DecorationPanel::OnClickItem(int index, DecoItemSlot& cell) {
-    const DecoItemSO& item = ItemOf(cell.Model().itemType, index);
-    Tab& tab = m_Tabs[item.type];
-    if (index == tab.current) return;
-    tab.notOwned = !cell.Model().owned;
-    if (tab.notOwned) {
-        tab.current = index;
-        m_CharacterPanel->Preview(item);
-        Populate();
+    const DecoItemType type = cell.m_ItemType;
+    if (index == CurrentOf(type)) return;
+    const DecoItemSO& item = ItemOf(type, index);
+    CurrentOf(type) = index;
+    NotOwnedOf(type) = !cell.m_Owned;
+    if (cell.m_Owned) {
+        DecoGifts::Equip(type, item.NameCode());
+        GameTracking::Track_Decorate(EnumName(type), item.NameCode(), true, false);
     } else {
-        OnClickItem(index, item.type);
-        GameTracking::Track_Decorate(EnumName(item.type), item.NameCode(), true, false);
+        m_CharacterPanel->Preview(item);
     }
+    Populate();
 }
 
 void DecorationPanel::OnClickItem(int index, DecoItemType type) {
     DecoGifts::Equip(type, ItemOf(type, index).NameCode());
-    m_Tabs[type].current = index;
+    CurrentOf(type) = index;
     Populate();
 }
 
 void DecorationPanel::OnClickBuyItem(int index, DecoItemSlot& cell) {
-    DoBuyDeco(cell.Model().itemType, index, cell.Model().namecode, cell.Model().buy_price);
+    DoBuyDeco(cell.m_ItemType, index, cell.namecode, cell.m_BuyCost);
+}
+
+void DecorationPanel::AddToUnlocked(DecoItemType type, int index) {
+    std::vector<int>& unlocked = list_unlocked_item()[EnumName(type)];
+    if (std::ranges::count(unlocked, index) == 0) unlocked.push_back(index);
 }
 
 Task<> DecorationPanel::DoBuyDeco(DecoItemType category, int id, std::string namecode, int price) {
-    const DecoItemSO& item = ItemOf(category, id);
+    ItemOf(category, id);  // Refuses an index without an item before anything is asked or paid.
     if (!co_await PopupConfirmBuyDeco::ShowAsync(category, id, price)) co_return;
-    if (DBHelper::GameData().gold < price) {
+    DBGameData& gameData = DBHelper::GameData();
+    if (gameData.gold < price) {
         PopupNotEnoughGold::getInstance().Show();
         co_return;
     }
-    DBHelper::DecreaseGold(DBHelper::GameData(), price, "buy_item_" + KeyOf(category, namecode));
+    DBHelper::DecreaseGold(gameData, price, fmt::format("buy_item_{}_{}", EnumName(category), namecode));
+    AddToUnlocked(category, id);
     UIHeader::getInstance().UpdateUI();
-    Acquire(item);
-    co_await Celebrate(item);
+
+    const bool limited = IsLimited(category, id);
+    if (DecorationListItemModel* model = ModelOf(category, id)) model->owned = true;
+    if (category == DecoItemType::Skin) AwardUtils::RecordAward(gameData, GameAchievementVariable::GetSkin);
+    OnClickItem(id, category);
+    GameTracking::Track_Decorate(EnumName(category), namecode, false, true);
+    AwardUtils::RecordAward(gameData, GameAchievementVariable::GetDeco);
+    DBHelper::SaveGameData();
+
+    co_await PopupGetRewardDeco::ShowAsync(category, id, limited);
     if (category == DecoItemType::Pet) PopupAdoptPet::getInstance().Show(namecode, true);
 }
 
 void DecorationPanel::OnClickWatchAdsItem(int index, DecoItemSlot& cell) {
-    const DecoItemSO& item = ItemOf(cell.Model().itemType, index);
+    const DecoItemSO& item = ItemOf(cell.m_ItemType, index);
     WatchAdsToUnlockItem(item.type, index, item.NameCode(), item.ad_count_require);
 }
 
@@ -185,39 +245,41 @@ void DecorationPanel::WatchAdsToUnlockItem(DecoItemType category, int id, const 
     const int required = AdsRequired(key, default_ad_require);
     TravinAdUtils::ShowRewardedVideo(fmt::format("unlock_ads_{}_{}_{}", key, watched + 1, required),
                                      Guard([this, category, id, required](bool rewarded) {
-                                         if (rewarded) OnAdWatched(ItemOf(category, id), required);
+                                         if (rewarded) OnAdWatched(category, id, required);
                                      }));
 }
 
-void DecorationPanel::OnAdWatched(const DecoItemSO& item, int required) {
-    if (IsUnlocked(item.type, item.NameCode())) return;
-    if (++DBHelper::Progress().deco_ads_counter[KeyOf(item.type, item.NameCode())] < required) {
+// The count is read again here: an earlier answer may have raised it, or already unlocked the item, meanwhile.
+void DecorationPanel::OnAdWatched(DecoItemType category, int id, int required) {
+    const DecoItemSO& item = ItemOf(category, id);
+    const std::vector<int> unlocked = list_unlocked_item().Get(EnumName(category));
+    if (std::ranges::count(unlocked, id) > 0) return;
+    int& watched = DBHelper::Progress().deco_ads_counter[KeyOf(category, item.NameCode())];
+    ++watched;
+    const bool isUnlocked = watched >= required;
+    if (DecorationListItemModel* model = ModelOf(category, id)) {
+        model->owned = isUnlocked;
+        model->current_ad_watched = watched;
+    }
+    if (!isUnlocked) {
         Populate();
         DBHelper::SaveGameData();
         return;
     }
-    Acquire(item);
-    if (item.type == DecoItemType::Pet) PopupAdoptPet::getInstance().Show(item.NameCode(), true);
-    Celebrate(item);
-}
 
-void DecorationPanel::Acquire(const DecoItemSO& item) {
     DBGameData& gameData = DBHelper::GameData();
-    DBHelper::UnlockDecorationByNamecode(gameData, item.type, item.NameCode());
-    if (item.type == DecoItemType::Skin) AwardUtils::RecordAward(gameData, GameAchievementVariable::GetSkin);
+    if (category == DecoItemType::Skin) AwardUtils::RecordAward(gameData, GameAchievementVariable::GetSkin);
+    if (category == DecoItemType::Pet) PopupAdoptPet::getInstance().Show(item.NameCode(), true);
+    AddToUnlocked(category, id);
     AwardUtils::RecordAward(gameData, GameAchievementVariable::GetDeco);
-    OnClickItem(item.index, item.type);
-    GameTracking::Track_Decorate(EnumName(item.type), item.NameCode(), false, true);
-}
-
-Task<> DecorationPanel::Celebrate(const DecoItemSO& item) {
-    const auto& models = m_Tabs[item.type].items;
-    const auto model = std::ranges::find(models, item.index, &DecorationListItemModel::index);
-    return PopupGetRewardDeco::ShowAsync(item.type, item.index, model != models.end() && model->is_limited);
+    PopupGetRewardDeco::ShowAsync(category, id, IsLimited(category, id));
+    OnClickItem(id, category);
+    GameTracking::Track_Decorate(EnumName(category), item.NameCode(), false, true);
+    DBHelper::SaveGameData();
 }
 
 void DecorationPanel::OnClickGetLimitedItem(int, DecoItemSlot& cell) {
-    const GameFeature feature = cell.Model().target_feature_to_get;
+    const GameFeature feature = cell.m_TargetFeatureToGet;
     if (!GameFeaturesUtils::IsUnlockedFeature(feature))
         return Toast::getInstance().showToast(GameFeaturesUtils::GetUnlockConditionMessage(feature), 2);
     GameScene::instance->FromDecoToHomeState();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "data/records/text_map.hpp"
 #include "engine/core/task.hpp"
 #include "home/decoration/deco_item_slot.hpp"
 
@@ -26,7 +26,12 @@ public:
     void HideUI();
     // Takes off whatever was only tried on.
     void CheckBeforeHide();
-    void OnClickTab(DecoItemType type);
+
+    void OnClickSkinTab() { OnClickTab(DecoItemType::Skin); }
+    void OnClickPetTab() { OnClickTab(DecoItemType::Pet); }
+    void OnClickWallTab() { OnClickTab(DecoItemType::Wall); }
+    void OnClickTableTab() { OnClickTab(DecoItemType::Table); }
+    void OnClickFoodTab() { OnClickTab(DecoItemType::Food); }
 
     void OnClickItem(int index, DecoItemSlot& cell);
     void OnClickBuyItem(int index, DecoItemSlot& cell);
@@ -45,24 +50,30 @@ public:
     void OnDisable() override;
 
 private:
-    struct Tab {
-        std::vector<DecorationListItemModel> items;
-        int current = -1;       // The index of the item shown as selected.
-        bool notOwned = false;  // That item is only being tried on.
-    };
-
+    void OnClickTab(DecoItemType type);
     DecorationListItemModel MakeModel(const DecoItemSO& item);
     void BuildLists();
-    void ShowTab(DecoItemType type);
     void Populate();
     void OnChangePetName();
-    void OnAdWatched(const DecoItemSO& item, int required);
-    // Makes it the player's, counts it for the awards, equips it and saves.
-    void Acquire(const DecoItemSO& item);
-    Task<> Celebrate(const DecoItemSO& item);
+    void OnAdWatched(DecoItemType category, int id, int required);
+    // Adds it to the kind's list of owned items, once.
+    void AddToUnlocked(DecoItemType type, int index);
+    DecorationListItemModel* ModelOf(DecoItemType type, int index);
+    bool IsLimited(DecoItemType type, int index);
 
-    std::map<DecoItemType, Tab> m_Tabs;
+    std::vector<DecorationListItemModel>& ListOf(DecoItemType type);
+    int& CurrentOf(DecoItemType type);
+    bool& NotOwnedOf(DecoItemType type);
+    // The save's own lists of owned indexes by kind, read afresh, so that gifts won meanwhile count.
+    static TextMap<std::vector<int>>& list_unlocked_item();
+
+    std::vector<DecorationListItemModel> listSkin, listFood, listPet, listWall, listTable;
     DecoItemType itemType = DecoItemType::Skin;
+    bool isInited = false;
+    // The index of the item shown as selected, by kind; -1 for none.
+    int currentSkin = -1, currentFood = -1, currentWall = -1, currentTable = -1, currentPet = -1;
+    // An item of that kind that is not owned is being tried on.
+    bool notOwnedSkin = false, notOwnedPet = false, notOwnedFood = false, notOwnedTable = false, notOwnedWall = false;
 };
 
 }  // namespace scoop

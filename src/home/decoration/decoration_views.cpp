@@ -70,16 +70,23 @@ void BuildOffers(Node& side, DecoItemSlot& slot) {
 void BuildGridCell(Node& root) { DecoItemSlot::BuildView(kit::Group(kit::Group(root, "Views"), "DecoItemSlot")); }
 
 void BuildTabs(Node& tray, DecorationPanel& panel) {
+    using enum DecoItemType;
+    const std::pair<DecoItemType, void (DecorationPanel::*)()> tabs[] = {{Skin, &DecorationPanel::OnClickSkinTab},
+                                                                         {Pet, &DecorationPanel::OnClickPetTab},
+                                                                         {Wall, &DecorationPanel::OnClickWallTab},
+                                                                         {Table, &DecorationPanel::OnClickTableTab},
+                                                                         {Food, &DecorationPanel::OnClickFoodTab}};
     Node& row = kit::Row(tray, "Tabs", Top(-2).Size(600, 84), 6);
     panel.m_UIDecoTab = row.Add<UIDecoTab>();
-    for (DecoItemType type : EnumValues<DecoItemType>()) {
+    for (const auto& [type, onClick] : tabs) {
         Node& node = kit::Group(row, EnumName(type) + "Tab", Center().Size(110, 84));
         auto& tab = node.Add<DecoTabButton>();
+        tab.layoutElement = node;
         tab.bgInactive = kit::Panel(node, "Inactive", Stretch(), "card_plain").GetNode();
         tab.bgActive = kit::Panel(node, "Active", Stretch(), "tab_on").GetNode();
-        kit::Icon(node, "Icon", Center(0, 5).Size(72), "Images/Deco/tab_" + EnumName(type));
-        kit::MakeButton(node, {tab, &DecoTabButton::Press}).onClick.Add(&panel, [&panel, type] {
-            panel.OnClickTab(type);
+        tab.icon = kit::Icon(node, "Icon", Center(0, 5).Size(72), "Images/Deco/tab_" + EnumName(type));
+        kit::MakeButton(node, {tab, &DecoTabButton::Press}).onClick.Add(&panel, [&panel, onClick] {
+            (panel.*onClick)();
         });
         node.Require<SoundButton>().m_ButtonSoundType = ButtonSoundType::Tab;
         panel.m_UIDecoTab->listBtn.push_back(tab);

@@ -37,7 +37,9 @@ void PopupAdoptPet::Show(const std::string& pet, bool firstTime) {
     MyUtils::RemoveAllChildrenObject(*m_PetContainer);
     GameResourceManager::GetPetObject(pet, m_PetContainer.Get());
     ShowStamp(firstTime);
-    originalName = NameOf(pet);
+    defaultName = DecoPreview::NameOf(DecoItemType::Pet, pet);
+    const std::string given = DBHelper::Progress().pet_rename.Get(pet);
+    originalName = given.empty() ? defaultName : given;
     m_NameField->SetText(originalName, false);
     ShowAdoption();
 }

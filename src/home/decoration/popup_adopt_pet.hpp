@@ -32,6 +32,7 @@ private:
 
     std::string petNamecode;
     std::string originalName;
+    std::string defaultName;
 };
 
 }  // namespace scoop

@@ -7,9 +7,14 @@
 
 namespace scoop {
 
+class Image;
+
 class DecoTabButton : public Component {
 public:
     int id = 0;
+    // What the row lays out and the picture on it; the button only reads them.
+    Ref<Image> icon;
+    Ref<Node> layoutElement;
     Ref<Node> bgActive, bgInactive;
     std::function<void(int)> onClick;
 

@@ -37,9 +37,24 @@ private:
 // A tray stays on the counter; its idle look is the spoon that lies in it.
 class MilkteaTray : public MilkteaProp {
 public:
+    // What the trays call the parts and flags that every prop has.
+    Ref<Node>& m_SpoonTray = m_IdleState;
+    Ref<Collider2DController>& m_SpoonPosCollider = m_BottlePourPosCollider;
+    bool& m_CanSpoon = m_CanHold;
+    bool& m_IsSpooning = m_IsHolding;
+
     using MilkteaProp::SetState;
     void SetState(MilkteaToppingTrayState state);
     void SetCanSpoon(bool canSpoon) { SetCanHold(canSpoon); }
+
+    // The touch area's press, drag and release.
+    void OnPickupTopping(const PointerEvent& event) { CarriedProp::OnPointerDown(event); }
+    void OnDraggingSpoon(const PointerEvent& event) { CarriedProp::OnDrag(event); }
+    void OnPutdownTopping(const PointerEvent& event) { CarriedProp::OnPointerUp(event); }
+
+    void OnPointerDown(const PointerEvent& event) override { OnPickupTopping(event); }
+    void OnDrag(const PointerEvent& event) override { OnDraggingSpoon(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnPutdownTopping(event); }
 };
 
 class MilkteaToppingTray : public MilkteaTray {
@@ -66,7 +81,20 @@ private:
     void Put() override;
 };
 
-class MilkteaTeaBottle : public MilkteaProp {
+// A bottle is carried whole; the cup's animation draws it while it pours.
+class MilkteaBottle : public MilkteaProp {
+public:
+    // The touch area's press, drag and release.
+    void OnPickupBottle(const PointerEvent& event) { CarriedProp::OnPointerDown(event); }
+    void OnDraggingSpoon(const PointerEvent& event) { CarriedProp::OnDrag(event); }
+    void OnPutdownBottle(const PointerEvent& event) { CarriedProp::OnPointerUp(event); }
+
+    void OnPointerDown(const PointerEvent& event) override { OnPickupBottle(event); }
+    void OnDrag(const PointerEvent& event) override { OnDraggingSpoon(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnPutdownBottle(event); }
+};
+
+class MilkteaTeaBottle : public MilkteaBottle {
 public:
     int m_Index = 0;
     MilkTea_TeaWater teaType = MilkTea_TeaWater::None;
@@ -82,7 +110,7 @@ private:
     void Put() override;
 };
 
-class MilkteaMilkBottle : public MilkteaProp {
+class MilkteaMilkBottle : public MilkteaBottle {
 public:
     Ref<Rig> m_MilkAnimation;
     Event<> m_OnPickupBottle, m_OnPutdownBottle, m_OnPourMilk;
@@ -109,13 +137,23 @@ public:
 protected:
     void TakeTopPiece();
 
-private:
     std::size_t m_Top = 0;
 };
 
 class MilkteaLidHolder : public MilkteaStack {
 public:
+    std::vector<Ref<Node>>& m_IdleLids = m_Pieces;
+    const std::size_t& currentLid = m_Top;
     Event<> m_OnPickupLid, m_OnPutdownLid, m_OnPutLid;
+
+    // The touch area's press, drag and release.
+    void OnPickupLid(const PointerEvent& event) { CarriedProp::OnPointerDown(event); }
+    void OnDraggingLid(const PointerEvent& event) { CarriedProp::OnDrag(event); }
+    void OnPutdownLid(const PointerEvent& event) { CarriedProp::OnPointerUp(event); }
+
+    void OnPointerDown(const PointerEvent& event) override { OnPickupLid(event); }
+    void OnDrag(const PointerEvent& event) override { OnDraggingLid(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnPutdownLid(event); }
 
 private:
     void OnPickedUp() override { m_OnPickupLid(); }
@@ -125,7 +163,18 @@ private:
 
 class MilkteaStrawHole : public MilkteaStack {
 public:
+    std::vector<Ref<Node>>& m_IdleStraw = m_Pieces;
+    const std::size_t& currentStraw = m_Top;
     Event<> m_OnPickupStraw, m_OnPutdownStraw, m_OnPutStraw;
+
+    // The touch area's press, drag and release.
+    void OnPickupStraw(const PointerEvent& event) { CarriedProp::OnPointerDown(event); }
+    void OnDraggingStraw(const PointerEvent& event) { CarriedProp::OnDrag(event); }
+    void OnPutdownStraw(const PointerEvent& event) { CarriedProp::OnPointerUp(event); }
+
+    void OnPointerDown(const PointerEvent& event) override { OnPickupStraw(event); }
+    void OnDrag(const PointerEvent& event) override { OnDraggingStraw(event); }
+    void OnPointerUp(const PointerEvent& event) override { OnPutdownStraw(event); }
 
 private:
     void OnPickedUp() override { m_OnPickupStraw(); }

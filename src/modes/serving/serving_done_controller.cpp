@@ -46,9 +46,11 @@ int AmountIn(const NotificationData& payload) {
 ServingDoneController& ServingDoneController::Initialize() {
     if (std::exchange(_isInitialized, true)) return *this;
     InitCountFX();
-    _servedNormalHolderDefaultPos = normalCusomerHolder->LocalPosition();
+    SetupPosition();
     return *this;
 }
+
+void ServingDoneController::SetupPosition() { _servedNormalHolderDefaultPos = normalCusomerHolder->LocalPosition(); }
 
 void ServingDoneController::InitCountFX() {
     CountFXManager::getInstance().SetTargetTransform(normalRewardTransform, CountType::PJServedCustomer);

@@ -73,6 +73,8 @@ private:
         return *this;
     }
     void InitCountFX();
+    // Notes where the served badge rests.
+    void SetupPosition();
     void RecordPlay(float seconds);
     void ResetSuccessLayout();
     Routine IESuccessAnimation();

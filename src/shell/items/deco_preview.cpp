@@ -12,11 +12,12 @@ namespace scoop {
 namespace {
 
 // A wall is a whole backdrop, so it is cropped to an outlined swatch.
-Image& BuildSwatch(Node& parent) {
+Image& BuildSwatch(Node& parent, Ref<Node>& mask) {
     Image& outline = kit::Panel(parent, "Wall", Stretch(), "rounded", kit::kPlum);
     Image& shape = kit::Panel(outline, "Shape", Stretch(3), "rounded", kit::kCream);
     shape.patternScale = 0.85f;
     shape.GetNode().Add<Mask>();
+    mask = shape.GetNode();
     Node& picture = shape.GetNode().AddChild("Picture");
     picture.Add<AspectRatioFitter>();
     return picture.Add<Image>();
@@ -29,9 +30,9 @@ DecoPreview& DecoPreview::Build(Node& parent, const std::string& name, const Pla
     auto& preview = root.Add<DecoPreview>();
     preview.m_CharacterAnimation = BuildStreamerBust(root, "Character", Stretch());
     preview.m_Pet = BuildFittedRig(root, "Pet", Stretch(), kPetBounds);
-    preview.m_DecoWall = BuildSwatch(root);
+    preview.m_DecoWall = BuildSwatch(root, preview.m_DecoMask);
     preview.m_DecoTable = kit::Icon(root, "Table", Stretch());
-    preview.m_DecoFood = kit::Icon(root, "Food", Stretch());
+    preview.m_SpriteIcon = kit::Icon(root, "Food", Stretch());
     preview.Clear();
     return preview;
 }
@@ -50,7 +51,7 @@ void DecoPreview::Show(DecoItemType type, const std::string& nameCode, Picture i
             icon = item->Icon();
     ShowPicture(type == DecoItemType::Wall    ? *m_DecoWall
                 : type == DecoItemType::Table ? *m_DecoTable
-                                              : *m_DecoFood,
+                                              : *m_SpriteIcon,
                 icon);
 }
 
@@ -60,6 +61,8 @@ void DecoPreview::Clear() {
 
 void DecoPreview::SetCharacterSkin(const std::string& name) {
     if (name.empty()) return;
+    if (!loadedSkeletonData) loadedSkeletonData = LoadStreamerRig();
+    if (m_CharacterAnimation->Data() != loadedSkeletonData) m_CharacterAnimation->SetData(loadedSkeletonData);
     ShowIdleStreamer(*m_CharacterAnimation, name);
     ShowOnly(*m_CharacterAnimation);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/placement.hpp"
 #include "engine/render/picture.hpp"
+#include "engine/rig/rig_data.hpp"
 
 namespace scoop {
 
@@ -21,7 +22,11 @@ public:
     static std::string NameOf(DecoItemType type, const std::string& nameCode);
 
     Ref<Rig> m_CharacterAnimation, m_Pet;
-    Ref<Image> m_DecoWall, m_DecoTable, m_DecoFood;
+    // The food picture is m_SpriteIcon; a wall shows cropped inside m_DecoMask.
+    Ref<Image> m_DecoWall, m_DecoTable, m_SpriteIcon;
+    Ref<Node> m_DecoMask;
+    // The streamer's skeleton, loaded at the first skin shown.
+    RigData loadedSkeletonData;
 
     // Shows that kind alone. Without an icon, a wall, table or food has the picture of its record.
     void Show(DecoItemType type, const std::string& nameCode, Picture icon = {});
@@ -32,7 +37,7 @@ public:
     void SetPet(const std::string& name);
     void SetDecoWall(const Picture& icon) { ShowPicture(*m_DecoWall, icon); }
     void SetDecoTable(const Picture& icon) { ShowPicture(*m_DecoTable, icon); }
-    void SetDecoFood(const Picture& icon) { ShowPicture(*m_DecoFood, icon); }
+    void SetDecoFood(const Picture& icon) { ShowPicture(*m_SpriteIcon, icon); }
 
 private:
     void ShowPicture(Image& image, const Picture& icon);

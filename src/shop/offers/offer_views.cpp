@@ -53,7 +53,8 @@ void BuildOfferItem(Node& root) {
     kit::Icon(root, "Face", Center(0, 6).Size(98), kit::Art::Toned("round", kit::Tone::Berry));
     item.offerImg = Downloadable(kit::Icon(root, "Icon", Center(0, 12).Size(96), "gift"));
     kit::Bob(item.offerImg, 3);
-    item.txtName = kit::Label(root, "Label", Bottom(13).Size(124, 30), {}, kit::kOutlined.Size(20).OneLine());
+    item.txtName =
+        kit::Label(root, "Label", Bottom(13).Size(124, 30), {}, kit::kOutlined.Size(20).OneLine().SolidOutline());
     kit::MakeButton(root, {item, &OfferItem::OnClick});
 }
 

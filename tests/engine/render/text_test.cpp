@@ -38,6 +38,37 @@ TEST_F(Texts, AreCentredOutlinedAndColoured) {
     EXPECT_NEAR(InkOf(kGreen).Width(), letters.Width() / 3, 8);
 }
 
+// Over a busy background, a gap near the baseline between two outlined letters shows it as a stray dot. A solid outline
+// closes such gaps and adds nothing around the text.
+TEST_F(Texts, ASolidOutlineClosesTheGapsBetweenLettersOnly) {
+    const TextStyle style = TextStyle{}.Size(20).Colored(kRed).Outlined(4, kBlue).OneLine();
+    Text& text = Label("LW", style, {300, 40});
+    const Rect capitals = InkOf(kRed);
+    text.SetText("Lucky Wheel");
+    // The descender tells which way is down on the screen.
+    const bool downward = InkOf(kRed).min.y < capitals.min.y - 1;
+    const int baseline = static_cast<int>(downward ? capitals.min.y : capitals.max.y) + 200;
+    // Background between the first and the last ink of each row just above the baseline.
+    const auto gaps = [&] {
+        const Bitmap screen = Renderer::ReadScreen(Rect::Around(Screen::Size() / 2.0f, Vec2(400)));
+        const auto isInk = [&](int x, int y) { return screen.At(x, y).r + screen.At(x, y).b > 0.5f; };
+        int count = 0;
+        for (int up = 0; up < 5; ++up) {
+            const int y = baseline + (downward ? up : -up);
+            int left = screen.width, right = -1;
+            for (int x = 0; x < screen.width; ++x)
+                if (isInk(x, y)) left = std::min(left, x), right = x;
+            for (int x = left; x < right; ++x) count += !isInk(x, y);
+        }
+        return count;
+    };
+    const Rect outline = InkOf(kBlue);
+    EXPECT_GT(gaps(), 0);
+    text.style = style.SolidOutline();
+    EXPECT_EQ(InkOf(kBlue), outline);
+    EXPECT_EQ(gaps(), 0);
+}
+
 TEST_F(Texts, FadeAsOneWithTheirOutline) {
     Label("I", TextStyle{}.Size(100).Colored(kRed.WithAlpha(0.5f)).Outlined(10, kBlue));
     ExpectPixels({{0, 0, {0.5f, 0, 0}}, {0, 41, {0, 0, 0.5f}}});

@@ -14,29 +14,47 @@ void StartMilktea(Player& player, const std::string& shots) {
 }
 
 MilkTeaModel TakeMilkteaOrder(Player& player) {
-    player.WaitFor("Shop/Order");
+    player.WaitFor("Orders/Order");
     player.WaitFor("RemakeButton");
     return MilkteaGameController::CustomerOrder().value();
 }
 
-void AddToMilktea(Player& player, const std::string& prop) {
+namespace {
+
+const MilkteaProp& WaitToUse(Player& player, const std::string& prop) {
     const auto& source = player.WaitFor("Counter/" + prop).Require<MilkteaProp>();
     player.WaitUntil([&] { return source.m_Active && source.m_CanHold; }, prop + " to be usable");
+    return source;
+}
+
+}  // namespace
+
+void AddToMilktea(Player& player, const std::string& prop) {
+    const auto& source = WaitToUse(player, prop);
     player.Press(source);
     player.MoveTo(player.PositionOf("Cup/DropZone"));
     player.Step(2);
     player.Release();
 }
 
-void MakeMilktea(Player& player, const MilkTeaModel& drink, const std::string& shots) {
-    const std::vector<std::string> props{EnumName(drink.toppingIndexes.at(0)),
-                                         EnumName(drink.toppingIndexes.at(1)),
-                                         std::string(EnumName(drink.teaIndex)) + "Tea",
-                                         "Milk",
-                                         "Ice",
-                                         "Lids",
-                                         "Straws"};
+std::vector<std::string> MilkteaProps(const MilkTeaModel& drink) {
+    return {EnumName(drink.toppingIndexes.at(0)),
+            EnumName(drink.toppingIndexes.at(1)),
+            std::string(EnumName(drink.teaIndex)) + "Tea",
+            "Milk",
+            "Ice",
+            "Lids",
+            "Straws"};
+}
+
+void MakeMilktea(Player& player, const MilkTeaModel& drink, const std::string& shots,
+                 const std::function<void(const std::string&)>& before) {
+    const std::vector<std::string> props = MilkteaProps(drink);
     for (std::size_t i = 0; i < props.size(); ++i) {
+        if (before) {
+            WaitToUse(player, props[i]);
+            before(props[i]);
+        }
         AddToMilktea(player, props[i]);
         if (shots.empty()) continue;
         player.Wait(i == 2 || i == 3 ? 1.5s : 0.7s);

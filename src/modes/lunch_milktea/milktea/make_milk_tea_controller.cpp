@@ -44,7 +44,10 @@ void MakeMilkTeaController::ResetData() {
 void MakeMilkTeaController::ResetAndDisableAllStep() {
     StopAllRoutines();
     m_MilkteaObject->StopAllRoutines();
-    for (const auto& step : Steps()) {
+    const std::array<Ref<MilkteaStepController>, kSteps> steps{m_PourTeaController,  m_PutToppingController,
+                                                               m_PourMilkController, m_PutIceController,
+                                                               m_PutLidController,   m_PutStrawController};
+    for (const auto& step : steps) {
         step->ResetData();
         step->SetActive(false);
     }
@@ -52,9 +55,21 @@ void MakeMilkTeaController::ResetAndDisableAllStep() {
 
 void MakeMilkTeaController::ResetMake() {
     ResetData();
-    After(Seconds(0.5), [this] { FadeGuide(1); });
-    EnterStep(MakeMilkTeaStep::ChooseTopping);
+    EnterChooseToppingStep();
     m_BtnRemake->SetActive(true);
+}
+
+void MakeMilkTeaController::EnterChooseToppingStep() {
+    StartRoutine(ShowSelectionGuideText());
+    EnterStep(MakeMilkTeaStep::ChooseTopping);
+}
+
+Routine MakeMilkTeaController::ShowSelectionGuideText() {
+    co_await Seconds(0.5);
+    FadeGuide(1);
+    co_await Seconds(0.5);
+    tween::Kill(m_SelectionGuideCanvasGroup);
+    m_SelectionGuideCanvasGroup->alpha = 1;
 }
 
 void MakeMilkTeaController::StartMakingMilkTea() {
@@ -85,9 +100,14 @@ void MakeMilkTeaController::EnterStep(MakeMilkTeaStep step) {
     const int index = static_cast<int>(step);
     m_CurrentStep = step;
     timeStartStep = Time::Now();
-    m_SelectionGuideText->SetText(LanguageUtils::GetLocalizeShort(kGuides[index], LanguageCategory::Milktea));
-    MyUtils::ForceRebuildLayoutImmediate(*m_Layout);
+    SetGuideText(kGuides[index]);
     Steps()[index]->BeginStep();
+}
+
+void MakeMilkTeaController::SetGuideText(const std::string& key) {
+    m_SelectionGuideText->SetText(LanguageUtils::GetLocalizeShort(key, LanguageCategory::Milktea));
+    MyUtils::ForceRebuildLayoutImmediate(m_SelectionGuideText->GetNode());
+    MyUtils::ForceRebuildLayoutImmediate(*m_Layout);
 }
 
 void MakeMilkTeaController::OnPutTopping(MilkTea_Topping topping) {
@@ -117,8 +137,14 @@ void MakeMilkTeaController::FinishStep(const std::string& material) {
 
 void MakeMilkTeaController::OnDone() {
     InGameManager::VibrateDevice_Pop();
-    if (m_CurrentStep != MakeMilkTeaStep::Straw)
-        return EnterStep(static_cast<MakeMilkTeaStep>(static_cast<int>(m_CurrentStep) + 1));
+    switch (m_CurrentStep) {
+        case MakeMilkTeaStep::ChooseTopping: return EnterChooseTeaStep();
+        case MakeMilkTeaStep::ChooseTea: return EnterPourMilkStep();
+        case MakeMilkTeaStep::PourMilk: return EnterPutIceCubeStep();
+        case MakeMilkTeaStep::IceCube: return EnterPutLidStep();
+        case MakeMilkTeaStep::Lid: return EnterPutStrawStep();
+        case MakeMilkTeaStep::Straw: break;
+    }
     HideSelectionGuideText();
     m_BtnRemake->SetActive(false);
     SetImgActive(true);

@@ -42,6 +42,15 @@ public:
     void HideSelectionGuideTextImmediately();
     void HideSelectionGuideText() { FadeGuide(0); }
 
+    // The steps in their order. Each notes when it began, sets its guide and opens its props.
+    void EnterChooseToppingStep();
+    void EnterChooseTeaStep() { EnterStep(MakeMilkTeaStep::ChooseTea); }
+    void EnterPourMilkStep() { EnterStep(MakeMilkTeaStep::PourMilk); }
+    void EnterPutIceCubeStep() { EnterStep(MakeMilkTeaStep::IceCube); }
+    void EnterPutLidStep() { EnterStep(MakeMilkTeaStep::Lid); }
+    void EnterPutStrawStep() { EnterStep(MakeMilkTeaStep::Straw); }
+    void SetGuideText(const std::string& key);
+
     void OnPutTopping(MilkTea_Topping topping);
     void OnPourTea(MilkTea_TeaWater tea);
     void OnPourMilk() { FinishStep(); }
@@ -58,6 +67,7 @@ private:
     // In the order of MakeMilkTeaStep.
     std::array<Ref<MilkteaStepController>, kSteps> Steps() const;
     void EnterStep(MakeMilkTeaStep step);
+    Routine ShowSelectionGuideText();
     // Ends the current step and reports it.
     void CloseStep(const std::string& material);
     void FinishStep(const std::string& material = {});

@@ -35,7 +35,7 @@ Prop& NewProp(kit::NodeArg parent, const std::string& name, Vec2 at, Vec2 touchS
 // A tub with a scoop lying in it, and the same scoop full in the hand.
 void FillTray(MilkteaTray& tray, const std::string& contents) {
     DrawPart(tray, tray, "tub_" + contents).SetAsFirstSibling();
-    DrawPart(tray, tray.m_IdleState, "ladle_resting");
+    DrawPart(tray, tray.m_SpoonTray, "ladle_resting");
     Draw(tray.m_Spoon, "ladle_" + contents);
 }
 

@@ -51,7 +51,8 @@ void MilkteaStepController::EndStep() {
 void MilkteaStepController::Guide() {
     const auto& order = MilkteaGameController::CustomerOrder();
     if (!MilkteaGameController::IS_FIRST_TIME_PLAY() || !order) return;
-    const Ref<MilkteaProp> wanted = PropFor(*order);
+    const Ref<MilkteaProp> wanted = TutorialTarget(*order);
+    if (!wanted) return;
     for (const auto& prop : Props()) {
         prop->SetCanHold(prop == wanted);
         prop->SetActiveColor(prop == wanted);
@@ -100,50 +101,80 @@ void MilkteaStepController::HideHand() {
 
 void MilkteaPutToppingController::Awake() {
     for (const auto& tray : m_ToppingTrays) {
-        tray->m_OnPickupTopping.Set(this, [this](int) { OnPickup(); });
-        tray->m_OnPutdownTopping.Set(this, [this] { OnPutdown(); });
+        tray->m_OnPickupTopping.Set(this, &MilkteaPutToppingController::OnPickupTopping);
+        tray->m_OnPutdownTopping.Set(this, &MilkteaPutToppingController::OnPutdownTopping);
         tray->m_OnPutTopping.Set(this, &MilkteaPutToppingController::PutTopping);
     }
 }
 
 void MilkteaPutToppingController::ResetData() {
     MilkteaStepController::ResetData();
+    haveTop = haveBottom = false;
     currentPos = 1;
 }
 
-Ref<MilkteaProp> MilkteaPutToppingController::PropFor(const MilkTeaModel& order) const {
-    return PropWith(m_ToppingTrays, &MilkteaToppingTray::toppingType, order.toppingIndexes.at(currentPos - 1));
+Ref<MilkteaToppingTray> MilkteaPutToppingController::Tray(int index) const {
+    return PropWith(m_ToppingTrays, &MilkteaToppingTray::m_Index, index);
+}
+
+Ref<MilkteaProp> MilkteaPutToppingController::TutorialTarget(const MilkTeaModel& order) {
+    if (!haveBottom) {
+        const auto trayOf = [this](MilkTea_Topping topping) {
+            const auto tray = PropWith(m_ToppingTrays, &MilkteaToppingTray::toppingType, topping);
+            return tray ? tray->m_Index : 0;
+        };
+        targetBottom = trayOf(order.toppingIndexes.at(0));
+        targetTop = trayOf(order.toppingIndexes.at(1));
+    }
+    return Tray(haveBottom ? targetTop : targetBottom);
+}
+
+void MilkteaPutToppingController::OnPickupTopping(int index) {
+    if (Tray(index)) OnPickup();
 }
 
 void MilkteaPutToppingController::PutTopping(int index) {
-    const auto chosen = PropWith(m_ToppingTrays, &MilkteaToppingTray::m_Index, index);
+    const auto chosen = Tray(index);
     if (!chosen) return;
     const MilkTea_Topping topping = chosen->toppingType;
     OnPut();
-    m_MilkTeaObject->SetTopping(topping, currentPos++, false);
+    m_MilkTeaObject->SetTopping(topping, currentPos, false);
+    (currentPos == 1 ? haveBottom : haveTop) = true;
+    // One of each kind.
     for (const auto& tray : m_ToppingTrays) {
         if (MilkteaUtils::MilkTea_IsJelly(tray->toppingType) != MilkteaUtils::MilkTea_IsJelly(topping)) continue;
         tray->SetActive(false);
         tray->SetCanSpoon(false);
     }
+    ++currentPos;
     if (!CheckDone()) Guide();
     m_OnPutTopping(topping);
 }
 
 void MilkteaPourTeaController::Awake() {
     for (const auto& bottle : m_TeaBottle) {
-        bottle->m_OnPickupBottle.Set(this, [this](int) { OnPickup(); });
-        bottle->m_OnPutdownBottle.Set(this, [this] { OnPutdown(); });
+        bottle->m_OnPickupBottle.Set(this, &MilkteaPourTeaController::OnPickupBottle);
+        bottle->m_OnPutdownBottle.Set(this, &MilkteaPourTeaController::OnPutdownBottle);
         bottle->m_OnPourTea.Set(this, &MilkteaPourTeaController::PourTea);
     }
 }
 
-Ref<MilkteaProp> MilkteaPourTeaController::PropFor(const MilkTeaModel& order) const {
-    return PropWith(m_TeaBottle, &MilkteaTeaBottle::teaType, order.teaIndex);
+Ref<MilkteaTeaBottle> MilkteaPourTeaController::Bottle(int index) const {
+    return PropWith(m_TeaBottle, &MilkteaTeaBottle::m_Index, index);
+}
+
+Ref<MilkteaProp> MilkteaPourTeaController::TutorialTarget(const MilkTeaModel& order) {
+    const auto bottle = PropWith(m_TeaBottle, &MilkteaTeaBottle::teaType, order.teaIndex);
+    targetTea = bottle ? bottle->m_Index : 0;
+    return Bottle(targetTea);
+}
+
+void MilkteaPourTeaController::OnPickupBottle(int index) {
+    if (Bottle(index)) OnPickup();
 }
 
 void MilkteaPourTeaController::PourTea(int index) {
-    const auto bottle = PropWith(m_TeaBottle, &MilkteaTeaBottle::m_Index, index);
+    const auto bottle = Bottle(index);
     if (!bottle) return;
     m_MilkTeaObject->SetTea(bottle->teaType, false);
     // The cup's animation draws the bottle meanwhile.

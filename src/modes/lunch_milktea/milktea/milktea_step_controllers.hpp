@@ -26,8 +26,8 @@ public:
 
 protected:
     virtual std::vector<Ref<MilkteaProp>> Props() const = 0;
-    // The prop that the tutorial asks for next.
-    virtual Ref<MilkteaProp> PropFor(const MilkTeaModel& order) const { return Props().front(); }
+    // The prop that the tutorial asks for next, for the customer's order.
+    virtual Ref<MilkteaProp> TutorialTarget(const MilkTeaModel& order) { return Props().front(); }
     // Where the hand sets out for the cup.
     virtual Vec2 HandStart() const;
 
@@ -53,16 +53,26 @@ public:
     std::vector<Ref<MilkteaToppingTray>> m_ToppingTrays;
     Event<MilkTea_Topping> m_OnPutTopping;
 
-    bool CheckDone() const { return currentPos > 2; }
+    // Both toppings are in.
+    bool CheckDone() const { return haveTop && haveBottom; }
     void ResetData() override;
     void Awake() override;
 
-private:
-    std::vector<Ref<MilkteaProp>> Props() const override { return {m_ToppingTrays.begin(), m_ToppingTrays.end()}; }
-    Ref<MilkteaProp> PropFor(const MilkTeaModel& order) const override;
+    // The trays' handlers; a tray is known by its index.
+    void OnPickupTopping(int index);
+    void OnPutdownTopping() { OnPutdown(); }
     void PutTopping(int index);
 
+private:
+    std::vector<Ref<MilkteaProp>> Props() const override { return {m_ToppingTrays.begin(), m_ToppingTrays.end()}; }
+    Ref<MilkteaToppingTray> Tray(int index) const;
+    Ref<MilkteaProp> TutorialTarget(const MilkTeaModel& order) override;
+
+    bool haveTop = false, haveBottom = false;
+    // Where the next topping goes: 1 is the bottom.
     int currentPos = 1;
+    // The indexes of the trays that the tutorial points at.
+    int targetBottom = 0, targetTop = 0;
 };
 
 // Takes any tea; a wrong one is found out when the drink is handed in.
@@ -73,10 +83,18 @@ public:
 
     void Awake() override;
 
+    // The bottles' handlers; a bottle is known by its index.
+    void OnPickupBottle(int index);
+    void OnPutdownBottle() { OnPutdown(); }
+    void PourTea(int index);
+
 private:
     std::vector<Ref<MilkteaProp>> Props() const override { return {m_TeaBottle.begin(), m_TeaBottle.end()}; }
-    Ref<MilkteaProp> PropFor(const MilkTeaModel& order) const override;
-    void PourTea(int index);
+    Ref<MilkteaTeaBottle> Bottle(int index) const;
+    Ref<MilkteaProp> TutorialTarget(const MilkTeaModel& order) override;
+
+    // The index of the bottle that the tutorial points at.
+    int targetTea = 0;
 };
 
 class MilkteaPourMilkController : public MilkteaStepController {

@@ -12,15 +12,17 @@
 namespace scoop {
 namespace {
 
-// The shop floor lies behind the world, so that the counter hides the customer's legs.
+// The shop floor lies behind the world, so that the counter hides the customer's legs. The order is in front of it,
+// so that the bottles that pour never hide it.
 constexpr int kShopOrder = -100;
+constexpr int kOrderOrder = 5;
 constexpr int kInterfaceOrder = 10;
 
-MilkteaCustomerController& BuildCustomer(Node& shop) {
+MilkteaCustomerController& BuildCustomer(Node& shop, Node& orders) {
     auto& customer = shop.AddChild("Customer", Center(0, 20)).Add<MilkteaCustomerController>();
     serving::BuildCustomer(customer, 0.88f);
     serving::BuildTimer(customer, shop, Center(-244, 362).Size(124));
-    Node& bubble = kit::Bubble(shop, "Order", Center(222, 290).Size(184, 300), {}, kit::Tail::Left, 30).node;
+    Node& bubble = kit::Bubble(orders, "Order", Center(222, 290).Size(184, 300), {}, kit::Tail::Left, 30).node;
     customer.orderHolder = bubble;
     customer.m_OrderOBJ = BuildMilkteaDrink(bubble, "Drink", Center(0, 4), 0.74f);
     kit::Appear(bubble);
@@ -77,7 +79,8 @@ void BuildMilkteaScene(Node& root) {
 
     Node& shop = root.AddChild("Shop").Add<Canvas>(kShopOrder).GetNode();
     kit::Piece(shop, "Wall", Center(), "Images/Milktea/shop_wall");
-    game.customerController = BuildCustomer(shop);
+    Node& orders = root.AddChild("Orders").Add<Canvas>(kOrderOrder).GetNode();
+    game.customerController = BuildCustomer(shop, orders);
     game.m_MakeMilkTeaController = BuildMilkteaCounter(root);
 
     Node& canvas = root.AddChild("Canvas").Add<Canvas>(kInterfaceOrder).GetNode();

@@ -75,7 +75,8 @@ void BuildTable(Node& root, PJGameController& game) {
     PJCookingMethodController& methods = BuildCookingMethods(root, Center(0, -344));
     game.cookingMethodController = methods;
     const auto title = [&](const char* name, const kit::Caption& caption) -> Node& {
-        return kit::Label(methods, name, Center(0, 74).Size(560, 36), caption, kit::kOutlined.Size(24)).GetNode();
+        // Plain on the counter's cream: an outline this small would close the gaps between the words.
+        return kit::Label(methods, name, Center(0, 74).Size(560, 36), caption, kit::kBody.Size(26).OneLine()).GetNode();
     };
     game.titleSelectCookingMethod = title("Title", kit::Loc("PartTimeJob/choose_method", "How do you make it?"));
     game.titleSelectOneCookingMethod = title("OnlyTitle", kit::Loc("PartTimeJob/tap_method", "Tap to prepare it"));

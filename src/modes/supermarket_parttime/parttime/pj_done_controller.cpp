@@ -25,6 +25,7 @@ void PJDoneController::PresentResult() {
     failHolder->SetActive(!earned);
     vipCustomerHolder->SetActive(false);
     if (earned) return PlaySuccessAnimation();
+    failAnimation->SetActive(true);
     failAnimation->ClearTracks();
     failAnimation->SetAnimation(0, "Uncomplet", false);
 }

@@ -195,7 +195,10 @@ int PJGameController::HintBonus() const {
 
 void PJGameController::OpenRecipeBook() {
     (PartTimeConstant::ENABLE_DEBUG_RECIPE ? recipeDebugController : recipeController)
-        ->SetUnlockTempCurrentProduct(std::ranges::count(_successNewProducts, _currentProduct) > 0)
+        // A product may come round again in one shift, as another order.
+        ->SetUnlockTempCurrentProduct(std::ranges::any_of(
+            _successNewProducts,
+            [this](const PJOrder& found) { return found->Product() == _currentProduct->Product(); }))
         .SetCurrentProduct(_currentProduct)
         .UpdateUI()
         .Show();

@@ -49,6 +49,10 @@ void PJRecipeController::Hide() {
     SetActive(false);
 }
 
+bool PJRecipeController::IsOffered(PJProduct product) const {
+    return _config && std::ranges::count(_config->availableProducts, product) > 0;
+}
+
 bool PJRecipeController::IsKnown(PJProduct product) const {
     return DBHelper::Progress().IsUnlockPJRecipe(product) ||
            std::ranges::any_of(_successNewProducts, [=](const PJOrder& order) { return order->Product() == product; });
@@ -57,13 +61,18 @@ bool PJRecipeController::IsKnown(PJProduct product) const {
 void PJRecipeController::FillList() {
     _isInitializedRecipeListAdapter = true;
     _updateListRecipe = false;
+    std::vector<const PJProductSO*> products;
+    for (const PJProductSO& record : GameResourceManager::getInstance().PartTimeProductDatabase())
+        products.push_back(&record);
+    std::ranges::stable_sort(products, {}, &PJProductSO::index);
     std::vector<PJRecipeListItemModel> rows = recipeListAdapter->Data();
-    for (PJProduct product : _config->availableProducts) {
-        const PJProductSO* record = FindPartTimeProduct(product);
-        if (record && IsKnown(product) && std::ranges::count(rows, record, &PJRecipeListItemModel::Product) == 0)
+    for (const PJProductSO* record : products) {
+        const bool listed = std::ranges::any_of(
+            rows, [&](const PJRecipeListItemModel& row) { return row.Product->product == record->product; });
+        if (!listed && IsOffered(record->product) && IsKnown(record->product))
             rows.push_back({record, MethodOf(*record), true});
     }
-    std::ranges::sort(rows, {}, [](const PJRecipeListItemModel& row) { return row.Product->index; });
+    std::ranges::stable_sort(rows, {}, [](const PJRecipeListItemModel& row) { return row.Product->index; });
     recipeListAdapter->SetItems(std::move(rows));
 }
 

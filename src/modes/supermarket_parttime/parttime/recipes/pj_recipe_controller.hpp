@@ -37,6 +37,8 @@ public:
     void Hide();
 
 private:
+    // In the job's menu; nothing is without a configuration.
+    bool IsOffered(PJProduct product) const;
     bool IsKnown(PJProduct product) const;
     void FillList();
 
