@@ -2,7 +2,7 @@
 
 #include "shell/kit/kit.hpp"
 #include "shell/overlay/ui_header.hpp"
-#include "support/game_screen_test.hpp"
+#include "support/shell/game_screen_test.hpp"
 
 namespace scoop {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/db_helper.hpp"
-#include "support/game_screen_test.hpp"
+#include "support/shell/game_screen_test.hpp"
 
 namespace scoop {
 
