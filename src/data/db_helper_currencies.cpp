@@ -54,6 +54,22 @@ void Report(const Change& change, const DBGameData& gameData, const std::string&
     track(EnumName(change.currency), std::abs(change.amount), location);
 }
 
+// A currency that is spent: its balance, what has ever been spent of it, and the limited offers that spending it calls.
+struct Purse {
+    RewardType currency;
+    std::int64_t& balance;
+    std::int64_t& spent;
+    LimitedOfferUtils::TriggerType trigger;
+};
+
+void Spend(const Purse& purse, std::int64_t change, DBGameData& gameData, const std::string& location,
+           CustomData* customData) {
+    purse.balance -= change;
+    purse.spent += change;
+    Report({purse.currency, Flow::Decrease, change, purse.balance}, gameData, location, customData);
+    LimitedOfferUtils::RecordTrigger(gameData, purse.trigger, change);
+}
+
 }  // namespace
 
 void DBHelper::IncreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location,
@@ -65,10 +81,8 @@ void DBHelper::IncreaseGold(DBGameData& gameData, std::int64_t change, const std
 
 void DBHelper::DecreaseGold(DBGameData& gameData, std::int64_t change, const std::string& location,
                             CustomData* customData) {
-    gameData.gold -= change;
-    gameData.data.gold_spent += change;
-    Report({RewardType::gold, Flow::Decrease, change, gameData.gold}, gameData, location, customData);
-    LimitedOfferUtils::RecordTrigger(gameData, LimitedOfferUtils::TriggerType::SpendGold, change);
+    Spend({RewardType::gold, gameData.gold, gameData.data.gold_spent, LimitedOfferUtils::TriggerType::SpendGold},
+          change, gameData, location, customData);
 }
 
 void DBHelper::IncreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location,
@@ -79,10 +93,8 @@ void DBHelper::IncreaseRuby(DBGameData& gameData, std::int64_t change, const std
 
 void DBHelper::DecreaseRuby(DBGameData& gameData, std::int64_t change, const std::string& location,
                             CustomData* customData) {
-    gameData.ruby -= change;
-    gameData.data.ruby_spent += change;
-    Report({RewardType::ruby, Flow::Decrease, change, gameData.ruby}, gameData, location, customData);
-    LimitedOfferUtils::RecordTrigger(gameData, LimitedOfferUtils::TriggerType::SpendRuby, change);
+    Spend({RewardType::ruby, gameData.ruby, gameData.data.ruby_spent, LimitedOfferUtils::TriggerType::SpendRuby},
+          change, gameData, location, customData);
 }
 
 void DBHelper::IncreaseSkipAdsToken(DBGameData& gameData, std::int64_t change, const std::string& location,

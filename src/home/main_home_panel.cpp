@@ -4,11 +4,7 @@
 #include "content/config/my_firebase.hpp"
 #include "content/game_data_manager.hpp"
 #include "data/db_helper.hpp"
-#include "engine/core/time.hpp"
-#include "engine/input/input.hpp"
 #include "engine/render/image.hpp"
-#include "engine/render/rich_text.hpp"
-#include "engine/render/text.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/sound/sound_manager.hpp"
@@ -117,51 +113,6 @@ Routine MainHomePanel::IIntroSequence() {
         m_FirstHandTutBtn->SetActive(true);
     }
     m_TextBubble->SetActive(false);
-}
-
-Routine MainHomePanel::ProcessDialogueQueue() {
-    while (!dialogueQueue.empty()) {
-        const DialogueStep line = std::move(dialogueQueue.front());
-        dialogueQueue.pop_front();
-        StartDialogue(*m_TxtBubbleContent, line.message, true);
-        line.onDialogueStart();
-        co_await Seconds(0.05);
-        co_await WaitOutLine(line.waitTime);
-        co_await Seconds(0.2);
-    }
-}
-
-// A tap completes a line that is still being typed, and ends one that is whole.
-Routine MainHomePanel::WaitOutLine(float waitTime) {
-    for (float timer = Time::Delta(); timer < waitTime; timer += Time::Delta()) {
-        if (Input::PointerWentDown()) {
-            if (!m_Typing.IsRunning()) co_return;
-            CompleteCurrentDialogue();
-            co_await Seconds(0.1);
-        }
-        co_await NextFrame();
-    }
-}
-
-void MainHomePanel::StartDialogue(Text& dialogText, const std::string& sentence, bool typeWriter) {
-    if (dialogText.GetText() == sentence) return;
-    currentDialogueText = sentence;
-    m_Typing.Stop();
-    dialogText.SetText(typeWriter ? "" : sentence);
-    if (typeWriter) m_Typing = StartRoutine(TypeWriterEffect(dialogText, sentence));
-}
-
-Routine MainHomePanel::TypeWriterEffect(Ref<Text> dialogText, std::string sentence) {
-    for (int shown = 1; shown <= VisibleLength(sentence); ++shown) {
-        dialogText->SetText(VisiblePrefix(sentence, shown));
-        co_await Seconds(typingSpeed);
-    }
-}
-
-void MainHomePanel::CompleteCurrentDialogue() {
-    if (!m_Typing.IsRunning()) return;
-    m_Typing.Stop();
-    m_TxtBubbleContent->SetText(currentDialogueText);
 }
 
 }  // namespace scoop

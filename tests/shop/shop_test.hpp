@@ -1,24 +1,13 @@
 #pragma once
 
-#include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
-#include "foundation/pooling/spawn_pool.hpp"
-#include "shell/kit/roots.hpp"
-#include "support/data/saves.hpp"
-#include "support/interface_test.hpp"
+#include "support/shell/game_screen_test.hpp"
 
 namespace scoop {
 
 // A new player with 10000 gold, and the packaged boxes.
-class ShopTest : public InterfaceTest {
+class ShopTest : public GameScreenTest {
 protected:
-    ShopTest() {
-        EditSave();
-        GameResourceManager::getInstance().LoadSets();
-        Node::Create("Pool").Add<SpawnPool>();
-        kit::Backdrop(canvas);
-    }
-
     static DBGameData& Save() { return DBHelper::GameData(); }
 
     // A row that gives 1000 gold.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/notifications/game_event.hpp"
+#include "foundation/notifications/notification_hub.hpp"
 #include "foundation/notifications/notification_key.hpp"
-#include "foundation/notifications/observer_table.hpp"
 
 namespace scoop {
 
@@ -11,21 +11,15 @@ namespace scoop {
 // still run. It shares nothing with IngameNotificationCenter.
 //
 //     NotificationCenter::DefaultCenter().AddObserver(GameEvent::UPDATE_MONEY, this, &UIHeader::OnUpdateMoney);
-class NotificationCenter {
+class NotificationCenter : public NotificationHub {
 public:
     static NotificationCenter& DefaultCenter();
 
-    template <class Owner, class Function>
-    void AddObserver(const std::string& name, Owner* owner, Function handler) {
-        Register(name, *owner, MakeNotificationHandler(owner, std::move(handler)));
-    }
     void RemoveObserver(const std::string& name, const Object* owner);
     void PostNotification(const std::string& name, const NotificationData& data = {});
 
 private:
-    void Register(const std::string& name, const Object& owner, NotificationHandler handler);
-
-    ObserverTable m_Observers;
+    void Register(const std::string& name, const Object& owner, NotificationHandler handler) override;
 };
 
 }  // namespace scoop

@@ -47,6 +47,13 @@ int AdsRequired(const std::string& key, int ownCount) {
     return std::max(1, Remote::GetConfigInt(key + "_ads_price", ownCount));
 }
 
+// The one of the five that belongs to the kind.
+template <class T>
+T& OfKind(DecoItemType type, T& skin, T& pet, T& wall, T& table, T& food) {
+    using enum DecoItemType;
+    return type == Skin ? skin : type == Pet ? pet : type == Wall ? wall : type == Table ? table : food;
+}
+
 }  // namespace
 
 void DecorationPanel::OnEnable() {
@@ -59,30 +66,15 @@ void DecorationPanel::OnDisable() {
 }
 
 std::vector<DecorationListItemModel>& DecorationPanel::ListOf(DecoItemType type) {
-    using enum DecoItemType;
-    return type == Skin    ? listSkin
-           : type == Pet   ? listPet
-           : type == Wall  ? listWall
-           : type == Table ? listTable
-                           : listFood;
+    return OfKind(type, listSkin, listPet, listWall, listTable, listFood);
 }
 
 int& DecorationPanel::CurrentOf(DecoItemType type) {
-    using enum DecoItemType;
-    return type == Skin    ? currentSkin
-           : type == Pet   ? currentPet
-           : type == Wall  ? currentWall
-           : type == Table ? currentTable
-                           : currentFood;
+    return OfKind(type, currentSkin, currentPet, currentWall, currentTable, currentFood);
 }
 
 bool& DecorationPanel::NotOwnedOf(DecoItemType type) {
-    using enum DecoItemType;
-    return type == Skin    ? notOwnedSkin
-           : type == Pet   ? notOwnedPet
-           : type == Wall  ? notOwnedWall
-           : type == Table ? notOwnedTable
-                           : notOwnedFood;
+    return OfKind(type, notOwnedSkin, notOwnedPet, notOwnedWall, notOwnedTable, notOwnedFood);
 }
 
 TextMap<std::vector<int>>& DecorationPanel::list_unlocked_item() { return DBHelper::Progress().item_unlocked; }

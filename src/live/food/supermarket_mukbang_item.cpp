@@ -38,12 +38,6 @@ void SupermarketMukbangItem::SetAdLockState(bool active) {
     if (m_AdsLockPanel) m_AdsLockPanel->SetActive(active);
 }
 
-void SupermarketMukbangItem::SetCursorLayer(int layer) {
-    cursorCanvas = (m_UseTool ? m_Spoon : m_Container)->GetOrAdd<Canvas>();
-    cursorCanvas->sortingOrder = layer;
-    cursorCanvas->overrideSorting = false;
-}
-
 void SupermarketMukbangItem::ResetData() {
     is_eaten = m_JustEaten = m_IsPeeling = m_IsPeeled = false;
     m_CanEat = true;
@@ -119,11 +113,6 @@ void SupermarketMukbangItem::OnPointerUp(const PointerEvent& event) {
     PutDown();
     onPointerUpFood(event);
     if (!std::exchange(m_JustEaten, false)) SetImageState(current_state);
-}
-
-void SupermarketMukbangItem::MoveCursor(Vec2 position) {
-    m_Spoon->SetPosition(position);
-    if (!m_UseTool) m_Container->SetPosition(m_SpoonRect->Position());
 }
 
 void SupermarketMukbangItem::PutDown() {

@@ -1,7 +1,6 @@
 #include "live/versus/popup_pk.hpp"
 
 #include "content/game_data_manager.hpp"
-#include "engine/core/time.hpp"
 #include "engine/render/text.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "foundation/text/language_utils.hpp"
@@ -12,17 +11,8 @@
 #include "shell/dialogs/popup_message.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/sound/sound_config.hpp"
-#include "shell/startup/game_scene_port.hpp"
 
 namespace scoop {
-
-void PopupPK::OnEnable() {
-    if (GameScenePort::current) GameScenePort::current->HideUIHome();
-}
-
-void PopupPK::OnDisable() {
-    if (GameScenePort::current) GameScenePort::current->ShowUIHome();
-}
 
 void PopupPK::Show() {
     SingletonPopup::Show();
@@ -80,15 +70,6 @@ void PopupPK::OnClickHide() {
         LanguageUtils::GetLocalizeString("msg_quit_pk", "Are you sure you want to quit?.", LanguageCategory::PK), title,
         LanguageUtils::GetLocalizeString("exit", "Exit level", LanguageCategory::Common), Guard([this] { Hide(); }));
     PopupMessage::getInstance().m_LbTitle->SetText(title);
-}
-
-void PopupPK::Hide(std::optional<BaseRewardResponse> response) {
-    SingletonPopup::Hide();
-    if (!InGameManager::PLAY_DONE) {
-        GameTracking::Track_PlayTime(EnumName(GameDataManager::getInstance().m_GameMode), false,
-                                     static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY));
-    }
-    if (GameScenePort::current) GameScenePort::current->ResetToMain(std::move(response));
 }
 
 }  // namespace scoop

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/records/base_response.hpp"
+#include "shell/popup/mode_popup.hpp"
 #include "shell/popup/singleton_popup.hpp"
 
 namespace scoop {
@@ -13,7 +14,7 @@ class PKPreparePanel;
 class PKVSScreen;
 
 // The versus mode: meeting a new rival, making a cup, and the match. The player may quit at any point, for no reward.
-class PopupPK : public SingletonPopup<PopupPK> {
+class PopupPK : public SingletonPopup<PopupPK, ModePopup> {
 public:
     static PopupPK& getInstance() { return SingletonPopup::getInstance("Prefabs/UI/Popup/PopupPK"); }
 
@@ -35,12 +36,10 @@ public:
     void OnClickHide();
     void Hide() override { Hide(std::nullopt); }
     // Returns to the home screen, which goes on with the match's reward if there is one.
-    void Hide(std::optional<BaseRewardResponse> response);
+    void Hide(std::optional<BaseRewardResponse> response) { ReturnHome(std::move(response)); }
 
     // It is not kept across scene loads.
     void Awake() override { ClaimInstance(); }
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace scoop

@@ -4,24 +4,13 @@
 #include "shell/dialogs/popup_no_internet.hpp"
 #include "shell/dialogs/popup_update_version.hpp"
 #include "shell/kit/kit.hpp"
+#include "shell/widgets/relays.hpp"
 
 namespace scoop {
 namespace {
 
 // Messages go above every other popup.
 constexpr int kMessageOffset = 50;
-
-// Shows another node whenever its own is hidden.
-class Understudy : public Component {
-public:
-    explicit Understudy(Node& other) : m_Other(other) {}
-
-    void OnEnable() override { m_Other->SetActive(false); }
-    void OnDisable() override { m_Other->SetActive(true); }
-
-private:
-    Ref<Node> m_Other;
-};
 
 // The root stays hidden until Show, so that hiding a popup that was never shown flashes nothing.
 kit::FrameParts BuildDialog(Popup& popup, int offset, Vec2 size, const kit::Caption& title, kit::Handler onClose = {}) {
@@ -42,7 +31,8 @@ void BuildMessage(Node& root) {
     box.m_ButtonClose = frame.close;
     box.m_LbTitle = frame.title;
     Node& title = frame.title.GetNode();
-    title.Add<Understudy>(*kit::Stars(*title.Parent(), "Stars", Center(0, 10), 3, 50).front()->GetNode().Parent());
+    title.Add<VisibilityLink>(*kit::Stars(*title.Parent(), "Stars", Center(0, 10), 3, 50).front()->GetNode().Parent(),
+                              true);
 
     box.m_LbMsg = kit::Label(frame.body, "Message", Stretch(Insets{10, 0, 10, 112}), {}, kit::kBody.Size(30));
     box.m_BtnLeft = kit::TextButton(frame.body, "LeftButton", Bottom(50, -124).Size(236, 92), {},

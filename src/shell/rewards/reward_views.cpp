@@ -6,6 +6,7 @@
 #include "shell/rewards/popup_chest_open.hpp"
 #include "shell/rewards/popup_chest_open2.hpp"
 #include "shell/sound/sound_button.hpp"
+#include "shell/widgets/relays.hpp"
 
 namespace scoop {
 namespace {
@@ -77,17 +78,6 @@ void BuildStage(Popup& popup) {
     grid.align = Vec2(0.5f);
 }
 
-// Shows another node for as long as its own is shown.
-class Companion : public Component {
-public:
-    explicit Companion(Node& other) : m_Other(other) {}
-    void OnEnable() override { m_Other->SetActive(true); }
-    void OnDisable() override { m_Other->SetActive(false); }
-
-private:
-    Ref<Node> m_Other;
-};
-
 void BuildChestOpen2(Node& root) {
     auto& popup = root.Add<PopupChestOpen2>();
     BuildStage(popup);
@@ -105,7 +95,7 @@ void BuildChestOpen2(Node& root) {
     popup.txtInfo = kit::Label(root, "Name", Center(0, -40).Size(520, 60), {}, kit::kTitle);
     Node& badge = kit::Hidden(kit::Icon(root, "Badge", Center(220, -280).Size(96), "burst").GetNode());
     popup.txtNext = kit::Label(root, "Left", Center(220, -280).Size(70), {}, kit::kTitle);
-    popup.txtNext->GetNode().Add<Companion>(badge);
+    popup.txtNext->GetNode().Add<VisibilityLink>(badge, false);
     popup.btnSkipAll =
         kit::TextButton(root, "SkipAllButton", Center(0, -496).Size(260, 80), kit::Loc("Common/skip_all", "Skip all"),
                         {popup, &PopupChestOpen2::ClickSkipAll}, kit::Tone::Lilac);

@@ -14,6 +14,10 @@ void TransformFollower::Update() {
     if (isFollow && m_Target) GetNode().SetPosition(m_Target->Position());
 }
 
+void VisibilityLink::OnEnable() { m_Other->SetActive(!m_Inverted); }
+
+void VisibilityLink::OnDisable() { m_Other->SetActive(m_Inverted); }
+
 void AnimObserver::AlertObservers(const std::string& message) const {
     if (message == "AnimFinish") SimpleLog::Log("Anim finish");
 }

@@ -18,6 +18,19 @@ public:
     void Update() override;
 };
 
+// Ties another node's visibility to its own: shown while its own is, or, inverted, while its own is hidden.
+class VisibilityLink : public Component {
+public:
+    VisibilityLink(Node& other, bool inverted) : m_Other(other), m_Inverted(inverted) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<Node> m_Other;
+    bool m_Inverted;
+};
+
 // Offers the triggers of its node's collider to another object.
 class Collider2DController : public Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/mode_popup.hpp"
+#include "shell/popup/mode_popup.hpp"
 
 namespace scoop {
 

@@ -67,22 +67,11 @@ void LunchFoodState::Peel() {
     tween::Scale(GetNode(), Vec2(0.9f, 1.1f), 0.1f).SetLoops(2, LoopType::Yoyo).OnComplete(open);
 }
 
-void LunchFoodState::SetCursorLayer(int layer) {
-    cursorCanvas = (m_UseTool ? m_Spoon : m_Container)->GetOrAdd<Canvas>();
-    cursorCanvas->sortingOrder = layer;
-    cursorCanvas->overrideSorting = false;
-}
-
 void LunchFoodState::PickUp(Vec2 position, int state) {
     m_Spoon->SetActive(true);
     MoveCursor(position);
     if (m_UseTool && m_UseDifferentTools && state <= std::ssize(m_SpoonShape)) ShowRange(m_SpoonShape, state, state);
     if (cursorCanvas) cursorCanvas->overrideSorting = true;
-}
-
-void LunchFoodState::MoveCursor(Vec2 position) {
-    m_Spoon->SetPosition(position);
-    if (!m_UseTool) m_Container->SetPosition(m_SpoonRect->Position());
 }
 
 void LunchFoodState::PutDown() {

@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "content/items/lunch_food_so.hpp"
-#include "live/session/mouth.hpp"
+#include "live/food/edible_food.hpp"
 
 namespace scoop {
-
-class Canvas;
 
 NAMED_ENUM(LunchSlotType, Small, Big);
 
@@ -21,28 +19,15 @@ inline const TemplatePath& ViewOf(const LunchFoodSO& food, LunchSlotType size) {
 
 // A food in a slot of the tray. States count from 1, the full slot. In a food of pieces each state is a piece, which is
 // a view of its own with a state for each of its bites.
-class LunchFoodState : public Component {
+class LunchFoodState : public Component, public EdibleFood {
 public:
-    std::vector<Ref<Node>> m_FoodStates;
     std::vector<Ref<LunchFoodState>> m_SubStates;
-    // Goes with the finger when there is no tool.
-    Ref<Node> m_Container;
-    // Follows the finger; m_SpoonRect is the part of it that must reach the mouth.
-    Ref<Node> m_Spoon, m_SpoonRect;
-    std::vector<Ref<Node>> m_SpoonShape;
-    Ref<Node> m_PeelState;
-    bool m_UseDifferentTools = false;
-    bool m_NeedPeeling = false;
     bool m_UseSubState = false;
-    bool m_UseTool = true;
     // When false, the pictures of the later states show as well.
     bool m_HideLaterState = true;
     // When false, what is left of an eaten piece goes back to the tray.
     bool m_HideSubStateWhenEaten = true;
     int maxState = 0;
-    FoodAnimType animType = FoodAnimType::Normal;
-    FoodTaste foodTaste = FoodTaste::Normal;
-    FoodSound foodSound = FoodSound::Eat1;
 
     bool isPeeled = false;
     bool isPeeling = false;
@@ -50,7 +35,6 @@ public:
     int currentState = 1;
     int startState = 1;
     FoodScoopSoundType m_ScoopSoundType = FoodScoopSoundType::None;
-    Ref<Canvas> cursorCanvas;
 
     void ResetState();
     // Every piece whole, and wrapped if it comes so.
@@ -64,10 +48,7 @@ public:
     void Peel();
     bool IsWrapped() const { return m_NeedPeeling && (!isPeeled || isPeeling); }
 
-    // The draw order of what goes with the finger.
-    void SetCursorLayer(int layer);
     void PickUp(Vec2 position, int state);
-    void MoveCursor(Vec2 position);
     void PutDown();
 
 private:

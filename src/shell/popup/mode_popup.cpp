@@ -1,4 +1,4 @@
-#include "modes/mode_popup.hpp"
+#include "shell/popup/mode_popup.hpp"
 
 #include "content/game_data_manager.hpp"
 #include "engine/core/time.hpp"
