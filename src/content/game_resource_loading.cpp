@@ -24,6 +24,17 @@ void LoadSet(ItemTable<T, Key>& table, const std::string& folder, KeyOf keyOf) {
     }
 }
 
+// A set whose records learn their kind from the table, and are then listed under that kind as well.
+template <class T, class Base, class Kind>
+void LoadKindSet(ItemTable<T>& table, const char* folder, Kind Base::*kindField, Kind kind,
+                 std::vector<const Base*>& ofKind) {
+    LoadSet(table, folder, [kindField, kind](T& record) {
+        record.*kindField = kind;
+        return record.index;
+    });
+    for (const T& record : table) ofKind.push_back(&record);
+}
+
 // Tells whether the index was new.
 bool Grant(DBUserProperty& progress, const std::string& listName, int index) {
     std::vector<int>& owned = progress.item_unlocked[listName];
@@ -36,20 +47,12 @@ bool Grant(DBUserProperty& progress, const std::string& listName, int index) {
 
 template <class T>
 void GameResourceManager::LoadMaterials(ItemTable<T>& table, IceCreamMaterialCategory category, const char* folder) {
-    LoadSet(table, folder, [category](T& record) {
-        record.category = category;
-        return record.index;
-    });
-    for (const T& record : table) m_Materials[category].push_back(&record);
+    LoadKindSet(table, folder, &MaterialSO::category, category, m_Materials[category]);
 }
 
 template <class T>
 void GameResourceManager::LoadDecorations(ItemTable<T>& table, DecoItemType type, const char* folder) {
-    LoadSet(table, folder, [type](T& record) {
-        record.type = type;
-        return record.index;
-    });
-    for (const T& record : table) m_Decorations[type].push_back(&record);
+    LoadKindSet(table, folder, &DecoItemSO::type, type, m_Decorations[type]);
 }
 
 void GameResourceManager::LoadSets() {
