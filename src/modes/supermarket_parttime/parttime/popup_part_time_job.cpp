@@ -2,7 +2,6 @@
 
 #include "content/game_data_manager.hpp"
 #include "content/game_features_utils.hpp"
-#include "engine/core/time.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "modes/supermarket_parttime/parttime/pj_game_controller.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_frigde.hpp"
@@ -44,14 +43,6 @@ void PopupPartTimeJob::Awake() {
     gameController->Initialize();
 }
 
-void PopupPartTimeJob::OnEnable() {
-    if (GameScenePort::current) GameScenePort::current->HideUIHome();
-}
-
-void PopupPartTimeJob::OnDisable() {
-    if (GameScenePort::current) GameScenePort::current->ShowUIHome();
-}
-
 void PopupPartTimeJob::Show() {
     SingletonPopup::Show();
     GameDataManager::getInstance().m_GameMode = GameEnums::GameMode::PartTimeJob;
@@ -75,15 +66,10 @@ void PopupPartTimeJob::Hide() {
 }
 
 void PopupPartTimeJob::FinishHiding() {
-    SingletonPopup::Hide();
+    ReturnHome(std::nullopt);
     gameController->ShowUnlockNewProduct = false;
-    if (!InGameManager::PLAY_DONE)
-        GameTracking::Track_PlayTime(EnumName(GameDataManager::getInstance().m_GameMode), false,
-                                     static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY));
-    const Ref<GameScenePort> scene = GameScenePort::current;
-    if (scene) scene->ResetToMain();
     UIHeader::getInstance().Show();
-    if (scene) PlayMusicOf(scene->m_CurrentSubScreen);
+    if (GameScenePort::current) PlayMusicOf(GameScenePort::current->m_CurrentSubScreen);
 }
 
 void PopupUnlockPartTimeProduct::Show(Action onClickGotoShop, Action onClickClose) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/popup/singleton_popup.hpp"
+#include "shell/popup/mode_popup.hpp"
 
 namespace scoop {
 
 class PJGameController;
 
 // The screen that holds the whole part-time job. Every visit begins at the start panel.
-class PopupPartTimeJob : public SingletonPopup<PopupPartTimeJob> {
+class PopupPartTimeJob : public SingletonPopup<PopupPartTimeJob, ModePopup> {
 public:
     static PopupPartTimeJob& getInstance() {
         return SingletonPopup::getInstance("Prefabs/UI/PartTimeJob/PopupPartTimeJob");
@@ -20,8 +20,6 @@ public:
     void Hide() override;
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void FinishHiding();
