@@ -71,6 +71,8 @@ public:
         const auto found = m_Entries.find(path);
         if (found == m_Entries.end()) return nullptr;
         Entry& entry = found->second;
+        // It is about to be shown, most likely.
+        m_Textures[entry.texture]->Prepare();
         std::shared_ptr<const PictureData> data = entry.data.lock();
         if (data) return data;
         try {
