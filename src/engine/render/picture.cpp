@@ -200,8 +200,20 @@ Bitmap Picture::ReadPixels() const {
     return bitmap;
 }
 
+namespace {
+
+std::function<void(const Picture&)>& DrawnListener() {
+    static std::function<void(const Picture&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+void Picture::OnDrawn(std::function<void(const Picture&)> listener) { DrawnListener() = std::move(listener); }
+
 Brush BrushOf(const Picture& picture, Color color) {
     if (!picture) return {color};
+    if (DrawnListener()) DrawnListener()(picture);
     return {color, Shader::Picture, picture.Data()->texture.get(), picture.Data()->opaque};
 }
 
