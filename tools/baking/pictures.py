@@ -45,7 +45,7 @@ def _describe(picture, x, y):
     return entry
 
 
-def _groups(job, drawings):
+def _groups(job, sizes):
     """The name of the group of textures for each picture that screens.json lists.
 
     Pictures that the same screens draw form a group. A group too small to fill a good part of a texture joins the
@@ -57,6 +57,7 @@ def _groups(job, drawings):
     screens = parse_json(path.read_text(), job.place(path))
     if not isinstance(screens, dict) or not all(isinstance(names, list) for names in screens.values()):
         raise BakeError(job.place(path), 'expected {"screen": ["picture", ...]}')
+    drawings = sizes()
     drawn_on = {}
     for screen, names in screens.items():
         for name in names:
@@ -117,15 +118,20 @@ def bake(job):
     art = [key_of(folder) for folder in sorted(folders)]
 
     def sizes():
+        """Each picture's texels, before trimming. A folder with a fault is left out; its own bake reports it."""
         found = {}
         for files in folders.values():
-            for name, drawing in _drawings_of(job, files).items():
+            try:
+                drawings = _drawings_of(job, files)
+            except BakeError:
+                continue
+            for name, drawing in drawings.items():
                 width, height = (int(side) for side in SIZE.search(drawing.document).groups())
                 found[name] = width * height
         return found
 
     entry = cache.key(code, art, screens.read_bytes() if screens.is_file() else b"")
-    groups = dict(cache.value(entry, lambda: sorted(_groups(job, sizes()).items())))
+    groups = dict(cache.value(entry, lambda: sorted(_groups(job, sizes).items())))
     listed = sorted(groups.items())
 
     def install(unit, make):
