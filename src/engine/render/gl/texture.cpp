@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kBudget = 80 << 20;
 constexpr int kIdleFrames = 300;
 // Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kIdleFrames.
-constexpr std::size_t kMostPrepared = 96 << 20;
+constexpr std::size_t kMostPrepared = 48 << 20;
 // Atlases leave room between their pictures for no more than this.
 constexpr int kReductions = 2;
 
