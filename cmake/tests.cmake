@@ -4,16 +4,7 @@ scoop_flavour(tests -O0 <gmock/gmock.h> <gtest/gtest.h>)
 target_include_directories(scoop_options_tests INTERFACE ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(scoop_options_tests INTERFACE PkgConfig::TEST_LIBRARIES)
 
-# Mesa's libraries are loaded with each test program and the game that it starts: tests/support/main.cpp says why.
-find_file(SCOOP_GL_VENDOR libEGL_mesa.so.0 PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} /usr/lib64 /usr/lib
-          NO_DEFAULT_PATH)
-find_file(SCOOP_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri /usr/lib64/dri /usr/lib/dri
-          NO_DEFAULT_PATH)
-set(early_libraries ${SCOOP_GL_VENDOR} ${SCOOP_GL_DRIVER})
-list(FILTER early_libraries EXCLUDE REGEX "NOTFOUND$")
-list(JOIN early_libraries ":" early_libraries)
-set_source_files_properties(tests/support/virtual_display.cpp PROPERTIES
-                            COMPILE_DEFINITIONS "SCOOP_EARLY_LIBRARIES=\"${early_libraries}\"")
+include(cmake/early_libraries.cmake)
 
 # tests/support/*.cpp goes into every test program, tests/support/<folder>/ into those that link that folder of src/.
 file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)

@@ -5,17 +5,20 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/game.hpp"
 #include "bench/floor.hpp"
 #include "content/game_data_manager.hpp"
 #include "data/user_data.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/render/gl/texture.hpp"
 #include "engine/render/renderer.hpp"
 #include "home/game_scene.hpp"
 #include "play/steps/collaboration_steps.hpp"
@@ -42,6 +45,7 @@ constexpr int kHeight = 960;
 // Rounds of a cheap loop, home to a live and back, between which the memory must not grow.
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 50;
+constexpr const char* kPicturesFile = "bench_pictures.json";
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -54,6 +58,15 @@ double MemoryMb(const std::string& key) {
         if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
     }
     return 0;
+}
+
+// Where the memory goes: the textures' GPU copies, which the software renderer keeps in the process, and the heap.
+std::string Breakdown() {
+    const struct mallinfo2 heap = mallinfo2();
+    return fmt::format("{:.1f} MB in textures, {:.1f} MB in use on the heap and {:.1f} MB free there",
+                       static_cast<double>(Texture::LoadedBytes()) / (1 << 20),
+                       static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
+                       static_cast<double>(heap.fordblks) / (1 << 20));
 }
 
 // The last drawing, which the draw phase makes in every frame, or in one of so many, while the bench runs.
@@ -124,6 +137,8 @@ public:
 
     std::string screen;
     std::map<std::string, Frames> screens;
+    // The pictures that each screen draws.
+    std::map<std::string, std::set<std::string>> pictures;
     std::optional<Clock::time_point> firstFrameEnd;
 };
 
@@ -252,7 +267,7 @@ void PlayRounds(TimedEngine& engine, Player& player, Figures& figures) {
         const double resident = MemoryMb("VmRSS");
         if (round == kSettledRound) figures.settledRssMb = resident;
         if (round == kLastRound) figures.lastRoundRssMb = resident;
-        if (round % kSettledRound == 0) fmt::print("round {}: {:.1f} MB resident\n", round, resident);
+        if (round % kSettledRound == 0) fmt::print("round {}: {:.1f} MB resident, {}\n", round, resident, Breakdown());
         std::fflush(stdout);
     }
 }
@@ -323,6 +338,9 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
 
     Figures figures;
     TimedEngine engine;
+    Picture::OnDrawn([&engine](const Picture& picture) {
+        if (!engine.screen.empty() && !picture.Path().empty()) engine.pictures[engine.screen].insert(picture.Path());
+    });
     {
         const Clock::time_point launch = Clock::now();
         engine.StartEngine({.width = kWidth, .height = kHeight});
@@ -344,6 +362,7 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
         ReachHome(player);
         player.Wait(3s);
         figures.homeRssMb = MemoryMb("VmRSS");
+        fmt::print("home: {:.1f} MB resident, {}\n", figures.homeRssMb, Breakdown());
     });
     for (int kind = 0; playing && kind < 3; ++kind)
         playing = playPart("a request", [&] { PlayRequest(engine, player); });
@@ -355,15 +374,19 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
         playing = PlayPart("the way home", [&] { ReturnHome(player); });
     }
     figures.peakRssMb = MemoryMb("VmHWM");
+    fmt::print("after the modes: {:.1f} MB resident, {}\n", MemoryMb("VmRSS"), Breakdown());
+    // What the baker needs to give each screen textures of its own; assets/art/screens.json is such a list.
+    std::ofstream(BuildFolder() / kPicturesFile) << nlohmann::ordered_json(engine.pictures).dump(1) << '\n';
     if (playing) PlayPart("the rounds", [&] { PlayRounds(engine, player, figures); });
     engine.StopEngine();
+    Picture::OnDrawn({});
 
     std::ranges::sort(figures.floors);
     figures.floorMs = figures.floors.empty() ? 0 : figures.floors[figures.floors.size() / 2];
     PrintTable(figures, engine.screens);
     const auto file = BuildFolder() / "bench.json";
     std::ofstream(file) << ToJson(figures, engine.screens).dump(2) << '\n';
-    fmt::print("\nwrote {}\n", file.string());
+    fmt::print("\nwrote {} and {}\n", file.string(), (BuildFolder() / kPicturesFile).string());
 }
 
 }  // namespace

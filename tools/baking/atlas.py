@@ -9,6 +9,8 @@ from . import cache
 from .job import run_tool
 
 MAX_SIDE = 2048
+# Pictures that are drawn together stay in one texture, which may be this tall.
+MAX_PAGE_HEIGHT = 4096
 MAX_SHARED_AREA = 600_000
 # Cells start on multiples of this and repeat the picture's edge this far, so that neither filtering nor the two
 # reduced copies that the renderer makes of a texture mix neighbours.
@@ -57,8 +59,8 @@ def _fill_page(pictures, width):
     for picture in pictures:
         columns, height = picture.cell[0] // GUTTER, picture.cell[1]
         starts = [i for i in range(len(skyline) - columns + 1) if i == 0 or skyline[i] != skyline[i - 1]]
-        y, column = min(((max(skyline[i : i + columns]), i) for i in starts), default=(MAX_SIDE, 0))
-        if y + height > MAX_SIDE:
+        y, column = min(((max(skyline[i : i + columns]), i) for i in starts), default=(MAX_PAGE_HEIGHT, 0))
+        if y + height > MAX_PAGE_HEIGHT:
             rest.append(picture)
         else:
             skyline[column : column + columns] = [y + height] * columns

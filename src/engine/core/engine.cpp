@@ -1,5 +1,7 @@
 #include "engine/core/engine.hpp"
 
+#include <malloc.h>
+
 #include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scenes.hpp"
@@ -13,6 +15,7 @@ namespace scoop {
 namespace {
 
 constexpr int kHighestFrameRate = 60;
+constexpr int kOwnMappingFrom = 256 << 10;
 
 struct Status {
     bool running = false;
@@ -39,6 +42,11 @@ void RunSystems(Phase phase) {
 RegisterSystem::RegisterSystem(Phase phase, void (*run)()) { Systems().emplace_back(phase, run); }
 
 void Engine::Start(const EngineOptions& options) {
+#ifdef __GLIBC__
+    // Pictures, and their GPU copies in a software renderer, come and go in blocks of megabytes. Mapped apart, such a
+    // block goes back to the system when it is freed; the heap would keep it, and the game would only ever grow.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
     status = {.running = true};
     Resources::SetFolder(options.resourceFolder);
     Screen::Resize(options.width, options.height);

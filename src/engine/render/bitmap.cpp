@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <mutex>
 
+#include "engine/core/workers.hpp"
 #include "engine/render/gl/polygon.hpp"
 
 namespace scoop {
@@ -104,7 +105,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return std::nullopt;
+    if (!surface) {
+        // SDL keeps the error in memory of the thread's own, which it frees at the end of its own threads only.
+        if (!Workers::OnMainThread()) SDL_TLSCleanup();
+        return std::nullopt;
+    }
     const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
     return Bitmap{surface->w, surface->h, {first, first + std::ptrdiff_t{4} * surface->w * surface->h}};
 }

@@ -71,6 +71,8 @@ public:
         const auto found = m_Entries.find(path);
         if (found == m_Entries.end()) return nullptr;
         Entry& entry = found->second;
+        // It is about to be shown, most likely.
+        m_Textures[entry.texture]->Prepare();
         std::shared_ptr<const PictureData> data = entry.data.lock();
         if (data) return data;
         try {
@@ -198,8 +200,20 @@ Bitmap Picture::ReadPixels() const {
     return bitmap;
 }
 
+namespace {
+
+std::function<void(const Picture&)>& DrawnListener() {
+    static std::function<void(const Picture&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+void Picture::OnDrawn(std::function<void(const Picture&)> listener) { DrawnListener() = std::move(listener); }
+
 Brush BrushOf(const Picture& picture, Color color) {
     if (!picture) return {color};
+    if (DrawnListener()) DrawnListener()(picture);
     return {color, Shader::Picture, picture.Data()->texture.get(), picture.Data()->opaque};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     // A copy of any picture's pixels, decoded afresh; for use outside the renderer.
     Bitmap ReadPixels() const;
     const PictureData* Data() const { return m_Data.get(); }
+
+    // Hears of each picture as it is drawn, for tools that find out what a screen shows; none to stop.
+    static void OnDrawn(std::function<void(const Picture&)> listener);
 
 private:
     explicit Picture(std::shared_ptr<const PictureData> data) : m_Data(std::move(data)) {}

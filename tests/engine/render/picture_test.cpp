@@ -1,4 +1,5 @@
 #include "drawing_test.hpp"
+#include "engine/render/picture_data.hpp"
 
 namespace scoop {
 namespace {
@@ -21,6 +22,26 @@ TEST_F(Pictures, AreExpandedFromTablesAndTrimmedAroundTheirOrigin) {
     Show(*m_Root, Center().Size(40), bars[0]);
     ExpectPixels({{0, 0, kBlue}});
     EXPECT_FALSE(Picture::Find("Test/bar_{name}"));
+}
+
+TEST_F(Pictures, ThoseThatTheSameScreensDrawShareATextureAcrossFolders) {
+    const auto sheet = [](const std::string& ids) {
+        std::string symbols;
+        for (const char id : ids)
+            symbols +=
+                fmt::format(R"(<symbol id="{}" viewBox="0 0 300 300"><rect width="300" height="300"/></symbol>)", id);
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + symbols + "</svg>";
+    };
+    Write("assets/art/A/a.svg", sheet("pqr"));
+    Write("assets/art/B/b.svg", sheet("st"));
+    Write("assets/art/screens.json", R"({"menu": ["A/p", "B/s", "A/gone"], "game": ["A/q", "B/t"]})");
+    ASSERT_EQ(Bake(), "");
+    const auto texture = [](const char* path) { return Picture::Load(path).Data()->texture.get(); };
+    EXPECT_EQ(texture("A/p"), texture("B/s"));
+    EXPECT_EQ(texture("A/q"), texture("B/t"));
+    EXPECT_NE(texture("A/p"), texture("A/q"));
+    EXPECT_NE(texture("A/r"), texture("A/p"));
+    EXPECT_NE(texture("A/r"), texture("A/q"));
 }
 
 TEST_F(Pictures, TheBakerNamesTheFileAndPlaceOfEachFault) {

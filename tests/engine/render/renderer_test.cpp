@@ -1,5 +1,8 @@
+#include <atomic>
+
 #include "drawing_test.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/workers.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/line.hpp"
@@ -198,6 +201,32 @@ TEST_F(Drawing, TexturesLoadWhenDrawnAndGoWhenUnused) {
     EXPECT_EQ(Texture::LoadedBytes(), 0);
     image.picture = Art("red");
     ExpectPixels({{0, 0, kRed}});
+}
+
+TEST_F(Drawing, TexturesFetchTheirPixelsAheadOffTheMainThreadAndDropThemIfNotDrawn) {
+    std::atomic<int> fetches = 0;
+    std::atomic<int> fetchesOnMainThread = 0;
+    const auto source = [&] {
+        ++fetches;
+        if (Workers::OnMainThread()) ++fetchesOnMainThread;
+        return std::vector<std::uint8_t>(16, 255);
+    };
+    Texture drawnSoon(2, 2, Texture::Format::Premultiplied, false, source);
+    Texture drawnLate(2, 2, Texture::Format::Premultiplied, false, source);
+    drawnSoon.Prepare();
+    drawnLate.Prepare();
+    drawnSoon.Prepare();
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(fetches, 2);
+    EXPECT_EQ(fetchesOnMainThread, 0);
+
+    Renderer::DrawFrame();
+    drawnSoon.Bind(false);
+    EXPECT_EQ(fetches, 2);
+    for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
+    drawnLate.Bind(false);
+    EXPECT_EQ(fetches, 3);
+    EXPECT_EQ(fetchesOnMainThread, 1);
 }
 
 }  // namespace

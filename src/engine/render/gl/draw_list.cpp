@@ -12,11 +12,23 @@ PackedColor Premultiply(const Color& color) {
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
-void DrawList::Reset(Vec2 size) {
+namespace {
+
+// Whether some pixel may lie in both; rectangles that only touch share none.
+bool Share(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+}  // namespace
+
+void DrawList::Reset() {
     m_Vertices.clear();
     m_BatchCount = 0;
-    m_LastBatch.fill(0);
-    m_CellsPerPixel = Vec2(kGridSide) / glm::max(size, Vec2(1));
 }
 
 void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor color, Vec2 maskOffset, bool reduced) {
@@ -30,26 +42,31 @@ void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor
 }
 
 DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds) {
-    const auto cellAt = [&](Vec2 point) {
-        return glm::ivec2(glm::clamp(point * m_CellsPerPixel, 0.0f, kGridSide - 1.0f));
-    };
-    const glm::ivec2 low = cellAt(bounds.min);
-    const glm::ivec2 high = cellAt(bounds.max);
-    const auto row = [&](int y) { return std::span(m_LastBatch).subspan(y * kGridSide + low.x, high.x - low.x + 1); };
-
-    std::uint16_t index = 0;
-    for (int y = low.y; y <= high.y; ++y)
-        for (std::uint16_t last : row(y)) index = std::max(index, last);
+    // The last batch that draws under the polygon, which must go into it or a later one.
+    std::size_t index = m_BatchCount;
+    while (index > 0) {
+        const Batch& batch = m_Batches[index - 1];
+        if (Share(batch.bounds, bounds) &&
+            std::ranges::any_of(batch.areas, [&](const Rect& area) { return Share(area, bounds); }))
+            break;
+        --index;
+    }
+    index = index > 0 ? index - 1 : 0;
     while (index < m_BatchCount && m_Batches[index].material != material) ++index;
-    for (int y = low.y; y <= high.y; ++y) std::ranges::fill(row(y), index);
 
     if (index == m_BatchCount) {
         if (++m_BatchCount > m_Batches.size()) m_Batches.emplace_back();
-        m_Batches[index].material = material;
-        m_Batches[index].reduced = false;
-        m_Batches[index].indices.clear();
+        Batch& batch = m_Batches[index];
+        batch.material = material;
+        batch.reduced = false;
+        batch.indices.clear();
+        batch.areas.clear();
+        batch.bounds = bounds;
     }
-    return m_Batches[index];
+    Batch& batch = m_Batches[index];
+    batch.bounds = Union(batch.bounds, bounds);
+    if (batch.areas.empty() || !Contains(batch.areas.back(), bounds)) batch.areas.push_back(bounds);
+    return batch;
 }
 
 }  // namespace scoop

@@ -34,7 +34,7 @@ struct Vertex {
 };
 
 // The polygons of one target, sorted into as few batches as gives the same picture: a polygon joins the earliest
-// batch of its material that is not drawn before anything it overlaps.
+// batch of its material that is not drawn before anything whose bounds it overlaps.
 class DrawList {
 public:
     struct Batch {
@@ -42,27 +42,24 @@ public:
         // Some polygon shows its texture so small that it needs the reduced copies.
         bool reduced = false;
         std::vector<std::uint32_t> indices;
+        // Around every polygon, and around each of them.
+        Rect bounds;
+        std::vector<Rect> areas;
     };
 
-    // Empties the list for a target of about this size; what lies beyond is still drawn, but merges less well.
-    void Reset(Vec2 size);
+    void Reset();
     void Add(const Polygon& polygon, const Material& material, PackedColor color, Vec2 maskOffset, bool reduced);
 
     std::span<const Vertex> Vertices() const { return m_Vertices; }
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
 
 private:
-    static constexpr int kGridSide = 96;
-
     Batch& BatchFor(const Material& material, const Rect& bounds);
 
     std::vector<Vertex> m_Vertices;
     // Longer than m_BatchCount, to keep the memory of earlier frames.
     std::vector<Batch> m_Batches;
     std::size_t m_BatchCount = 0;
-    // For each cell of a coarse grid, the last batch that draws in it.
-    std::array<std::uint16_t, kGridSide * kGridSide> m_LastBatch{};
-    Vec2 m_CellsPerPixel{0};
 };
 
 }  // namespace scoop

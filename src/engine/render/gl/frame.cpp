@@ -26,7 +26,7 @@ bool IsReduced(const Polygon& polygon, const Brush& brush) {
 }  // namespace
 
 void Frame::Begin(Vec2 screenSize) {
-    m_Screen.Reset(screenSize);
+    m_Screen.Reset();
     for (MaskLayer& layer : m_Layers) layer.usedSize = layer.cursor = Vec2(0);
     m_Clips.assign(1, Clip{.bounds = {Vec2(0), screenSize}});
 }
@@ -65,7 +65,7 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
 Frame::Patch Frame::Reserve(int layerIndex, const Rect& area) {
     if (layerIndex >= std::ssize(m_Layers)) m_Layers.resize(layerIndex + 1);
     MaskLayer& layer = m_Layers[layerIndex];
-    if (layer.usedSize == Vec2(0)) layer.list.Reset(Vec2(kLayerWidth));
+    if (layer.usedSize == Vec2(0)) layer.list.Reset();
     if (layer.cursor.x > 0 && layer.cursor.x + area.Width() > kLayerWidth) layer.cursor = {0, layer.usedSize.y};
     const Patch patch{layerIndex, layer.cursor - area.min};
     layer.usedSize = glm::max(layer.usedSize, layer.cursor + area.Size());
@@ -80,7 +80,7 @@ void Frame::Add(const Polygon& polygon, const Brush& brush, ClipId clip) {
         seen.Cut(m_Clips[clip].bounds);
         const float area = seen.Area();
         if (area >= kLargeArea) blend = Blend::Replace;
-        if (area >= Size().x * Size().y - 1) m_Screen.Reset(Size());  // It hides all that came before.
+        if (area >= Size().x * Size().y - 1) m_Screen.Reset();  // It hides all that came before.
     }
     Emit(polygon, brush, clip, {m_Screen, Vec2(0), blend});
 }

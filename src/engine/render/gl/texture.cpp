@@ -3,19 +3,27 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/core/object.hpp"
+#include "engine/core/workers.hpp"
 
 namespace scoop {
 namespace {
 
 constexpr std::size_t kBudget = 80 << 20;
 constexpr int kIdleFrames = 300;
+// Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kIdleFrames.
+constexpr std::size_t kMostPrepared = 48 << 20;
 // Atlases leave room between their pictures for no more than this.
 constexpr int kReductions = 2;
 
 struct Residents {
     std::vector<Texture*> loaded;
+    // Those with pixels fetched ahead, or being fetched.
+    std::vector<Texture*> prepared;
+    std::size_t preparedBytes = 0;
     // Textures die at any moment, but GL may only be called while drawing.
     std::vector<GLuint> abandoned;
     std::int64_t frame = 0;
@@ -29,10 +37,75 @@ Residents& TheResidents() {
 
 }  // namespace
 
+// Shared between the texture and the worker that fetches its pixels, which may finish after the texture has gone.
+struct Texture::Prepared {
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool done = false;
+    std::vector<std::uint8_t> pixels;
+    std::exception_ptr error;
+    std::int64_t since = 0;
+};
+
 Texture::Texture(int width, int height, Format format, bool repeats, Source source)
     : m_Width(width), m_Height(height), m_Format(format), m_Repeats(repeats), m_Source(std::move(source)) {}
 
-Texture::~Texture() { Unload(); }
+Texture::~Texture() {
+    Unload();
+    DropPrepared();
+}
+
+void Texture::Invalidate() {
+    m_Stale = true;
+    DropPrepared();
+}
+
+void Texture::Prepare() {
+    Residents& residents = TheResidents();
+    if ((m_Id && !m_Stale) || m_Prepared || residents.preparedBytes + Bytes() > kMostPrepared) return;
+    m_Prepared = std::make_shared<Prepared>();
+    m_Prepared->since = residents.frame;
+    residents.prepared.push_back(this);
+    residents.preparedBytes += Bytes();
+    Workers::Run([prepared = m_Prepared, source = m_Source] {
+        std::vector<std::uint8_t> pixels;
+        std::exception_ptr error;
+        try {
+            pixels = source();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(prepared->mutex);
+            prepared->pixels = std::move(pixels);
+            prepared->error = error;
+            prepared->done = true;
+        }
+        prepared->ready.notify_all();
+    });
+}
+
+void Texture::DropPrepared() {
+    if (!m_Prepared) return;
+    m_Prepared.reset();
+    std::erase(TheResidents().prepared, this);
+    TheResidents().preparedBytes -= Bytes();
+}
+
+// The pixels fetched ahead, once they are there, or else fetched now.
+std::vector<std::uint8_t> Texture::TakePixels() {
+    std::vector<std::uint8_t> pixels;
+    if (const std::shared_ptr<Prepared> prepared = m_Prepared) {
+        DropPrepared();
+        std::unique_lock lock(prepared->mutex);
+        prepared->ready.wait(lock, [&] { return prepared->done; });
+        if (!prepared->error) return std::move(prepared->pixels);
+        RunCallback("loading a texture", [&] { std::rethrow_exception(prepared->error); });
+        return pixels;
+    }
+    RunCallback("loading a texture", [&] { pixels = m_Source(); });
+    return pixels;
+}
 
 void Texture::Bind(bool reduced) {
     if (!m_Id) {
@@ -51,8 +124,7 @@ void Texture::Bind(bool reduced) {
 }
 
 void Texture::Upload() {
-    std::vector<std::uint8_t> pixels;
-    RunCallback("loading a texture", [&] { pixels = m_Source(); });
+    std::vector<std::uint8_t> pixels = TakePixels();
     pixels.resize(Bytes());
     const bool grey = m_Format == Format::Grey;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -91,6 +163,8 @@ void Texture::ReleaseIdle() {
         const bool unused = idle > kIdleFrames && texture->weak_from_this().use_count() <= 1;
         if (unused || (idle > 0 && LoadedBytes() > kBudget)) texture->Unload();
     }
+    for (Texture* texture : std::vector(residents.prepared))
+        if (residents.frame - texture->m_Prepared->since > kIdleFrames) texture->DropPrepared();
     glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
     residents.abandoned.clear();
     ++residents.frame;
@@ -103,6 +177,7 @@ void Texture::ReleaseUndrawn() {
 
 void Texture::ForgetAll() {
     for (Texture* texture : TheResidents().loaded) texture->m_Id = 0;
+    for (Texture* texture : TheResidents().prepared) texture->m_Prepared.reset();
     TheResidents() = {};
 }
 

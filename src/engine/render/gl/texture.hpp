@@ -8,7 +8,8 @@
 namespace scoop {
 
 // Pixels that the GPU can draw from. They are fetched and sent only when first drawn, so a texture can be made and
-// measured with no GL context, and its GPU copy can be dropped at any time between frames.
+// measured with no GL context, and its GPU copy can be dropped at any time between frames. A texture that will soon be
+// drawn can fetch its pixels ahead, off the main thread, which leaves the first drawing only the sending.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Format { Premultiplied, Grey };
@@ -25,7 +26,9 @@ public:
     bool Repeats() const { return m_Repeats; }
     std::vector<std::uint8_t> ReadSource() const { return m_Source(); }
     // The source has other pixels now.
-    void Invalidate() { m_Stale = true; }
+    void Invalidate();
+    // Starts fetching the pixels on a worker, unless they are loaded or too much is fetched and not yet drawn.
+    void Prepare();
 
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
@@ -40,7 +43,11 @@ public:
     static std::size_t LoadedBytes();
 
 private:
+    struct Prepared;
+
     std::size_t Bytes() const;
+    std::vector<std::uint8_t> TakePixels();
+    void DropPrepared();
     void Upload();
     void Unload();
 
@@ -49,6 +56,7 @@ private:
     Format m_Format;
     bool m_Repeats;
     Source m_Source;
+    std::shared_ptr<Prepared> m_Prepared;
     unsigned m_Id = 0;
     bool m_Stale = true;
     bool m_HasReductions = false;
