@@ -186,7 +186,6 @@ Routine AssetBundleManager::Fetch(Download* download) {
     const auto progress = std::make_shared<float>(0);
     platform::HttpRequest request{.url = download->model->m_URL, .timeoutSeconds = 0};
     if (!m_IsDownloadAsync) request.silenceSeconds = m_TimeCheckOffline;
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, taken for a coroutine
     request.onProgress = [progress](float share) { *progress = share; };
     const Task<platform::HttpResponse> answer = Send(std::move(request));
     while (!answer.IsDone()) {

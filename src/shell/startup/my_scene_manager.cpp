@@ -34,7 +34,6 @@ std::string MySceneManager::GetCurScene() { return Scenes::ActiveName(); }
 
 Routine MySceneManager::LoadSceneSimple(std::string sceneName, Action finishCallback) {
     const Task<> load = Scenes::LoadAsync(sceneName);
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, taken for a coroutine
     co_await Until([load] { return load.IsDone(); });
     SimpleLog::Log("load done");
     if (finishCallback) finishCallback();

@@ -13,7 +13,6 @@ void CountDownManager::StartCountDown(int countDownTimeInSeconds, const std::str
 
 Routine CountDownManager::Count(int countDownTimer, std::string startMessage, std::string endMessage,
                                 Action onCountDownComplete) {
-    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): a plain lambda, taken for a coroutine
     const auto showForASecond = [this](const std::string& text) {
         txtCountDown->SetText(text);
         return RealSeconds(1);
