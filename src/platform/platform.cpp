@@ -33,7 +33,7 @@ void ReadSettings(const fs::path& chosenFile) {
 }
 
 fs::path MakeDataFolder(const fs::path& chosen) {
-    const fs::path folder = chosen.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : fs::absolute(chosen);
+    fs::path folder = chosen.empty() ? UserFolder("XDG_DATA_HOME", ".local/share") : fs::absolute(chosen);
     if (folder.empty()) throw std::runtime_error("There is no home folder to save in: name one with --data-dir");
     std::error_code error;
     if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);

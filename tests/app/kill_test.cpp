@@ -3,7 +3,6 @@
 //
 // `./run test` kills it a few times; `./run soak` sets SCOOP_SOAK and kills it 200 times.
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "data/records/db_player.hpp"
 #include "data/store/db_service.hpp"
 #include "platform/files.hpp"
+#include "support/data/kept.hpp"
 #include "support/data/saves.hpp"
 #include "support/test_folder.hpp"
 #include "support/virtual_display.hpp"
@@ -24,34 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
-
-// What a later launch may add to but never take away.
-struct Kept {
-    std::string player;
-    int level = 0;
-    std::int64_t goldEarned = 0;  // What is held and what was spent.
-    std::int64_t rubyEarned = 0;
-    int dailyLogins = 0;
-    int sessions = 0;
-    int gameStarts = 0;
-    std::size_t owned = 0;  // Items of the shop and rewards.
-};
-
-Kept ReadKept() {
-    const DBGameData save = Saved();
-    return {save.playerUid,
-            save.level,
-            save.gold + save.data.gold_spent,
-            save.ruby + save.data.ruby_spent,
-            save.data.daily_login_count,
-            save.data.session_count,
-            save.data.game_start_count};
-}
-
-std::string IntegrityOf(const fs::path& database) {
-    SQLite::Database db(database.string(), SQLite::OPEN_READONLY);
-    return db.execAndGet("pragma integrity_check").getString();
-}
 
 // One launch: waits for the window, touches it at random, and kills the game after that many seconds.
 std::string Launch(std::mt19937_64& random, double lifetime, const fs::path& settings) {
@@ -101,18 +73,9 @@ TEST(Kills, EveryRestartFindsTheSamePlayerWithAllThatWasSaved) {
             EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path().filename();
 
         const Kept after = ReadKept();
-        fmt::print("kill {} after {:.1f} s: level {}, gold earned {}, logins {}, sessions {}, starts {}, items {}\n",
-                   kill, seconds, after.level, after.goldEarned, after.dailyLogins, after.sessions, after.gameStarts,
-                   after.owned);
+        fmt::print("kill {} after {:.1f} s: {}\n", kill, seconds, after.Describe());
         std::fflush(stdout);
-        EXPECT_EQ(after.player, before.player);
-        EXPECT_GE(after.level, before.level);
-        EXPECT_GE(after.goldEarned, before.goldEarned);
-        EXPECT_GE(after.rubyEarned, before.rubyEarned);
-        EXPECT_GE(after.dailyLogins, before.dailyLogins);
-        EXPECT_GE(after.sessions, before.sessions);
-        EXPECT_GE(after.gameStarts, before.gameStarts);
-        EXPECT_GE(after.owned, before.owned);
+        for (const std::string& loss : after.LossesSince(before)) ADD_FAILURE() << loss;
         before = after;
     }
 }

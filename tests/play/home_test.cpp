@@ -12,14 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// What a play's end popup does when it has raised the level.
-void ComeHomeAtLevel(int level) {
-    BaseRewardData reward;
-    reward.old_level = std::exchange(DBHelper::GameData().level, level);
-    reward.is_next_level = true;
-    GameScene::instance->ResetToMain(BaseRewardResponse(reward));
-}
-
 TEST(Home, ButtonsAreHiddenThenLockedThenOpen) {
     for (const int level : {1, 2, 7}) {
         SaveAtLevel(level, [&](DBGameData& save) { save.data.current_pet = level == 7 ? "cat" : ""; });

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
@@ -260,14 +262,29 @@ Vec2 Player::WaitToTouch(const Target& target) {
 void Player::GiveUp(const std::string& why) const { throw std::runtime_error(why + ".\n" + DescribeScreen()); }
 
 void Play(const std::function<void(Player&)>& session, TestOptions options) {
+    PlayUntilKilled(session, {}, std::move(options));
+}
+
+bool PlayUntilKilled(const std::function<void(Player&)>& session, const std::function<bool()>& killNow,
+                     TestOptions options) {
     if (Engine::IsRunning()) throw std::logic_error("Play starts its own engine: use it in a plain TEST");
-    if (testing::Test::HasFailure()) return;  // A restart after a failed launch would only add noise.
+    if (testing::Test::HasFailure()) return false;  // A restart after a failed launch would only add noise.
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) RunSession(session, std::move(options));
     int status = -1;
-    waitpid(child, &status, 0);
+    bool killed = false;
+    while (waitpid(child, &status, killed || !killNow ? 0 : WNOHANG) == 0) {
+        if (killNow()) {
+            kill(child, SIGKILL);
+            killed = true;
+        } else {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
     if (status != 0) ADD_FAILURE() << "The launch above " << (WIFSIGNALED(status) ? "crashed" : "failed");
+    return false;
 }
 
 RegisterGameStart::RegisterGameStart(void (*start)()) { g_StartGame = start; }

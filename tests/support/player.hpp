@@ -87,6 +87,10 @@ private:
 // A further call is a restart, with the wall clock a minute on unless its options say later. Failures reach the test,
 // but changes to captured variables do not. A text without a translation fails it. For a plain TEST, not an EngineTest.
 void Play(const std::function<void(Player&)>& session, TestOptions options = {});
+// The same launch, killed with SIGKILL from outside as soon as `killNow` holds; that is asked every millisecond or so
+// of real time while the game runs, unless it is empty. True if the kill came before the session was over.
+bool PlayUntilKilled(const std::function<void(Player&)>& session, const std::function<bool()>& killNow,
+                     TestOptions options = {});
 
 // What Play calls to start the game, in the test programs that link it.
 struct RegisterGameStart {

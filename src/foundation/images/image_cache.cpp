@@ -14,7 +14,7 @@ std::string PathOf(const std::string& fileName) { return GetFilePath("CachedImag
 }  // namespace
 
 std::string SaveTextureToFile(const Bitmap& texture, const std::string& fileName) {
-    const std::string path = PathOf(fileName);
+    std::string path = PathOf(fileName);
     platform::WriteFileAtomically(path, texture.EncodePng());
     return path;
 }

@@ -22,7 +22,8 @@ void RemoteImage::LoadImageFromURL(const std::string& url, int minSize, Callback
     m_Callback = std::move(callback);
     m_InheritBorder = inheritBorder;
     RememberOrigin();
-    if (Image* image = GetNode().Get<Image>(); image && *m_OriginSprite) image->picture = *m_OriginSprite;
+    if (Image* image = GetNode().Get<Image>(); image && m_OriginSprite && *m_OriginSprite)
+        image->picture = *m_OriginSprite;
 
     if (url.empty())
         Show(std::nullopt);

@@ -211,6 +211,7 @@ void BaseMakeIceCreamController::StartPouringToppingStep() {
 
 std::vector<int> BaseMakeIceCreamController::ChosenIngredients() const {
     std::vector<int> indexes;
+    indexes.reserve(chosenIceCreamList.size());
     for (const ICCreamSO* cream : chosenIceCreamList) indexes.push_back(cream->index);
     return indexes;
 }

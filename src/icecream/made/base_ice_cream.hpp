@@ -54,6 +54,7 @@ protected:
     std::vector<State*> Targets() const {
         if (inMakingState) return {&dynamic_cast<State&>(MakingStage())};
         std::vector<State*> targets;
+        targets.reserve(m_IceCreamStates.size());
         for (const Ref<BaseIceCreamState>& state : m_IceCreamStates) targets.push_back(&dynamic_cast<State&>(*state));
         return targets;
     }

@@ -21,13 +21,16 @@ Routine StreamerDialogue::ProcessDialogueQueue() {
 
 // A tap completes a line that is still being typed, and ends one that is whole.
 Routine StreamerDialogue::WaitForReader(float waitTime) {
-    for (float shown = Time::Delta(); shown < waitTime; shown += Time::Delta()) {
+    // The time shown is summed frame by frame, without the pauses after a tap.
+    float shown = Time::Delta();
+    while (shown < waitTime) {
         if (Input::PointerWentDown()) {
             if (!m_Typing.IsRunning()) co_return;
             CompleteCurrentDialogue();
             co_await Seconds(0.1);
         }
         co_await NextFrame();
+        shown += Time::Delta();
     }
 }
 

@@ -63,6 +63,7 @@ void PopupCollaboration::OnDisable() {
 
 void PopupCollaboration::OnFinishFindCollaborator() {
     const Action startMaking = Guard([this] { SwitchStep(CollabStep::MakeIceCream); });
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the copy inside std::function
     PopupScreenTransition::getInstance().Show(0, [startMaking] { CallFuncDelay::CallFunc(0.5f, false, startMaking); });
 }
 

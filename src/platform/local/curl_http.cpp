@@ -97,7 +97,8 @@ struct CurlHttp::Transfer {
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, silence);
 
         // To libcurl "Name:" means that the header is left out, and "Name;" that it is sent empty.
-        for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         if (request.disableCache) AddHeader("Cache-Control: no-cache");
         AddHeader("Expect:");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());

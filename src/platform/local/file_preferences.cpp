@@ -137,7 +137,8 @@ void FilePreferences::RunWriter() {
     while (true) {
         m_Signal.wait(lock, [this] { return m_Queued || m_Ending; });
         if (!m_Queued) return;
-        const Values values = *std::exchange(m_Queued, std::nullopt);
+        const Values values = std::move(*m_Queued);
+        m_Queued.reset();
         m_Writing = true;
         lock.unlock();
         const bool written = SaveJsonFile(m_File, ToJson(values));

@@ -78,7 +78,7 @@ void AdPlayer::Play(Showing showing) {
 }
 
 void AdPlayer::Click() {
-    if (IsPlaying()) m_Dispatcher.Post(m_Showing->clicked);
+    if (m_Showing) m_Dispatcher.Post(m_Showing->clicked);
 }
 
 void AdPlayer::Update(float realSeconds) {
@@ -89,15 +89,17 @@ void AdPlayer::Update(float realSeconds) {
 }
 
 void AdPlayer::ShowCountdown() {
-    if (!m_Panel || m_SecondsLeft <= 0) return;
+    if (!m_Panel || !m_Showing || m_SecondsLeft <= 0) return;
     const char* ending = m_Showing->format == AdFormat::Rewarded ? "Your reward comes" : "The game goes on";
     m_Panel->SetMessage(fmt::format("{} in {} s", ending, std::ceil(m_SecondsLeft)));
     m_Panel->SetProgress(static_cast<float>(1 - m_SecondsLeft / Settings().adSeconds));
 }
 
 void AdPlayer::End(bool watchedToEnd) {
-    if (!IsPlaying()) return;
-    m_Dispatcher.Post(std::exchange(m_Showing, std::nullopt)->ended, watchedToEnd);
+    if (!m_Showing) return;
+    auto ended = std::move(m_Showing->ended);
+    m_Showing.reset();
+    m_Dispatcher.Post(std::move(ended), watchedToEnd);
     // The panel keeps the pointer from the game until the game has heard.
     m_Dispatcher.Post([panel = m_Panel] {
         if (panel) panel->Remove();

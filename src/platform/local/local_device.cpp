@@ -58,8 +58,7 @@ std::optional<pid_t> Launch(std::string program, std::string argument) {
 fs::path FreeNameFor(const fs::path& shared) {
     const std::string stamp = DateTime::Now().ToString("yyyy-MM-dd-HHmmss");
     for (int number = 1;; ++number) {
-        const fs::path name =
-            DataFolder() / "Shared" / fmt::format("{}-{}{}", stamp, number, shared.extension().string());
+        fs::path name = DataFolder() / "Shared" / fmt::format("{}-{}{}", stamp, number, shared.extension().string());
         if (!fs::exists(name)) return name;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
 #include "platform/local/json_file.hpp"
 
 namespace scoop::platform {
@@ -33,6 +34,15 @@ NotificationStatus LocalNotifications::Status(int id) const {
     if (!m_Entries.contains(id)) return NotificationStatus::Unknown;
     const bool due = m_Entries.at(id).fireTime.ToUniversalTime() <= DateTime::UtcNow();
     return due ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+}
+
+// Writes what is still unwritten. Nothing may be thrown out of a destructor, so a failure is only logged.
+LocalNotifications::~LocalNotifications() {
+    try {
+        Update();
+    } catch (const std::exception& error) {
+        Log::Error("Cannot keep the notifications: {}", error.what());
+    }
 }
 
 void LocalNotifications::Update() {

@@ -17,7 +17,7 @@ public:
     };
 
     explicit LocalNotifications(std::filesystem::path file);
-    ~LocalNotifications() override { Update(); }
+    ~LocalNotifications() override;
 
     const std::map<int, Entry>& Entries() const { return m_Entries; }
     std::map<std::string, NotificationChannel> channels;

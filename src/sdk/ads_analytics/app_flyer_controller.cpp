@@ -69,7 +69,7 @@ void PostConversionOnce(const EventValues& fields) {
     std::vector<std::string> texts;
     for (const auto& [name, text] : fields) {
         parameters.push_back({name, text});
-        texts.push_back(name + "=" + text);
+        texts.push_back(fmt::format("{}={}", name, text));
     }
     Log::Info("pelko: {}", fmt::join(texts, ","));
     if (AppFlyerController::ConversionLogged()) return;

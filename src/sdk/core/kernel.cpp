@@ -1,6 +1,7 @@
 #include "sdk/core/kernel.hpp"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 
@@ -94,7 +95,7 @@ bool Kernel::CheckReady(bool log, bool logFirebase) {
         if (service->Initialized()) continue;
         const std::string fullName = FullName(service->GetThisType());
         const std::string name = fullName.substr(fullName.rfind(':') + 1);
-        if (log) UIDebugLog::Log(fullName + " is not ready " + name);
+        if (log) UIDebugLog::Log(fmt::format("{} is not ready {}", fullName, name));
         if (logFirebase && kernel->fireBase)
             kernel->fireBase->LogEvent("service_not_ready", LogParameter("name", name));
         return false;

@@ -41,6 +41,7 @@ void UIDebugLog::LogWarning(const std::string& log, bool force, LogType logType)
 
 std::vector<std::string> UIDebugLog::GetLogs() {
     std::vector<std::string> texts;
+    texts.reserve(Logs.size());
     for (const LogData& line : Logs) texts.push_back(line.Mess);
     return texts;
 }

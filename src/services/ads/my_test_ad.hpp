@@ -72,7 +72,8 @@ struct MyTestAd_Interstitial : MyTestAdInstance<MyTestAd_Interstitial, MyTestAd_
 struct MyTestAd_RewardedVideo : MyTestAdInstance<MyTestAd_RewardedVideo, MyTestAd_FullScreen> {
     static constexpr char kName[] = "MyTestAd_RewardedVideo";
 
-    void Hide() override { MyTestAd::Hide(); }
+    // Hides without the full screen's answer: its buttons answer for it.
+    void Hide() override { MyTestAd::Hide(); }  // NOLINT(bugprone-parent-virtual-call)
     void OnClickClaimReward();
     void OnClickSkipAd();
 };

@@ -1,5 +1,7 @@
 #include "services/analytics/event_outbox.hpp"
 
+#include <fmt/format.h>
+
 #include <deque>
 #include <mutex>
 
@@ -46,7 +48,7 @@ std::string LastEventText() {
     std::string text;
     for (auto name = lastEvents.rbegin(); name != lastEvents.rend(); ++name) {
         if (text.size() + name->size() + 1 >= TravinTracking::MAX_PROPERTY_LENGTH) break;
-        text = text.empty() ? *name : *name + "|" + text;
+        text = text.empty() ? *name : fmt::format("{}|{}", *name, text);
     }
     return text;
 }

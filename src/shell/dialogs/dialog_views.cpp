@@ -16,7 +16,7 @@ constexpr int kMessageOffset = 50;
 kit::FrameParts BuildDialog(Popup& popup, int offset, Vec2 size, const kit::Caption& title, kit::Handler onClose = {}) {
     Node& root = kit::Hidden(popup.GetNode());
     popup.popupBG = kit::PopupRoot(root, PopupOrder::Noti, offset);
-    const kit::FrameParts frame = kit::StillFrame(root, Center().Size(size), title, std::move(onClose));
+    kit::FrameParts frame = kit::StillFrame(root, Center().Size(size), title, std::move(onClose));
     popup.popup = frame.panel;
     return frame;
 }

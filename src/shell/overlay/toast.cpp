@@ -48,7 +48,7 @@ void Toast::showToast(const std::string& text, float duration) {
                          .OnComplete([this] {
                              // A message sent later in this frame must get a toast that will stay.
                              if (instance == this) instance = nullptr;
-                             GetNode().Destroy();
+                             GetNode().Destroy();  // NOLINT(clang-analyzer-core.CallAndMessage): never null
                          });
 }
 

@@ -41,7 +41,7 @@ bool PopupRate::CheckShouldShow() {
 }
 
 std::string PopupRate::GetStoreURL() {
-    const std::string remote = TravinFirebase_RemoteConfig::GetConfigString(RemoteKeys::KEY_STORE_URL(), "");
+    std::string remote = TravinFirebase_RemoteConfig::GetConfigString(RemoteKeys::KEY_STORE_URL(), "");
     if (remote.starts_with("https://") || remote.starts_with("http://")) return remote;
     return platform::StorePageUrl(platform::Settings().appId);
 }

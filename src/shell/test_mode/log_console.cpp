@@ -12,7 +12,7 @@ void LogConsole::SetVisible(bool visible) {
 
 void LogConsole::Awake() {
     if (!ClaimInstance()) return;
-    OverlayConsole::Awake();
+    OverlayConsole::Awake();  // NOLINT(bugprone-parent-virtual-call): the instance is claimed above
     m_Listener = Log::AddListener([this](LogLevel level, const std::string& line) { Keep(level, line); });
 }
 

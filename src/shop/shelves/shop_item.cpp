@@ -48,17 +48,17 @@ void ShopItem::UpdateUI() {
     const bool daily = item.category == "Daily";
     iconImg->SetActive(!daily);
     itemReward->SetActive(daily);
-    const bool notice = daily ? DrawDaily() : DrawPack();
-    DrawBackground();
+    const bool notice = daily ? DrawDaily(item) : DrawPack(item);
+    DrawBackground(item);
     if (item.data.sale_time > 0)
         txtFreeTime->SetText(StringUtils::Trim(LanguageUtils::GetLocalizeString("free_in", "Free in ")) + " " +
                              MyUtils::FormatTimeDayOrHour(saleStatus.sale_wait));
     MyUtils::ShowNoticeOnObject(&GetNode(), notice);
 }
 
-bool ShopItem::DrawDaily() {
-    txtValue->SetText(ShopText(dbShopItem->name_code));
-    const ShopDailyItem entry = ShopUtils::DailyEntryOf(*dbShopItem);
+bool ShopItem::DrawDaily(const DBShopItem& item) {
+    txtValue->SetText(ShopText(item.name_code));
+    const ShopDailyItem entry = ShopUtils::DailyEntryOf(item);
     if (const auto lines = entry.reward_data.GetListItems(); !lines.empty()) {
         itemReward->SetData(lines.front());
         itemReward->UpdateUI();
@@ -69,7 +69,7 @@ bool ShopItem::DrawDaily() {
         txtSale->SetText(StringUtils::Replace(ShopText("price_off"), "{x}", std::to_string(percent)));
     }
 
-    const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(*dbShopItem);
+    const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(item);
     price.priceHolder->SetActive(status.can_buy);
     checkHolder->SetActive(!status.can_buy);
     if (!status.can_buy) return false;
@@ -77,8 +77,7 @@ bool ShopItem::DrawDaily() {
     return UpdateAdState() || status.price_unit == "free";
 }
 
-bool ShopItem::DrawPack() {
-    const DBShopItem& item = *dbShopItem;
+bool ShopItem::DrawPack(const DBShopItem& item) {
     txtName->SetText(ShopText(item.name_code));
     const std::vector<DBGachaBox> box = DBHelper::GetListGachaBox(item.box);
     const bool halved = item.category == "Ruby";
@@ -90,21 +89,21 @@ bool ShopItem::DrawPack() {
 
     price.Show(saleStatus.price_unit, saleStatus.price);
     const bool costsNothing = UpdateAdState() || saleStatus.price_unit == "free";
-    return (item.category != "DailyItem" || DrawRemainingBuys()) && costsNothing;
+    return (item.category != "DailyItem" || DrawRemainingBuys(item)) && costsNothing;
 }
 
-bool ShopItem::DrawRemainingBuys() {
-    const ShopDailyItem entry = ShopUtils::DailyEntryOf(*dbShopItem);
-    const int remaining = std::max(0, dbShopItem->data.max_buy - entry.buy_count);
+bool ShopItem::DrawRemainingBuys(const DBShopItem& item) {
+    const ShopDailyItem entry = ShopUtils::DailyEntryOf(item);
+    const int remaining = std::max(0, item.data.max_buy - entry.buy_count);
     objTxtChance->SetActive(true);
     objTxtChance->SetText(StringUtils::Replace(ShopText("buys_left"), "{TIMES}", std::to_string(remaining)));
-    const bool canBuy = ShopUtils::GetShopDailyStatus(*dbShopItem, entry).can_buy;
+    const bool canBuy = ShopUtils::GetShopDailyStatus(item, entry).can_buy;
     shopItemCheckHolder->SetActive(!canBuy);
     return canBuy;
 }
 
-void ShopItem::DrawBackground() {
-    const std::string& colour = dbShopItem->data.bg_color;
+void ShopItem::DrawBackground(const DBShopItem& item) {
+    const std::string& colour = item.data.bg_color;
     if (colour.empty()) return;
     const std::map<std::string, Picture> pictures = {
         {"green", bg_uncommon}, {"blue", bg_rare}, {"purple", bg_epic}, {"yellow", bg_legendary}};

@@ -39,10 +39,10 @@ public:
 
 private:
     // Both tell whether the cell deserves its badge.
-    bool DrawDaily();
-    bool DrawPack();
-    bool DrawRemainingBuys();
-    void DrawBackground();
+    bool DrawDaily(const DBShopItem& item);
+    bool DrawPack(const DBShopItem& item);
+    bool DrawRemainingBuys(const DBShopItem& item);
+    void DrawBackground(const DBShopItem& item);
 };
 
 }  // namespace scoop

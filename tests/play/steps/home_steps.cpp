@@ -2,6 +2,7 @@
 
 #include "content/game_features_utils.hpp"
 #include "data/db_helper.hpp"
+#include "data/records/base_response.hpp"
 #include "data/user_data.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
@@ -77,6 +78,13 @@ std::vector<std::string> DismissPrompts(Player& player) {
         if (!prompt.empty() && (seen.empty() || seen.back() != prompt)) seen.push_back(prompt);
     }
     return seen;
+}
+
+void ComeHomeAtLevel(int level) {
+    BaseRewardData reward;
+    reward.old_level = std::exchange(DBHelper::GameData().level, level);
+    reward.is_next_level = true;
+    GameScene::instance->ResetToMain(BaseRewardResponse(reward));
 }
 
 void WatchIntro(Player& player) {

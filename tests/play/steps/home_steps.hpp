@@ -30,6 +30,9 @@ std::vector<std::string> DismissPrompts(Player& player);
 // One try at the prompt on top. Gives its name, or the empty text if there is none.
 std::string DismissTopPrompt(Player& player);
 
+// Raises the level and goes home as a play's end popup does, which announces the new level and its features.
+void ComeHomeAtLevel(int level);
+
 // Sits through a new player's intro, up to the hand that points at the first thing to play.
 void WatchIntro(Player& player);
 

@@ -168,7 +168,7 @@ void FindCollaboratorScreen::DrawLooks() {
 
 std::string FindCollaboratorScreen::DrawPets() {
     const auto* drawn = DrawDecoration<PetSO>(DecoItemType::Pet);
-    const std::string namecode = drawn ? drawn->namecode : "";
+    std::string namecode = drawn ? drawn->namecode : "";
     m_CollabPetAnimation = PlacePet(*m_CollaboratorPetHolder, namecode);
     m_PlayerPetAnimation = PlacePet(*m_PlayerPetHolder, DBHelper::Progress().current_pet);
     return namecode;

@@ -69,7 +69,7 @@ void PopupLunch::ToLivePanel() {
 void PopupLunch::AddToSummary(const BaseRewardResponse& reward) {
     if (!m_AfterPlayResponse) m_AfterPlayResponse.emplace(BaseRewardData());
     if (!reward.data) return;
-    BaseRewardData& summary = *m_AfterPlayResponse->data;
+    BaseRewardData& summary = *m_AfterPlayResponse->data;  // NOLINT(bugprone-unchecked-optional-access): made with it
     summary.follower += reward.data->follower;
     summary.is_next_achievement |= reward.data->is_next_achievement;
     summary.is_next_level |= reward.data->is_next_level;

@@ -70,6 +70,7 @@ bool MethodAnswers(const std::string& owner, const ClassMethodRequireData& metho
 
 bool ClassPasses(const ClassRequireData& required) {
     std::vector<std::string> fieldNames;
+    fieldNames.reserve(required.fields.size());
     for (const auto& field : required.fields) fieldNames.push_back(field.name);
     Note("IsClassesExistedFields: {} , {}", required.name, fmt::join(fieldNames, ","));
     return Android().HasClass(required.name) &&

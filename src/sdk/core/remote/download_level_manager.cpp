@@ -68,7 +68,7 @@ void DownloadLevelManager::GetRemoteData(int currentLevel) {
     if (outOfSegment)
         SetInitialized(true);
     else
-        StartRoutine(Download(*levelRemoteConfigData));
+        StartRoutine(Download(*levelRemoteConfigData));  // NOLINT(bugprone-unchecked-optional-access): chosen
 }
 
 bool DownloadLevelManager::ChoosePack(int currentLevel) {

@@ -29,6 +29,7 @@ void ServicesTestPanel::Start() {
     ShowCoins();
 
     std::vector<std::string> keys;
+    keys.reserve(kListedKeys);
     for (int key = 0; key < kListedKeys; ++key) keys.push_back(EnumName(static_cast<RemoteConfigKey>(key)));
     dropdownRemoteKey->SetOptions(keys);
     btnLogRemote->onClick.Add(this, &ServicesTestPanel::LogRemoteDefault);

@@ -1,0 +1,127 @@
+// The screens of a new level, of each kind's making and live, of versus and of collaboration, in Portuguese on a tall
+// phone, a common one and a tablet, for looking at side by side: build/shots/screens/<shape>/. Each must still be
+// reached by touch alone at each shape. The other screens are shot at these shapes by their own playthroughs.
+
+#include "content/game_data_manager.hpp"
+#include "foundation/text/localization.hpp"
+#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "play/steps/collaboration_steps.hpp"
+#include "play/steps/cone_steps.hpp"
+#include "play/steps/home_steps.hpp"
+#include "play/steps/live_steps.hpp"
+#include "play/steps/making_steps.hpp"
+#include "play/steps/roll_steps.hpp"
+#include "play/steps/versus_steps.hpp"
+#include "support/sdk/remote_values.hpp"
+
+namespace scoop {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+constexpr Shape kShapes[] = {{"9x20", 540, 1200}, {"9x16", 640, 1136}, {"3x4", 852, 1136}};
+
+class Screens : public testing::TestWithParam<Shape> {
+protected:
+    std::string Shots(const std::string& flow) const { return fmt::format("screens/{}/{}", GetParam().name, flow); }
+    TestOptions Options() const { return {.width = GetParam().width, .height = GetParam().height}; }
+
+    // A player with every mode, at home, in a chat without donations.
+    void PlayWithEveryMode(const std::function<void(Player&)>& session) const {
+        SaveAtLevel(7, [](DBGameData& save) {
+            Localization::SetLanguage("pt");
+            save.data.game_start_count = 20;
+        });
+        Play(
+            [&](Player& player) {
+                ReachHome(player);
+                SetRemoteValue("max_comment_donate_time", "-1");
+                session(player);
+            },
+            Options());
+    }
+};
+
+// The new level's popup, both ends of its list, and the features that it brings.
+TEST_P(Screens, ANewLevel) {
+    SaveAtLevel(3, [](DBGameData&) { Localization::SetLanguage("pt"); });
+    Play(
+        [this](Player& player) {
+            ReachHome(player);
+            ComeHomeAtLevel(7);
+            player.WaitFor("PopupPlayerLevelUp/Unlocks");
+            SettleAndShoot(player, Shots("level"), "up");
+            player.Scroll("PopupPlayerLevelUp/Unlocks/List", {-2000, 0});
+            Shoot(player, Shots("level"), "up_end");
+            player.Tap("PopupPlayerLevelUp/OkButton");
+            for (const char* feature : {"parttime", "versus", "wheel", "milktea"}) {
+                player.WaitFor("PopupUnlockNewFeature");
+                player.Wait(2.6s);
+                Shoot(player, Shots("unlock"), feature);
+                player.Tap("PopupUnlockNewFeature/HomeButton");
+            }
+            DismissPrompts(player);
+            Shoot(player, Shots("level"), "home");
+        },
+        Options());
+}
+
+// A request, its making and its live, for each kind of ice cream.
+TEST_P(Screens, EachKindOfLive) {
+    PlayWithEveryMode([this](Player& player) {
+        // Once each kind has been played, the requests take them in turn.
+        constexpr IceCreamType kKinds[] = {IceCreamType::Basic, IceCreamType::Cone, IceCreamType::Roll};
+        for (const IceCreamType kind : kKinds) DBHelper::GameData().data.play_ice_cream_mode_count[EnumName(kind)] = 1;
+        DBHelper::GameData().data.last_mode_play = "Roll";
+        for (const IceCreamType kind : kKinds) {
+            const std::string shots = Shots(std::string(EnumName(kind)));
+            TakeRequest(player, shots);
+            ASSERT_EQ(GameDataManager::getInstance().m_MakeIceCreamMode, kind);
+            if (kind == IceCreamType::Cone)
+                MakeCone(player, PlainCone(), shots);
+            else if (kind == IceCreamType::Roll)
+                MakeRoll(player, PlainRoll(), shots);
+            else
+                MakeCup(player, PlainCup(), shots);
+            WaitOutDoneScreen(player);
+            player.Find<IceCreamMukbang>();
+            player.Wait(2s);  // The clouds of the way there part.
+            SettleAndShoot(player, shots, "live");
+            EatIceCreams(player, shots);
+            ClaimLiveReward(player, shots);
+            DismissPrompts(player);
+        }
+    });
+}
+
+TEST_P(Screens, VersusAndCollaboration) {
+    PlayWithEveryMode([this](Player& player) {
+        OpenVersus(player);
+        SettleAndShoot(player, Shots("versus"), "preparation");
+        ReachMatch(player, Shots("versus"));
+        SettleAndShoot(player, Shots("versus"), "match");
+        TapThroughMatch(player);
+        player.WaitFor("PopupEndLivePK/Me/Crown");
+        ClaimLiveReward(player, Shots("versus"));
+        DismissPrompts(player);
+
+        SetRemoteValue("cf_list_play_mode", "Basic");
+        FindPartner(player, Shots("collaboration"));
+        MakeBesidePartner(player, Shots("collaboration"));
+        player.WaitFor("Collab_IceCreamDoneScreen");
+        WatchComparison(player, Shots("collaboration"));
+        FeedBothStreamers(player, Shots("collaboration"));
+        player.WaitFor("PopupEndLiveCollab");
+        ClaimLiveReward(player, Shots("collaboration"));
+        DismissPrompts(player);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(InPortuguese, Screens, testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string("Shape") + info.param.name; });
+
+}  // namespace
+}  // namespace scoop
