@@ -216,7 +216,9 @@ int DBHelper::GetUserPropertyInt(const DBGameData& gameData, const std::string& 
 
 void DBHelper::ClearUserProperty(const std::string& key) {
     const auto gameData = GetGameData();
-    if (gameData && gameData->data.user_property) gameData->data.user_property->erase(key);
+    if (!gameData) return;
+    auto& property = gameData->data.user_property;
+    if (property) property->erase(key);
 }
 
 std::optional<DBGameConfig> DBHelper::GetGameConfigByName(const std::string& name) {

@@ -60,6 +60,7 @@ std::optional<LoginFirebaseResult> FailureOf(const Reply& reply) {
 
 LoginFirebaseResult TakeServerProgress(const Reply& reply) {
     if (const auto failure = FailureOf(reply)) return *failure;
+    if (!reply || !reply->data) return {.error_code = ErrorCode::SERVER_ERROR};  // Turned away by FailureOf already.
     DBHelper::ClearAllPlayerData();
     APIHelper::SetPlayerToken(reply->data->token);
     return {.success = true, .need_reload = true};
@@ -67,6 +68,7 @@ LoginFirebaseResult TakeServerProgress(const Reply& reply) {
 
 LoginFirebaseResult KeepDeviceProgress(const Reply& reply) {
     if (const auto failure = FailureOf(reply)) return *failure;
+    if (!reply || !reply->data) return {.error_code = ErrorCode::SERVER_ERROR};  // Turned away by FailureOf already.
     APIHelper::AdoptAccount(reply->data->token, reply->data->player);
     return {.success = true};
 }
@@ -120,8 +122,9 @@ Task<LoginFirebaseResult> LoginManager::LoginToServer(LoginData loginData) {
     SaveLoginData(loginData);
     const Reply reply = co_await APIHelper::LoginWithFirebaseAsync(loginData);
     const LoginFirebaseResult result = TakeServerProgress(reply);
-    if (result.success) DBHelper::SavePlayer(reply->data->player);
-    if (result.error_code != kAccountHasProgress) co_return result;
+    if (result.success && reply && reply->data) DBHelper::SavePlayer(reply->data->player);
+    // That error code comes from the server's reply, so there is one.
+    if (result.error_code != kAccountHasProgress || !reply) co_return result;
 
     const FBLoginData account = reply->data.value_or(FBLoginData());
     const LinkFBResult choice =

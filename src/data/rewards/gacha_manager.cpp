@@ -34,8 +34,10 @@ int WithBonus(const DBGachaBox& line, int odds, float bonus) {
 
 // The line at which the weights use up the roll, if any.
 const DBGachaBox* PickByWeight(const Lines& lines, std::int64_t roll, float bonus) {
-    for (const DBGachaBox& line : lines)
-        if ((roll -= WithBonus(line, line.weight, bonus)) <= 0) return &line;
+    for (const DBGachaBox& line : lines) {
+        roll -= WithBonus(line, line.weight, bonus);
+        if (roll <= 0) return &line;
+    }
     return nullptr;
 }
 
@@ -126,7 +128,8 @@ OfferData GachaManager::GetBPOffer(const std::string& bpReward) {
     const auto fields = StringUtils::Split(bpReward, ':');
     const std::string& name = fields.front();
     if (fields.size() < 2 || (name != "Gold" && name != "Ruby" && name != "Stamina")) return {};
-    return *GetByBoxItemByName(name, StringUtils::ParseInt(fields[1]).value_or(0));
+    // Never empty for these three names.
+    return GetByBoxItemByName(name, StringUtils::ParseInt(fields[1]).value_or(0)).value_or(OfferData());
 }
 
 OfferData GachaManager::GetListBPOffer(const std::string& bpReward) {

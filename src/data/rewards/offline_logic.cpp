@@ -53,6 +53,7 @@ struct Grant {
     }
 
     void Stamina(int amount) {
+        if (!gameData.stamina) gameData.stamina.emplace();
         int& stamina = gameData.stamina->value;
         const int before = stamina;
         amounts::AddTo(stamina, amount);

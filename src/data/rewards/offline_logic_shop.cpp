@@ -116,7 +116,7 @@ struct Sale {
     }
 
     BaseRewardResponse Complete(const OfferData& offer) {
-        const BaseRewardResponse reply(Grant(offer));
+        BaseRewardResponse reply(Grant(offer));
         DBHelper::SaveGameData(gameData);
         Record();
         TaskCreator::AddTaskUpdateGameData();

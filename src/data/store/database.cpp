@@ -34,6 +34,7 @@ SqlValue ValueOf(const SQLite::Column& column) {
 // The pattern once for each column, with its name in place of {}, joined by commas.
 std::string EachColumn(const TableSchema& table, std::string_view pattern) {
     std::vector<std::string> parts;
+    parts.reserve(table.columns.size());
     for (const auto& column : table.columns) parts.push_back(fmt::format(fmt::runtime(pattern), column.name));
     return fmt::to_string(fmt::join(parts, ", "));
 }

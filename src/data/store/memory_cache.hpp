@@ -22,6 +22,7 @@ public:
     }
     std::vector<Item> GetListItems() const {
         std::vector<Item> items;
+        items.reserve(m_Order.size());
         for (const std::string& id : m_Order) items.push_back(m_ById.at(id));
         return items;
     }
