@@ -9,7 +9,7 @@ namespace {
 Routine RunBody(std::function<Routine()> body) { co_await body(); }
 
 Routine WaitThenAct(Delay delay, Action action) {
-    co_await delay;
+    co_await delay;  // NOLINT(clang-analyzer-cplusplus.Move): the routine's own copy, which nothing has moved from.
     if (action) action();
 }
 

@@ -34,7 +34,7 @@ std::vector<std::unique_ptr<Node>>& Stage::Roots() {
 void Stage::BuildTogether(const Action& build) {
     heldRoots.emplace();
     RunCallback("building a scene", build);
-    const std::vector<Ref<Node>> roots = *std::exchange(heldRoots, std::nullopt);
+    const std::vector<Ref<Node>> roots = std::exchange(heldRoots, std::nullopt).value_or(std::vector<Ref<Node>>{});
     std::vector<Component*> affected;
     for (const Ref<Node>& root : roots) {
         root->m_Held = false;

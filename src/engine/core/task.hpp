@@ -72,7 +72,10 @@ public:
     // Only once it is done.
     T Result() const {
         if (m_State->error) std::rethrow_exception(m_State->error);
-        if constexpr (!std::is_void_v<T>) return m_State->value.value();
+        if constexpr (!std::is_void_v<T>) {
+            if (!m_State->value) throw std::bad_optional_access();
+            return *m_State->value;
+        }
     }
 
     bool await_ready() const { return IsDone(); }

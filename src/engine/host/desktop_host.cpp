@@ -36,7 +36,7 @@ Window OpenWindow(const std::string& title, std::optional<Vec2> wanted) {
 }
 
 std::filesystem::path AssetFolder() {
-    const auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
+    auto folder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
     if (!std::filesystem::is_directory(folder)) throw std::runtime_error("the assets are not in " + folder.string());
     return folder;
 }

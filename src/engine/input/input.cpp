@@ -56,7 +56,11 @@ void ReadPointer() {
 
 void RunInput() {
     ReadKeyboard();
-    if (g_Input.key && !Input::KeyCapture().Empty()) Input::KeyCapture()(*std::exchange(g_Input.key, std::nullopt));
+    if (g_Input.key && !Input::KeyCapture().Empty()) {
+        const auto key = *g_Input.key;
+        g_Input.key.reset();
+        Input::KeyCapture()(key);
+    }
     ReadPointer();
     if (Input::PointerWentDown()) g_Input.router.Press(g_Input.position);
     if (g_Input.wasHeld) g_Input.router.Hold(g_Input.position);

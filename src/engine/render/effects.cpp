@@ -61,7 +61,7 @@ void Shine::Stop() { m_StartedAt.reset(); }
 bool Shine::IsPlaying() const { return m_StartedAt && (loop || Time::Unscaled() - *m_StartedAt < duration); }
 
 std::optional<float> Shine::Sweep() const {
-    if (!IsEnabled() || !IsPlaying() || duration <= 0) return std::nullopt;
+    if (!IsEnabled() || !m_StartedAt || !IsPlaying() || duration <= 0) return std::nullopt;
     const float progress = std::fmod(Time::Unscaled() - *m_StartedAt, duration + loopDelay) / duration;
     return progress < 1 ? std::optional(progress) : std::nullopt;
 }

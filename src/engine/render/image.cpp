@@ -28,7 +28,7 @@ public:
     void Draw(const Rect& part, const Rect& uv) {
         if (part.Width() <= 0 || part.Height() <= 0) return;
         Polygon polygon(part, uv);
-        if (m_Sweep) Light(polygon);
+        if (m_Sweep) Light(polygon, *m_Sweep);
         const float amount = m_Image.fillAmount;
         switch (amount >= 1 ? FillFrom::None : m_Image.fillFrom) {
             case FillFrom::None: break;
@@ -58,11 +58,11 @@ private:
         m_Context.DrawPolygon(half, m_Brush);
     }
 
-    void Light(Polygon& polygon) const {
+    void Light(Polygon& polygon, float sweep) const {
         constexpr Vec2 kAcross{0.9f, -0.44f};
         const float halfWidth = 0.35f * std::min(m_Rect.Width(), m_Rect.Height());
         const float reach = glm::dot(m_Rect.Size(), glm::abs(kAcross)) / 2 + halfWidth;
-        const float middle = Lerp(-reach, reach, *m_Sweep);
+        const float middle = Lerp(-reach, reach, sweep);
         for (Corner& corner : polygon.Corners())
             corner.effect = {(glm::dot(corner.position - m_Rect.Center(), kAcross) - middle) / halfWidth,
                              kShineStrength};

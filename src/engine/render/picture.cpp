@@ -57,6 +57,8 @@ PictureData Describe(const std::string& path, const Json& entry, std::shared_ptr
 
 // The baked pictures. It shares a picture's data only while some handle holds it, so that a texture can tell by its
 // own count whether anything still uses it.
+// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves move only standard containers and a Json, which don't
+// throw.
 class Library {
 public:
     static Library& Get() {
@@ -136,7 +138,8 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 const PictureData& DataOf(const Picture& picture) {
     static const PictureData empty;
-    return picture ? *picture.Data() : empty;
+    const PictureData* data = picture.Data();
+    return data ? *data : empty;
 }
 
 }  // namespace

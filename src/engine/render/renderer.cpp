@@ -86,8 +86,10 @@ private:
     // A scope's clip is made when the first graphic inside it is drawn.
     Frame::ClipId ClipOf(int scope) {
         if (scope < 0) return Frame::kWholeScreen;
-        if (!m_ScopeClips[scope]) m_ScopeClips[scope] = MakeClip(m_Order.scopes[scope]);
-        return *m_ScopeClips[scope];
+        if (const std::optional<Frame::ClipId>& made = m_ScopeClips[scope]) return *made;
+        const Frame::ClipId clip = MakeClip(m_Order.scopes[scope]);
+        m_ScopeClips[scope] = clip;
+        return clip;
     }
 
     Frame::ClipId MakeClip(const DrawOrder::Scope& scope) {

@@ -90,7 +90,7 @@ private:
     int Slot(std::string_view name) const { return Known(m_Model.FindSlot(name), "slot", name); }
 
     Picture LoadPicture(const std::string& name) const {
-        const Picture picture = Picture::Find(name.starts_with('/') ? name.substr(1) : m_Source.art + "/" + name);
+        Picture picture = Picture::Find(name.starts_with('/') ? name.substr(1) : m_Source.art + "/" + name);
         if (!picture) throw DataError(fmt::format("unknown picture \"{}\"", name));
         return picture;
     }

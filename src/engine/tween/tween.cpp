@@ -6,7 +6,7 @@ namespace scoop {
 
 template <class Change>
 Tween Tween::With(Change change) const {
-    const Tween self = *this;  // A callback may overwrite this handle.
+    Tween self = *this;  // A callback may overwrite this handle.
     if (const auto state = m_State.lock(); state && state->IsAlive()) change(*state);
     return self;
 }

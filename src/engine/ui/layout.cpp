@@ -11,6 +11,7 @@ int DepthOf(const Node& node) { return node.Parent() ? DepthOf(*node.Parent()) +
 
 void ApplyInnerFirst(const std::vector<Layout*>& layouts) {
     std::vector<std::pair<int, Layout*>> ordered;
+    ordered.reserve(layouts.size());
     for (Layout* layout : layouts) ordered.emplace_back(DepthOf(layout->GetNode()), layout);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& entry : ordered) {

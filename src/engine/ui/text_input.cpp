@@ -101,7 +101,10 @@ void TextInput::Show() {
 
     // Of a text that is too long for the field, the part around the caret is shown.
     while (true) {
-        label->SetText(before + (IsFocused() ? "|" : "") + after);
+        std::string text = before;
+        if (IsFocused()) text += '|';
+        text += after;
+        label->SetText(std::move(text));
         if (!IsActive() || before.size() + after.size() == 0 || !label->Overflows()) break;
         if (before.size() > after.size()) {
             before.erase(0, NextCharacter(before, 0));

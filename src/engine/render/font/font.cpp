@@ -22,10 +22,10 @@ bool IsInvisible(char32_t c) {
 
 GreyImage WithMargin(const FT_Bitmap& bitmap) {
     GreyImage image{static_cast<int>(bitmap.width) + 2 * kMargin, static_cast<int>(bitmap.rows) + 2 * kMargin};
-    image.pixels.resize(image.width * image.height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     for (int y = 0; y < static_cast<int>(bitmap.rows); ++y)
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, bitmap.width,
-                    &image.pixels[(y + kMargin) * image.width + kMargin]);
+        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, bitmap.width,
+                    &image.pixels[static_cast<std::size_t>(y + kMargin) * image.width + kMargin]);
     return image;
 }
 
@@ -131,7 +131,8 @@ Font::GlyphImage Font::Render(const Glyph& glyph) {
     const GreyImage field = MakeDistanceField(WithMargin(slot.bitmap), Tracer::Trace(slot.outline, corner), kMargin);
     Page& page = PageWithRoom(field.width, field.height);
     for (int y = 0; y < field.height; ++y)
-        std::copy_n(&field.pixels[y * field.width], field.width, &page.field.pixels[(page.y + y) * kPageSide + page.x]);
+        std::copy_n(&field.pixels[static_cast<std::size_t>(y) * field.width], field.width,
+                    &page.field.pixels[static_cast<std::size_t>(page.y + y) * kPageSide + page.x]);
     page.texture->Invalidate();
     const Rect uv{Vec2(page.x, page.y + field.height) / Vec2(kPageSide),
                   Vec2(page.x + field.width, page.y) / Vec2(kPageSide)};
@@ -153,7 +154,7 @@ Font::Page& Font::PageWithRoom(int width, int height) {
         if (page.y + height <= kPageSide) return page;
     }
     Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
-    page.field = {kPageSide, kPageSide, std::vector<std::uint8_t>(kPageSide * kPageSide)};
+    page.field = {kPageSide, kPageSide, std::vector<std::uint8_t>(std::size_t{kPageSide} * kPageSide)};
     page.texture = std::make_shared<Texture>(kPageSide, kPageSide, Texture::Format::Grey, false,
                                              [&page] { return page.field.pixels; });
     return page;
