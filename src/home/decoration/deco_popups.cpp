@@ -60,7 +60,7 @@ Task<> PopupGetRewardDeco::ShowAsync(std::vector<DecoRewardShowItem> listShow) {
     popup.m_Seen = {};
     popup.listShowItems = std::move(listShow);
     popup.currentIndex = 0;
-    const Task<> seen = popup.m_Seen.GetTask();
+    Task<> seen = popup.m_Seen.GetTask();
     popup.ShowCurrent();
     return seen;
 }

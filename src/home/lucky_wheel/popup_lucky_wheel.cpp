@@ -105,8 +105,10 @@ int PopupLuckyWheel::GetRandonRewardIndex() {
     for (const LuckyWheelData& row : rows) total += row.ratio;
     const float drawn = Random::Range(0.0f, total);
     float sum = 0;
-    for (int i = 0; i < std::ssize(rows); ++i)
-        if ((sum += rows[i].ratio) >= drawn) return i;
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        sum += rows[i].ratio;
+        if (sum >= drawn) return i;
+    }
     return static_cast<int>(rows.size()) - 1;
 }
 

@@ -31,7 +31,7 @@ void PopupTutorialMask::ShowDelay(const TutorialAction& step, bool canSkip) {
     textHolder->SetActive(false);
     ShowArrow(TutorialActionArrowPosition::None);
     AfterAMoment([this, step, canSkip] { DoShow(step, canSkip); });
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the copy inside std::function
 
 void PopupTutorialMask::DoShow(const TutorialAction& step, bool canSkip) {
     btnSkip->SetActive(canSkip);
