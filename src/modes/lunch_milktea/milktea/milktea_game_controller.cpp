@@ -103,8 +103,8 @@ void MilkteaGameController::StartOrdering() {
 }
 
 void MilkteaGameController::ShowSessionUI(float delay) {
-    if (!std::exchange(isHidingSessionUI, false)) return;
-    customerController->GetNode().Require<MilkteaCustomerController>().ShowOrder(_customerOrder.value());
+    if (!std::exchange(isHidingSessionUI, false) || !_customerOrder) return;
+    customerController->GetNode().Require<MilkteaCustomerController>().ShowOrder(*_customerOrder);
     ShowTableAfter(delay, [this] { m_MakeMilkTeaController->StartMakingMilkTea(); });
 }
 
@@ -120,9 +120,9 @@ void MilkteaGameController::MakeProduct(const MilkTeaModel& model) {
 }
 
 void MilkteaGameController::TestCorrectProduct() {
-    if (!IsOrdering()) return;
+    if (!IsOrdering() || !_customerOrder) return;
     m_MakeMilkTeaController->StopMaking();
-    MakeProduct(_customerOrder.value());
+    MakeProduct(*_customerOrder);
 }
 
 void MilkteaGameController::StartValidating() {

@@ -28,6 +28,7 @@ void Post(const char* notification, const NotificationData& payload = {}) {
 template <class List, class Describe>
 std::string Joined(const List& list, const char* separator, Describe describe) {
     std::vector<std::string> pieces;
+    pieces.reserve(std::size(list));
     for (const auto& item : list) pieces.push_back(describe(item));
     return StringUtils::Join(pieces, separator);
 }
@@ -40,6 +41,7 @@ std::string DescribeAttempt(const PJGameController::PlayerSelectionData& attempt
 
 std::vector<PJIngredient> PJGameController::TrayContents() const {
     std::vector<PJIngredient> contents;
+    contents.reserve(_currentIngredients.size());
     for (const PJIngredientSO* tray : _currentIngredients) contents.push_back(tray ? tray->type : PJIngredient::None);
     return contents;
 }
@@ -157,6 +159,7 @@ void PJGameController::PlayNotEnoughGoldAnimation() const {
 
 void PJGameController::WatchAdvertisement(const std::string& placement, Action onWatched) {
     PauseGame();
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the copy inside std::function
     const auto onEnd = Guard([this, onWatched](bool watched) {
         ResumeGame();
         if (watched) onWatched();

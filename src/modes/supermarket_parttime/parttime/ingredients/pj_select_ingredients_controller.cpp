@@ -163,12 +163,14 @@ Routine Picker::Fly(Ref<Node> copy, Ref<PJIngredientItem> slot) {
     const Vec2 start = copy->Position();
     const Vec2 target = slot->GetNode().Position();
     const Vec2 control = (start + target) / 2.0f + kFlightArc;
-    for (float elapsed = 0; elapsed < kFlightSeconds; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < kFlightSeconds) {
         const float t = elapsed / kFlightSeconds;
         const float e = t * t * (3 - 2 * t);
         copy->SetPosition(start * ((1 - e) * (1 - e)) + control * (2 * e * (1 - e)) + target * (e * e));
         copy->SetScale(e < 0.5f ? std::lerp(1.0f, 1.2f, 2 * e) : std::lerp(1.2f, 0.5f, 2 * e - 1));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     copy->SetPosition(target);
     copy->Destroy();
