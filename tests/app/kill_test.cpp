@@ -29,7 +29,7 @@ constexpr int kHeight = 480;
 std::string Launch(std::mt19937_64& random, double lifetime, const fs::path& settings) {
     std::uniform_int_distribution<int> x(5, kWidth - 5), y(5, kHeight - 5);
     std::string touches;
-    for (double at = 0; at < lifetime; at += 0.25) {
+    for (int tap = 0; tap * 0.25 < lifetime; ++tap) {
         touches +=
             fmt::format("xdotool mousemove --window $w {} {} click 1 2>/dev/null; sleep 0.25\n", x(random), y(random));
     }

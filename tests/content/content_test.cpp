@@ -51,7 +51,7 @@ struct SmallContentTest : ContentTest {
             {"index": 4, "namecode": "later", "level_unlocked": 5, "position": "Right"}])";
         for (const std::string kind : {"Basic", "Cone", "Roll"})
             for (const std::string set : {"Cup", "Cone", "Cream", "Decoration", "Topping", "Siro"})
-                Write(kind + "IceCream/" + set + "/all", materials);
+                Write(fmt::format("{}IceCream/{}/all", kind, set), materials);
         Write("Skin/all",
               R"([{"index": 1, "skinName": "Davada"}, {"index": 2, "skinName": "Gift", "is_limited": true}])");
         Write("DataConfig/IceCreamPrioritySO", R"({"ingredientPriority": 1, "cupPriority": 1})");

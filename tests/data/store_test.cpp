@@ -183,14 +183,14 @@ TEST_F(StoreTest, AKillInTheMiddleOfSavingLeavesAWholeSave) {
             StartEngine();
             for (DBGameData& save = DBHelper::GameData();; DBHelper::SaveGameData()) {
                 save.data.gold_spent = ++save.gold;
-                if (save.gold == round * 250) ualarm(round * 700, 0);
+                if (save.gold == std::int64_t{round} * 250) ualarm(round * 700, 0);
             }
         }
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_EQ(WTERMSIG(status), SIGALRM);
         StartEngine();
-        EXPECT_GE(DBHelper::GameData().gold, round * 250 - 1);
+        EXPECT_GE(DBHelper::GameData().gold, std::int64_t{round} * 250 - 1);
         EXPECT_EQ(DBHelper::GameData().gold, DBHelper::Progress().gold_spent);
         EditSave([&](DBGameData& save) { save.gold = round * 250; });
     }

@@ -222,8 +222,10 @@ const std::filesystem::path& TestFolder() { return g_TestFolder; }
 extern "C" int dlclose(void*) { return 0; }
 
 // SDL leaves a D-Bus buffer behind when it finds no session bus.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) try {

@@ -231,7 +231,8 @@ std::string Player::Read(const Target& target) {
 }
 
 Vec2 Player::PositionOf(const Target& target) {
-    return target.Point() ? *target.Point() : ScreenRectOf(WaitFor(target)).Center();
+    const std::optional<Vec2>& point = target.Point();
+    return point ? *point : ScreenRectOf(WaitFor(target)).Center();
 }
 
 void Player::Shot(const std::string& name) {
@@ -247,13 +248,13 @@ void Player::PullThePlug() {
 }
 
 Vec2 Player::WaitToTouch(const Target& target) {
-    if (target.Point()) return *target.Point();
+    if (const std::optional<Vec2>& point = target.Point()) return *point;
     Reach reach;
     const auto isSteady = [&] {
         const std::optional<Vec2> before = std::exchange(reach, ReachOf(target)).point;
         return before && reach.point && Distance(*before, *reach.point) < kCatchableSpeed;
     };
-    if (!m_Engine.StepUntil(isSteady, kPatience.count())) {
+    if (!m_Engine.StepUntil(isSteady, kPatience.count()) || !reach.point) {
         GiveUp(fmt::format("Cannot touch {}: {}", target.Describe(), reach.point ? "it keeps moving" : reach.obstacle));
     }
     return *reach.point;
