@@ -73,8 +73,9 @@ public:
     T Result() const {
         if (m_State->error) std::rethrow_exception(m_State->error);
         if constexpr (!std::is_void_v<T>) {
-            if (!m_State->value) throw std::bad_optional_access();
-            return *m_State->value;
+            auto& value = m_State->value;
+            if (!value) throw std::bad_optional_access();
+            return *value;
         }
     }
 
