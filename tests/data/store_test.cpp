@@ -156,14 +156,14 @@ TEST_F(StoreTest, DamagedProgressIsKeptAsideAndWhatIsReadableStays) {
     StartEngine();
     ExpectError("DBGameData.db_data: lunch_point");
     EXPECT_EQ(DBHelper::Progress().game_start_count, 9);
-    EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged"), HasSubstr("many"));
+    EXPECT_THAT(platform::ReadFile(TestFolder() / "game_data.json.damaged").value_or(""), HasSubstr("many"));
 
     StopEngine();
     Sql("update DBGameData set db_data = '{\"cut off'");
     StartEngine();
     ExpectError("The saved game is damaged");
     EXPECT_EQ(DBHelper::GameData().gold, 4321);
-    EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged-2"), HasSubstr("cut off"));
+    EXPECT_THAT(platform::ReadFile(TestFolder() / "game_data.json.damaged-2").value_or(""), HasSubstr("cut off"));
 }
 
 TEST_F(StoreTest, ADamagedFileIsKeptAsideAndReplacedByThePackagedOne) {
@@ -192,7 +192,7 @@ TEST_F(StoreTest, AKillInTheMiddleOfSavingLeavesAWholeSave) {
         StartEngine();
         EXPECT_GE(DBHelper::GameData().gold, std::int64_t{round} * 250 - 1);
         EXPECT_EQ(DBHelper::GameData().gold, DBHelper::Progress().gold_spent);
-        EditSave([&](DBGameData& save) { save.gold = round * 250; });
+        EditSave([&](DBGameData& save) { save.gold = std::int64_t{round} * 250; });
     }
 }
 
