@@ -57,9 +57,8 @@ PictureData Describe(const std::string& path, const Json& entry, std::shared_ptr
 
 // The baked pictures. It shares a picture's data only while some handle holds it, so that a texture can tell by its
 // own count whether anything still uses it.
-// NOLINTNEXTLINE(bugprone-exception-escape): its implicit moves move only standard containers and a Json, which don't
-// throw.
-class Library {
+// Its implicit moves move only standard containers and a Json, none of which throws.
+class Library {  // NOLINT(bugprone-exception-escape)
 public:
     static Library& Get() {
         static Library library;

@@ -81,8 +81,8 @@ Vec2 RecyclingView::CellCenter(int index) const {
     const Vec2 pitch = cellSize + spacing;
     const Vec2 middle = (Leading(padding) + GetNode().Size() - Trailing(padding)) / 2.0f;
     Vec2 center;
-    center[along] =
-        Leading(padding)[along] + cellSize[along] / 2 + static_cast<float>(index / laneCount) * pitch[along];
+    const int line = index / laneCount;  // Whole lines.
+    center[along] = Leading(padding)[along] + cellSize[along] / 2 + static_cast<float>(line) * pitch[along];
     center[across] = middle[across] + (index % laneCount - (laneCount - 1) / 2.0f) * pitch[across];
     return center;
 }

@@ -40,8 +40,9 @@ DailyLoginItem& BuildDay(Node& holder, int day, const Placement& placement, Tone
 void BuildWeek(Node& holder, const DailyLoginConfigSO& config) {
     constexpr int kLast = DailyLoginManager::kDays - 1;
     for (int day = 0; day < kLast; ++day) {
-        const Placement place = Top(kDaySize.y / 2 + static_cast<float>(day / kDaysInRow) * kDayStep.y,
-                                    (day % kDaysInRow - 1) * kDayStep.x);
+        const int row = day / kDaysInRow;  // Whole rows.
+        const Placement place =
+            Top(kDaySize.y / 2 + static_cast<float>(row) * kDayStep.y, (day % kDaysInRow - 1) * kDayStep.x);
         DailyLoginItem& cell = BuildDay(holder, day, place.Size(kDaySize), Tone::Sky);
         cell.goldPackGroup = kit::Icon(cell.background, "Gold", Center(0, 2).Size(108), "gold_pile").GetNode();
         cell.txtDesc = kit::Label(cell.background, "Gift", Bottom(32).Size(148, 46), {}, kit::kBody.Size(24));
