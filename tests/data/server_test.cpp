@@ -100,7 +100,10 @@ TEST_F(ServerTest, AConfigurationUpdateReplacesTheTablesThatItBrings) {
     EXPECT_EQ(std::ranges::count(query, '&'), 68);
     EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 1);
     EXPECT_EQ(DBHelper::GetList<DBGachaBox>().size(), boxes);
-    EXPECT_EQ(DBHelper::GetShopByNameCode("a")->data.price + DBHelper::GetShopByNameCode("b")->data.price, 11);
+    const auto a = DBHelper::GetShopByNameCode("a");
+    const auto b = DBHelper::GetShopByNameCode("b");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->data.price + b->data.price, 11);
 
     EXPECT_TRUE(UpdateConfig(
         R"({"success": 1, "data": {"versions": [{"name": "shop_item", "version": 9, "config_set_name": "b"}]}})"));
