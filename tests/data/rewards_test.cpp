@@ -19,6 +19,13 @@
 namespace scoop {
 namespace {
 
+// What an optional holds; an empty one fails the test and reads as a default value.
+template <class T>
+T Got(const std::optional<T>& value) {
+    EXPECT_TRUE(value.has_value());
+    return value.value_or(T{});
+}
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -44,7 +51,7 @@ protected:
         Write(
             "Skin/skins",
             R"([{"index": 4, "skinName": "Owned", "buy_price": 1}, {"index": 5, "skinName": "New", "is_limited": true}])");
-        std::filesystem::copy(*Resources::FindFile("pictures.json"), TestFolder() / "resources");
+        std::filesystem::copy(Got(Resources::FindFile("pictures.json")), TestFolder() / "resources");
         Resources::SetFolder(TestFolder() / "resources");
         GameResourceManager::getInstance().LoadSets();
         DBHelper::SaveConfigs<DBGachaBox>({Line("usual", "Gold", 1), Line("first", "Gold", 10),
@@ -95,7 +102,7 @@ TEST_F(RewardsTest, ABundleIsCreditedButNeitherSavedNorSent) {
         Give({.gold = 5, .ruby = 6, .follower = 95, .stamina = 2, .remove_ads = 1, .skip_ads_token = 3});
     EXPECT_EQ(Save().gold, 10005);
     EXPECT_EQ(Save().ruby, 6);
-    EXPECT_EQ(Save().stamina->value, 2);
+    EXPECT_EQ(Got(Save().stamina).value, 2);
     EXPECT_EQ(Save().data.achievement_level, 3);
     EXPECT_EQ(Save().data.skip_ads_token, 0);
     EXPECT_EQ(DBHelper::GetUserProperty("remove_ads"), "1");
@@ -170,7 +177,7 @@ TEST_F(RewardsTest, ARefusedPurchaseChangesNothing) {
 
 TEST_F(RewardsTest, APurchaseIsPaidCountedSavedAndQueued) {
     Save().ruby = 31;
-    EXPECT_EQ(OfflineLogic::BuyShopItem(item, {.price = 30.5f, .price_unit = "ruby"}, false).data->gold, 1);
+    EXPECT_EQ(Got(OfflineLogic::BuyShopItem(item, {.price = 30.5f, .price_unit = "ruby"}, false).data).gold, 1);
     EXPECT_EQ(Saved().ruby, 1);
     EXPECT_EQ(SavedRecords<DBPlayerShopItem>().at(0).item_code, "pack");
     EXPECT_THAT(QueuedTasks(), ElementsAre("task_add_shop_item", "task_update_game_data"));
@@ -185,7 +192,7 @@ TEST_F(RewardsTest, APurchaseIsPaidCountedSavedAndQueued) {
     item.box = "unlucky";
     const auto nothing = OfflineLogic::BuyShopItem(item, {.price = 4, .price_unit = "gold"}, false);
     EXPECT_EQ(nothing.success, 1);
-    EXPECT_THAT(BaseRewardData::GetListItemRewardData(*nothing.data), IsEmpty());
+    EXPECT_THAT(BaseRewardData::GetListItemRewardData(Got(nothing.data)), IsEmpty());
 }
 
 TEST_F(RewardsTest, PityRulesChooseTheBox) {
@@ -201,7 +208,7 @@ TEST_F(RewardsTest, PityRulesChooseTheBox) {
     EXPECT_THAT(buy(4, 0), ElementsAre(10, 1, 1, 1));
 
     Save().data.shop_buy.clear();
-    EXPECT_EQ(OfflineLogic::Buy10ShopItem(item, {}, false).data->gold, 3 * 111 + 10) << "here the pity box wins";
+    EXPECT_EQ(Got(OfflineLogic::Buy10ShopItem(item, {}, false).data).gold, 3 * 111 + 10) << "here the pity box wins";
     EXPECT_EQ(Saved().data.shop_buy.Get("alt_pack"), 4);
 }
 
@@ -209,7 +216,7 @@ TEST_F(RewardsTest, ADailyItemGivesWhatWasDrawnForToday) {
     item.category = "DailyItem";
     DBHelper::SaveConfigs<DBShopItem>({item});
     Save().data.GetShopDailyItem("pack")->reward_data = {.ruby = 9};
-    EXPECT_EQ(OfflineLogic::BuyShopDailyItem(item, {.price = 100, .price_unit = "gold"}).data->ruby, 9);
+    EXPECT_EQ(Got(OfflineLogic::BuyShopDailyItem(item, {.price = 100, .price_unit = "gold"}).data).ruby, 9);
     EXPECT_EQ(Saved().gold, 9900);
     EXPECT_EQ(Saved().data.shop_daily_item["pack"].buy_count, 1);
     EXPECT_FALSE(Save().data.GetShopDailyItem("absent"));
@@ -232,17 +239,17 @@ TEST_F(RewardsTest, BoxesDrawByWeightByChanceOrWhole) {
     OfferData weights, chances;
     std::set<int> amounts;
     for (int i = 0; i < 1000; ++i) {
-        weights.AddOffer(*GachaManager::OpenGachaBox("weights"));
-        chances.AddOffer(*GachaManager::OpenGachaBox("chances"));
-        amounts.insert(GachaManager::OpenGachaBox("range")->gold);
+        weights.AddOffer(Got(GachaManager::OpenGachaBox("weights")));
+        chances.AddOffer(Got(GachaManager::OpenGachaBox("chances")));
+        amounts.insert(Got(GachaManager::OpenGachaBox("range")).gold);
     }
     EXPECT_EQ(weights.gold + weights.ruby, 1000);
     EXPECT_NEAR(weights.gold, 250, 50);
     EXPECT_EQ(chances.gold, 1000);
     EXPECT_NEAR(chances.ruby, 250, 50);
     EXPECT_THAT(amounts, ElementsAre(100, 101, 102));
-    EXPECT_EQ(GachaManager::OpenGachaBox("outer", 2)->gold, 12000);
-    EXPECT_EQ(GachaManager::OpenGachaBox("loop")->ruby, 7);
+    EXPECT_EQ(Got(GachaManager::OpenGachaBox("outer", 2)).gold, 12000);
+    EXPECT_EQ(Got(GachaManager::OpenGachaBox("loop")).ruby, 7);
     EXPECT_FALSE(GachaManager::OpenGachaBox("nowhere"));
     EXPECT_EQ(GachaManager::GetListBPOffer("Gold:5;Skin:a:3;Ruby:2;Gold:1"), (OfferData{.gold = 6, .ruby = 2}));
 }
