@@ -103,7 +103,7 @@ TEST_F(ServerTest, AConfigurationUpdateReplacesTheTablesThatItBrings) {
     const auto a = DBHelper::GetShopByNameCode("a");
     const auto b = DBHelper::GetShopByNameCode("b");
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->data.price + b->data.price, 11);
+    EXPECT_EQ(a.value_or(DBShopItem()).data.price + b.value_or(DBShopItem()).data.price, 11);
 
     EXPECT_TRUE(UpdateConfig(
         R"({"success": 1, "data": {"versions": [{"name": "shop_item", "version": 9, "config_set_name": "b"}]}})"));
