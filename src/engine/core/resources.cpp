@@ -32,8 +32,11 @@ std::optional<fs::path> Resources::FindFile(std::string_view path) {
 
 std::optional<std::string> Resources::ReadText(std::string_view path) {
     const std::optional<fs::path> file = FindFile(path);
-    if (!file) return std::nullopt;
-    const std::ifstream stream(*file, std::ios::binary);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const fs::path& file) {
+    const std::ifstream stream(file, std::ios::binary);
     if (!stream) return std::nullopt;
     std::ostringstream text;
     text << stream.rdbuf();

@@ -24,6 +24,8 @@ public:
     static void SetFolder(std::filesystem::path folder);
     static std::optional<std::filesystem::path> FindFile(std::string_view path);
     static std::optional<std::string> ReadText(std::string_view path);
+    // The whole of a file already found, which may be read from any thread.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
     // Throws DataError, naming the file and the place, if it is missing or malformed.
     static Json ReadJson(std::string_view path);
     // The paths of the files in and below a folder, sorted.

@@ -29,8 +29,10 @@ std::shared_ptr<Texture> MakeTexture(const std::string& file, const Json& entry)
     const auto [width, height] = entry.at("size").get<std::array<int, 2>>();
     if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kLongestSide)
         throw DataError("impossible size");
-    auto read = [file, width = width, height = height] {
-        std::optional<Bitmap> bitmap = Bitmap::Decode(Resources::ReadText(file).value_or(""));
+    // Found now, on the main thread, since the resource folder may change while a worker reads the file.
+    auto read = [file, found = Resources::FindFile(file), width = width, height = height] {
+        const std::optional<std::string> bytes = found ? Resources::ReadFile(*found) : std::nullopt;
+        std::optional<Bitmap> bitmap = Bitmap::Decode(bytes.value_or(""));
         if (!bitmap) throw DataError(file + ": missing or not a picture");
         if (bitmap->width != width || bitmap->height != height)
             throw DataError(fmt::format("{}: is not {} x {} pixels, as {} says", file, width, height, kIndexFile));
