@@ -71,9 +71,12 @@ bool IsHome() {
 
 class Monkey {
 public:
-    Monkey(Player& player, std::uint64_t seed, int done) : m_Player(player), m_Random(seed) {
+    Monkey(Player& player, std::uint64_t seed, int done) : m_Player(player), m_Random(seed), m_Done(done) {
         m_Random.discard(static_cast<unsigned long long>(done) * 8);  // A later launch goes on with other choices.
     }
+
+    // The events of the run so far, over every launch: each act, and each tap and back key on the way home.
+    int Done() const { return m_Done; }
 
     // One thing a player might do, and how long they then look at the screen.
     void Act() {
@@ -120,6 +123,7 @@ public:
             Tap(Vec2(static_cast<float>(Roll(640)), static_cast<float>(Roll(1136))));
         }
         m_Player.Step(1 + Roll(40));
+        Counted();
     }
 
     // The ways out of popups and modes, the back key and, in a flow that has neither, playing on lead home within a
@@ -132,19 +136,22 @@ public:
         constexpr int kWays = std::size(kWaysOut);
         constexpr int kTries = 600;
         for (int tryNumber = 0; tryNumber < kTries; ++tryNumber) {
-            if (IsHome() || Engine::IsQuitRequested()) return true;
+            if (IsHome() || Engine::IsQuitRequested() || testing::Test::HasFailure()) return true;
             const auto popup = PopupManager::Instance().GetTopVisiblePopup();
             const std::string within = popup ? popup->PopupId + "/" : "";
             bool tapped = false;
             for (int way = 0; way < kWays && !tapped; ++way) {
                 const std::string name = kWaysOut[(way + tryNumber) % kWays];
-                tapped = TapAny(within + name, false) || (!within.empty() && TapAny(name, false));
+                tapped = TapAny(within + name) || (!within.empty() && TapAny(name));
             }
             if (tapped) {
                 m_Player.Wait(0.5s);
+                Counted();
             } else if (tryNumber % 4 == 0) {
+                Note("presses back on the way home");
                 m_Player.Back();
                 m_Player.Wait(0.5s);
+                Counted();
             } else {
                 Act();
             }
@@ -169,6 +176,15 @@ public:
     }
 
 private:
+    // After every event the save must hold no negative balance; the count is kept for the next launch.
+    void Counted() {
+        if (const DBGameData* save = DBHelper::GetGameData().get()) {
+            for (const std::string& fault : Overdrawn(*save)) ADD_FAILURE() << fault;
+        }
+        if (++m_Done % 1000 == 0) fmt::print("{} events\n", m_Done);
+        std::ofstream(ProgressFile()) << m_Done;
+    }
+
     int Roll(int below) { return static_cast<int>(m_Random() % static_cast<std::uint64_t>(below)); }
 
     static bool Sees(const std::string& path) { return !Target(path).Matches().empty(); }
@@ -194,11 +210,11 @@ private:
 
     static Vec2 CentreOf(const Node& node) { return ScreenRectOf(node).Center(); }
 
-    bool TapAny(const std::string& path, bool noted = true) {
+    bool TapAny(const std::string& path) {
         for (Node* node : Target(path).Matches()) {
             const Node* hit = Input::HitTest(CentreOf(*node));
             if (!hit || !hit->IsWithin(*node)) continue;
-            if (noted) Note("taps " + node->Path());
+            Note("taps " + node->Path());
             Tap(CentreOf(*node));
             return true;
         }
@@ -230,6 +246,7 @@ private:
     std::mt19937_64 m_Random;
     std::deque<std::string> m_Trail;
     int m_Events = 0;
+    int m_Done;
 };
 
 class RandomPlayer : public testing::TestWithParam<SoakRun> {};
@@ -253,15 +270,12 @@ TEST_P(RandomPlayer, KeepsEveryBalanceAndCanAlwaysGetHome) {
                 std::mt19937 homeward(static_cast<unsigned>(run.seed + done));
                 int nextHome = done + stretch(homeward);
                 bool reachedHome = run.level > 0;
-                for (int event = done; event < run.events; ++event) {
+                while (monkey.Done() < run.events) {
                     monkey.Act();
-                    if (const DBGameData* save = DBHelper::GetGameData().get()) {
-                        for (const std::string& fault : Overdrawn(*save)) ADD_FAILURE() << fault;
-                    }
                     // A new player's first journey leads them by the hand until it reaches home.
                     if (!reachedHome && IsHome()) reachedHome = true;
-                    if (event + 1 >= nextHome && reachedHome) {
-                        nextHome += stretch(homeward);
+                    if (monkey.Done() >= nextHome && reachedHome && !testing::Test::HasFailure()) {
+                        nextHome = monkey.Done() + stretch(homeward);
                         monkey.Note("heads home");
                         if (!monkey.GoHome()) ADD_FAILURE() << "No way home from here.\n" << DescribeScreen();
                         if (!testing::Test::HasFailure() && DBHelper::GetGameData()) {
@@ -270,11 +284,9 @@ TEST_P(RandomPlayer, KeepsEveryBalanceAndCanAlwaysGetHome) {
                     }
                     if (testing::Test::HasFailure()) {
                         ADD_FAILURE() << fmt::format("Seed {}, level {}, event {}; the last events:\n{}", run.seed,
-                                                     run.level, event + 1, monkey.Trail());
+                                                     run.level, monkey.Done(), monkey.Trail());
                         return;
                     }
-                    if (event % 1000 == 999) fmt::print("{} events\n", event + 1);
-                    std::ofstream(ProgressFile()) << event + 1;
                     if (Engine::IsQuitRequested()) return;
                 }
             },
