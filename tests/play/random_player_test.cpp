@@ -103,6 +103,14 @@ public:
             Node& to = *touchable[Roll(static_cast<int>(touchable.size()))];
             Note(fmt::format("drags {} to {}", from.Path(), to.Path()));
             Drag(CentreOf(from), CentreOf(to));
+        } else if (roll < 86 && !touchable.empty() && Mouth()) {
+            // In a live the food goes to her mouth, roughly, and stays there a moment, as a player feeds her.
+            Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
+            const Vec2 to =
+                CentreOf(*Mouth()) + Vec2(static_cast<float>(Roll(161) - 80), static_cast<float>(Roll(241) - 80));
+            const int frames = 10 + Roll(140);
+            Note(fmt::format("feeds {} to ({}, {}) for {} frames", from.Path(), to.x, to.y, frames));
+            Drag(CentreOf(from), to, frames);
         } else if (roll < 82 && !touchable.empty()) {
             Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
             const Vec2 to(static_cast<float>(Roll(640)), static_cast<float>(Roll(1136)));
@@ -189,6 +197,13 @@ private:
 
     static bool Sees(const std::string& path) { return !Target(path).Matches().empty(); }
 
+    // Where the streamer, or her partner, of a live takes her bites.
+    Node* Mouth() {
+        std::vector<Node*> mouths = Target("Mouth").Matches();
+        for (Node* partner : Target("PartnerMouth").Matches()) mouths.push_back(partner);
+        return mouths.empty() ? nullptr : mouths[Roll(static_cast<int>(mouths.size()))];
+    }
+
     // The shown controls that a touch at their centre would reach, in hierarchy order.
     static std::vector<Node*> Touchable() {
         std::vector<Node*> found;
@@ -229,7 +244,8 @@ private:
         m_Player.Step();
     }
 
-    void Drag(Vec2 from, Vec2 to) {
+    // Drags, and holds the finger still at the end for that many frames.
+    void Drag(Vec2 from, Vec2 to, int held = 0) {
         Input::FeedPointerMove(from);
         Input::FeedPointerButton(true);
         m_Player.Step();
@@ -238,6 +254,7 @@ private:
             Input::FeedPointerMove(from + (to - from) * (static_cast<float>(frame) / kFrames));
             m_Player.Step();
         }
+        m_Player.Step(held);
         Input::FeedPointerButton(false);
         m_Player.Step();
     }
