@@ -169,7 +169,15 @@ TEST_F(ServicesTest, AnAddressReachesTheOpenerAsOneArgument) {
         siginfo_t ended{};
         return waitid(P_ALL, 0, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD;
     };
-    EXPECT_TRUE(StepUntil(noChildLeft, 5)) << "The ended opener is left a zombie";
+    // The shell may still be on its way out after writing, and a loaded machine lets it take a while: steps alone
+    // would pass too little real time for it.
+    bool reaped = noChildLeft();
+    for (int tries = 0; tries < 2000 && !reaped; ++tries) {
+        Step();
+        std::this_thread::sleep_for(5ms);
+        reaped = noChildLeft();
+    }
+    EXPECT_TRUE(reaped) << "The ended opener is left a zombie";
 }
 
 TEST_F(ServicesTest, SharingKeepsEveryPictureAndSaysWhere) {
