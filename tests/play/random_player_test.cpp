@@ -104,10 +104,11 @@ public:
             Note(fmt::format("drags {} to {}", from.Path(), to.Path()));
             Drag(CentreOf(from), CentreOf(to));
         } else if (roll < 86 && !touchable.empty() && Mouth()) {
-            // In a live the food goes to her mouth, roughly, and stays there a moment, as a player feeds her.
+            // In a live the food goes to her mouth, roughly, and stays there a moment, as a player feeds her. The
+            // finger may be well below the part that is bitten: a cone is held some 260 units under its top.
             Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
             const Vec2 to =
-                CentreOf(*Mouth()) + Vec2(static_cast<float>(Roll(161) - 80), static_cast<float>(Roll(241) - 80));
+                CentreOf(*Mouth()) + Vec2(static_cast<float>(Roll(161) - 80), static_cast<float>(Roll(481) - 340));
             const int frames = 10 + Roll(140);
             Note(fmt::format("feeds {} to ({}, {}) for {} frames", from.Path(), to.x, to.y, frames));
             Drag(CentreOf(from), to, frames);
