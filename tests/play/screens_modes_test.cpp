@@ -2,6 +2,7 @@
 // panel, in Portuguese on a tall phone, a common one and a tablet, and once in English, for looking at side by side:
 // build/shots/screens/<shape>/. Each must still be reached by touch alone at each shape.
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/user_data.hpp"
@@ -154,15 +155,31 @@ TEST_P(ModeScreens, TheSupermarket) {
     const std::string shots = Shots("supermarket");
     PlayAtLevel7([&](Player& player) {
         EnterSupermarket(player, shots);
-        for (const char* section : {"Offers", "FastFood", "Crane", "CakeFridge"}) {
+        WalkTo(player, "Offers");
+        SettleAndShoot(player, shots, "Offers");
+        player.Tap("Offers/Combo[0]");
+        SettleAndShoot(player, shots, "combo");
+        DismissTopPrompt(player);
+        for (const char* section : {"FastFood", "CakeFridge", "Crane"}) {
             WalkTo(player, section);
             SettleAndShoot(player, shots, section);
         }
+        // The machines are free once a day, and their prizes come as gifts to open in the live.
+        player.Tap("Crane/PlayButton");
+        player.Wait(2s);
+        Shoot(player, shots, "crane_play");
+        player.Tap("Crane/PlayButton");
+        player.Wait(2s);
+        Shoot(player, shots, "crane_prize");
+        WalkTo(player, "GiftMachine");
+        player.Tap("GiftMachine/PlayButton");
+        player.Wait(2.4s);
+        Shoot(player, shots, "gift_machine");
+        player.Wait(2s);
         WalkTo(player, "FastFood");
         TakeProduct(player, "cheeseburger");
-        TakeProduct(player, "fried_chicken");
         WalkTo(player, "Bakery");
-        for (const char* pastry : {"croissant", "pancakes", "choco_cookie"}) TakeProduct(player, pastry);
+        for (const char* pastry : {"croissant", "pancakes"}) TakeProduct(player, pastry);
         SettleAndShoot(player, shots, "basket");
         ScanCart(player, shots);
         PayByCard(player, shots);
@@ -177,6 +194,11 @@ TEST_P(ModeScreens, Lunch) {
     const std::string shots = Shots("lunch");
     PlayAtLevel7([&](Player& player) {
         EnterLunch(player, shots);
+        player.ScrollTo("Shelf/Dumplings");
+        player.Tap("Shelf/Dumplings");
+        SettleAndShoot(player, shots, "offer");
+        DismissTopPrompt(player);
+        player.WaitGone("PopupUnlockLunchFoodAds");
         ServeFood(player, "CornSalad", 1, shots);
         for (int slot = 1; const char* food : {"FriedSausage", "Watermelon", "WhiteRice", "FriedChicken"})
             ServeFood(player, food, ++slot);
@@ -200,7 +222,7 @@ TEST_P(ModeScreens, Lunch) {
 TEST_P(ModeScreens, MilkTea) {
     const std::string shots = Shots("milktea");
     PlayAtLevel7([&](Player& player) {
-        SetRemoteValue("mt_total_customer_serve_require", "1");
+        SetRemoteValue("mt_total_customer_serve_require", "3");
         StartMilktea(player, shots);
         player.Wait(1.1s);
         Shoot(player, shots, "count_in");
@@ -208,6 +230,20 @@ TEST_P(ModeScreens, MilkTea) {
         player.Wait(1.2s);
         Shoot(player, shots, "order");
         MakeMilktea(player, order, shots);
+        ServeMilktea(player, 1);
+
+        // Past the two drinks that teach, one made upside down, and a look at leaving.
+        const MilkTeaModel third = TakeMilkteaOrder(player);
+        MilkTeaModel upsideDown = third;
+        std::ranges::reverse(upsideDown.toppingIndexes);
+        MakeMilktea(player, upsideDown);
+        player.Wait(0.8s);
+        Shoot(player, shots, "wrong");
+        TakeMilkteaOrder(player);
+        player.Tap("QuitButton");
+        SettleAndShoot(player, shots, "quit");
+        player.Tap("StayButton");
+        MakeMilktea(player, third);
         player.WaitFor("DoubleButton");
         SettleAndShoot(player, shots, "result");
         player.Tap("DoubleButton");
