@@ -101,6 +101,23 @@ TEST_F(AdsTest, ClosingEarlyGivesNoReward) {
     EXPECT_FALSE(player.Sees("AdPanel"));
 }
 
+TEST_F(AdsTest, ThePanelsSpeakTheDevicesLanguage) {
+    Local().device.language = SystemLanguage::Portuguese;
+    LoadAndShow(AdFormat::Rewarded);
+    EXPECT_EQ(Hear(1), "displayed paid");
+    EXPECT_EQ(player.Read("AdContent"), "PUBLICIDADE Vídeo premiado Sua recompensa chega em 2 s");
+    EXPECT_EQ(player.Read("AdClose"), "Fechar");
+    player.Tap("AdClose");
+    HearAfterInput();
+
+    // A language without a translation reads English.
+    Local().device.language = SystemLanguage::German;
+    Settings().adConsentRequired = true;
+    Consent().ShowPrivacyOptionsForm([](const std::string&) {});
+    EXPECT_EQ(player.Read("PrivacyForm/Card/Label"), "Privacy options");
+    EXPECT_EQ(player.Read("PanelClose"), "Close");
+}
+
 TEST_F(AdsTest, AShowThatCannotPlayEndsInAFailure) {
     FillAll();
     Ads().Show(AdFormat::Rewarded, "unit");

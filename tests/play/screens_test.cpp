@@ -5,6 +5,7 @@
 #include "content/game_data_manager.hpp"
 #include "foundation/text/localization.hpp"
 #include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "play/screen_shapes.hpp"
 #include "play/steps/collaboration_steps.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/home_steps.hpp"
@@ -17,18 +18,8 @@
 namespace scoop {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-};
-
-constexpr Shape kShapes[] = {{"9x20", 540, 1200}, {"9x16", 640, 1136}, {"3x4", 852, 1136}};
-
-class Screens : public testing::TestWithParam<Shape> {
+class Screens : public ShapeTest {
 protected:
-    std::string Shots(const std::string& flow) const { return fmt::format("screens/{}/{}", GetParam().name, flow); }
-    TestOptions Options() const { return {.width = GetParam().width, .height = GetParam().height}; }
-
     // A player with every mode, at home, in a chat without donations.
     void PlayWithEveryMode(const std::function<void(Player&)>& session) const {
         SaveAtLevel(7, [](DBGameData& save) {
@@ -120,8 +111,7 @@ TEST_P(Screens, VersusAndCollaboration) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(InPortuguese, Screens, testing::ValuesIn(kShapes),
-                         [](const auto& info) { return std::string("Shape") + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(InPortuguese, Screens, testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
 }  // namespace scoop

@@ -1,5 +1,6 @@
 #include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
+#include "foundation/text/localization.hpp"
 #include "shell/kit/kit.hpp"
 #include "shell/overlay/popup_loading.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
@@ -57,6 +58,14 @@ TEST_F(OverlayTest, LoadingBlocksAtOnceButShowsOnlyAfterHalfASecond) {
     Wait(0.7);
     EXPECT_TRUE(player.CanTap("Play"));
     EXPECT_EQ(OpenPopups(), 0);
+
+    // The English word that callers pass reads in the player's language; any other message as it stands.
+    Localization::SetLanguage("pt");
+    PopupLoading::Show("Loading");
+    EXPECT_EQ(player.Read("PopupLoading/Message"), "Carregando...");
+    PopupLoading::Show("Conectando");
+    EXPECT_EQ(player.Read("PopupLoading/Message"), "Conectando");
+    PopupLoading::Hide();
 }
 
 TEST_F(OverlayTest, ASecondTransitionReplacesTheFirst) {

@@ -15,10 +15,9 @@ namespace {
 constexpr const char* kNetworkName = "Local";
 constexpr const char* kNoFill = "No fill";
 constexpr const char* kNotLoaded = "The ad is not loaded";
-constexpr std::array<const char*, 5> kTitles = {"Rewarded video", "Interstitial", "App-open ad", "Banner", "Rectangle"};
 
 std::string NameOf(AdFormat format) { return std::string(kAdFormatNames.at(static_cast<size_t>(format))); }
-std::string TitleOf(AdFormat format) { return kTitles.at(static_cast<size_t>(format)); }
+std::string TitleOf(AdFormat format) { return Words().titles.at(static_cast<size_t>(format)); }
 bool Fills(AdFormat format) { return std::ranges::count(Settings().adFormats, NameOf(format)) > 0; }
 Vec2 ViewSize(AdFormat format) { return format == AdFormat::Banner ? Vec2(320, 50) : Vec2(300, 250); }
 
@@ -90,8 +89,8 @@ void AdPlayer::Update(float realSeconds) {
 
 void AdPlayer::ShowCountdown() {
     if (!m_Panel || !m_Showing || m_SecondsLeft <= 0) return;
-    const char* ending = m_Showing->format == AdFormat::Rewarded ? "Your reward comes" : "The game goes on";
-    m_Panel->SetMessage(fmt::format("{} in {} s", ending, std::ceil(m_SecondsLeft)));
+    const char* countdown = m_Showing->format == AdFormat::Rewarded ? Words().rewardCountdown : Words().gameCountdown;
+    m_Panel->SetMessage(fmt::format(fmt::runtime(countdown), std::ceil(m_SecondsLeft)));
     m_Panel->SetProgress(static_cast<float>(1 - m_SecondsLeft / Settings().adSeconds));
 }
 
@@ -263,9 +262,7 @@ bool LocalConsent::PrivacyOptionsRequired() const { return Settings().adConsentR
 
 void LocalConsent::ShowPrivacyOptionsForm(std::function<void(const std::string&)> dismissed) {
     if (!PrivacyOptionsRequired()) return m_Dispatcher.Post(dismissed, std::string("No privacy options are required"));
-    Panel& form = Panel::ShowDialog("PrivacyForm", "Privacy options",
-                                    "The advertisements here are made on this computer. They collect nothing about "
-                                    "you, so there is nothing to choose.");
+    Panel& form = Panel::ShowDialog("PrivacyForm", Words().privacyTitle, Words().privacyMessage);
     form.onClose.Add(nullptr, [this, dismissed] { m_Dispatcher.Post(dismissed, std::string()); });
 }
 

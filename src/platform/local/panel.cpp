@@ -1,11 +1,14 @@
 #include "platform/local/panel.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/core/node.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/text.hpp"
 #include "engine/ui/button.hpp"
+#include "platform/device.hpp"
 
 namespace scoop::platform {
 namespace {
@@ -37,7 +40,35 @@ Text& AddLabel(Node& parent, const Placement& placement, const std::string& text
         .Add<Text>(text, TextStyle{.size = size, .color = colour, .markup = false});
 }
 
+constexpr PanelWords kEnglish{
+    .advertisement = "ADVERTISEMENT",
+    .close = "Close",
+    .titles = {"Rewarded video", "Interstitial", "App-open ad", "Banner", "Rectangle"},
+    .rewardCountdown = "Your reward comes in {} s",
+    .gameCountdown = "The game goes on in {} s",
+    .strip = "Advertisement: {}",
+    .privacyTitle = "Privacy options",
+    .privacyMessage =
+        "The advertisements here are made on this computer. They collect nothing about you, so there is nothing to "
+        "choose.",
+};
+
+constexpr PanelWords kPortuguese{
+    .advertisement = "PUBLICIDADE",
+    .close = "Fechar",
+    .titles = {"Vídeo premiado", "Intersticial", "Anúncio de abertura", "Faixa", "Retângulo"},
+    .rewardCountdown = "Sua recompensa chega em {} s",
+    .gameCountdown = "O jogo continua em {} s",
+    .strip = "Publicidade: {}",
+    .privacyTitle = "Opções de privacidade",
+    .privacyMessage =
+        "Os anúncios aqui são feitos neste computador. Eles não coletam nada sobre você, então não há "
+        "nada a escolher.",
+};
+
 }  // namespace
+
+const PanelWords& Words() { return Device().Language() == SystemLanguage::Portuguese ? kPortuguese : kEnglish; }
 
 Panel& Panel::Create(const std::string& name, int order) {
     Node& root = Node::Create(name);
@@ -51,7 +82,7 @@ Panel& Panel::ShowAd(const std::string& title) {
     Node& backdrop = AddBlock(panel.GetNode(), "Backdrop", Stretch(), kBackdrop);
     Node& card = AddCard(backdrop, "AdContent", Center().Size(540, 420), kPaper);
     panel.MakeClickable(card);
-    AddLabel(card, Top(70).Size(480, 40), "ADVERTISEMENT", 24, kAccent);
+    AddLabel(card, Top(70).Size(480, 40), Words().advertisement, 24, kAccent);
     AddLabel(card, Top(145).Size(480, 70), title, 48);
     panel.m_Message = AddLabel(card, Top(245).Size(480, 90), "", 30);
     Node& track = AddCard(card, "Progress", Bottom(70).Size(440, 36), kWhite);
@@ -76,13 +107,13 @@ Panel& Panel::ShowStrip(const std::string& name, const std::string& title) {
     Node& card = AddCard(panel.GetNode(), "AdContent", Stretch(), kPaper);
     panel.MakeClickable(card);
     panel.m_Strip = card.Get<Image>();
-    AddLabel(card, Stretch(kBorder), "Advertisement: " + title, 22);
+    AddLabel(card, Stretch(kBorder), fmt::format(fmt::runtime(Words().strip), title), 22);
     return panel;
 }
 
 void Panel::AddCloseButton(Node& parent, const std::string& name, const Placement& placement) {
     Node& button = AddCard(parent, name, placement, kAccent);
-    AddLabel(button, Stretch(kBorder), "Close", 30, kWhite);
+    AddLabel(button, Stretch(kBorder), Words().close, 30, kWhite);
     button.Add<Button>().onClick.Add(this, [this] { onClose(); });
     Input::KeyCapture().Add(this, [this](Key key) {
         if (key == Key::Back) onClose();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,20 @@ class Text;
 }  // namespace scoop
 
 namespace scoop::platform {
+
+// What the panels say, in the device's language as an outside service's own screen would be, English where there is
+// no translation. The titles are in the order of `AdFormat`; the countdowns take the seconds left, the strip its title.
+struct PanelWords {
+    const char* advertisement;
+    const char* close;
+    std::array<const char*, 5> titles;
+    const char* rewardCountdown;
+    const char* gameCountdown;
+    const char* strip;
+    const char* privacyTitle;
+    const char* privacyMessage;
+};
+const PanelWords& Words();
 
 // A plain labelled panel, drawn over the whole game in place of an outside service's own screen. It outlives scene
 // loads and needs no pictures. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".

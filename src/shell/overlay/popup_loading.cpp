@@ -4,6 +4,7 @@
 #include "engine/render/text.hpp"
 #include "foundation/call_func_delay.hpp"
 #include "foundation/simple_log.hpp"
+#include "foundation/text/language_utils.hpp"
 #include "shell/popup/popup_manager.hpp"
 
 namespace scoop {
@@ -40,7 +41,11 @@ void PopupLoading::ShowWithMsg(const std::string& msg) {
     PopupManager::Instance().OnShowPopup(GetNode());
 }
 
-void PopupLoading::SetMsg(const std::string& msg) { m_LbMsg->SetText(msg); }
+void PopupLoading::SetMsg(const std::string& msg) {
+    // Callers name the wait in English, with or without its dots; the player reads it in their own language.
+    const bool loading = msg == "Loading" || msg == "Loading...";
+    m_LbMsg->SetText(loading ? LanguageUtils::GetLocalizeString("loading", "Loading...") : msg);
+}
 
 void PopupLoading::HidePopup() {
     hideTask.Stop();

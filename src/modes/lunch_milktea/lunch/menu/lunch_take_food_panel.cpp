@@ -1,9 +1,12 @@
 #include "modes/lunch_milktea/lunch/menu/lunch_take_food_panel.hpp"
 
+#include <algorithm>
+
 #include "content/game_data_manager.hpp"
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/user_data.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/tween/tween.hpp"
@@ -117,11 +120,19 @@ void LunchTakeFoodPanel::ScaleTray(float scale) {
     tween::Scale(m_TrayContainer, scale, 0.2f);
 }
 
+float LunchTakeFoodPanel::GrownTrayScale() const {
+    // On a narrow screen the tray grows only as far as the screen's sides.
+    const Node* picture = m_TrayContainer->Find("Picture");
+    const float width = picture ? picture->WorldRect().Width() / m_TrayContainer->Scale().x : 0;
+    if (width <= 0) return m_TrayScaler;
+    return std::clamp(Screen::Size().x * 0.97f / width, 1.0f, m_TrayScaler);
+}
+
 void LunchTakeFoodPanel::OnPickupFood(LunchFoodItem& lunchFoodItem) {
     SetCarried(lunchFoodItem.m_FoodData);
     m_ScrollRect->StopMovement();
     SoundConfig::getInstance().PlaySoundFoodScoop(m_Carried->m_SoundScoopType);
-    ScaleTray(m_TrayScaler);
+    ScaleTray(GrownTrayScale());
     InGameManager::VibrateDevice_Pop();
     if (!showFirstHandTut) return;
     m_HintedItem = lunchFoodItem;

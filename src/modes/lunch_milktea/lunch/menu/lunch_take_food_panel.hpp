@@ -58,6 +58,7 @@ private:
     bool IsTrayFull() const;
     void SetCarried(const LunchFoodSO* food);
     void ScaleTray(float scale);
+    float GrownTrayScale() const;
     void PutInto(LunchSlot& slot);
     void ShowDone(bool ready);
     void PlaceHint(bool frozen);
