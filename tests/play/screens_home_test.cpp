@@ -3,8 +3,6 @@
 // each shape.
 
 #include "data/db_helper.hpp"
-#include "data/rewards/award_utils.hpp"
-#include "data/rewards/offline_logic.hpp"
 #include "data/user_data.hpp"
 #include "foundation/text/localization.hpp"
 #include "home/game_scene.hpp"
@@ -269,14 +267,7 @@ TEST_P(HomeScreens, ABeginnersHome) {
 TEST_P(HomeScreens, CareerAfterALive) {
     Save(8, [](DBGameData& save) { save.follower = 400; });
     PlayAtHome([this](Player& player) {
-        DBGameData& save = DBHelper::GameData();
-        save.data.game_complete_count = 3;
-        AwardUtils::RecordAward(save, GameAchievementVariable::EatSweet, 50);
-        AwardUtils::RecordAward(save, GameAchievementVariable::MainLivestream, 10);
-        BaseRewardData reward = OfflineLogic::GetReward(OfferData{.follower = 300}, save, "test");
-        reward.old_level = save.level++;
-        reward.is_next_level = true;
-        GameScene::instance->ResetToMain(BaseRewardResponse(reward));
+        ComeHomeWithCareerNews();
 
         player.Tap("PopupPlayerLevelUp/OkButton");
         player.WaitFor("PopupFollowerGain");
