@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "foundation/text/language_utils.hpp"
+#include "foundation/text/number_helper.hpp"
 #include "platform/files.hpp"
 #include "support/engine_test.hpp"
 #include "support/sdk/remote_values.hpp"
@@ -69,6 +70,17 @@ TEST_F(Lookup, TheChosenLanguageSurvivesARestartAndAnUnknownOneIsEnglish) {
     StartEngine();
     Resources::SetFolder(TestFolder());
     EXPECT_EQ(Localization::Translate("Common/day"), "Dia");
+}
+
+TEST_F(Lookup, AmountsAreGroupedAsTheChosenLanguageWritesThem) {
+    Write("pt/Common.txt", "day = Dia");
+    for (const auto& [language, grouped, negative] :
+         {std::tuple{"en", "1,234,567", "-1,500"}, {"pt", "1.234.567", "-1.500"}, {"vn", "1,234,567", "-1,500"}}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(NumberHelper::GroupThousands(1234567), grouped) << language;
+        EXPECT_EQ(NumberHelper::GroupThousands(-1500), negative) << language;
+        EXPECT_EQ(NumberHelper::GroupThousands(999), "999") << language;
+    }
 }
 
 TEST_F(Lookup, FaultyLinesAreNamedAndCostNoOthers) {

@@ -1,9 +1,5 @@
-#include "data/db_helper.hpp"
-#include "data/rewards/award_utils.hpp"
-#include "data/rewards/offline_logic.hpp"
 #include "foundation/settings/game_setting.hpp"
 #include "foundation/text/localization.hpp"
-#include "home/game_scene.hpp"
 #include "play/steps/home_steps.hpp"
 
 namespace scoop {
@@ -21,14 +17,7 @@ TEST(Career, ALiveIsFollowedByLevelFollowersRankAwardsAndTheNextGoal) {
     SaveAtLevel(8, [](DBGameData& save) { save.follower = 400; });
     Play([](Player& player) {
         ReachHome(player);
-        DBGameData& save = DBHelper::GameData();
-        save.data.game_complete_count = 3;
-        AwardUtils::RecordAward(save, GameAchievementVariable::EatSweet, 50);
-        AwardUtils::RecordAward(save, GameAchievementVariable::MainLivestream, 10);
-        BaseRewardData reward = OfflineLogic::GetReward(OfferData{.follower = 300}, save, "test");
-        reward.old_level = save.level++;
-        reward.is_next_level = true;
-        GameScene::instance->ResetToMain(BaseRewardResponse(reward));
+        ComeHomeWithCareerNews();
 
         player.Tap("PopupPlayerLevelUp/OkButton");
         Look(player, "PopupFollowerGain", "follower_gain", 1.2s);

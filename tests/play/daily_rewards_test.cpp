@@ -5,18 +5,12 @@
 #include "home/lucky_wheel/lucky_wheel_item.hpp"
 #include "home/lucky_wheel/popup_lucky_wheel.hpp"
 #include "play/steps/home_steps.hpp"
+#include "play/steps/reward_steps.hpp"
 
 namespace scoop {
 namespace {
 
 using testing::HasSubstr;
-
-void AcceptDecoration(Player& player) {
-    player.Tap("PopupGetRewardDeco/ContinueButton");
-    player.Wait(1s);
-    if (!player.Sees("PopupAdoptPet")) return;
-    player.WaitUntil([&] { return DismissTopPrompt(player) != "PopupAdoptPet"; }, "the adoption");
-}
 
 void OpenQuests(Player& player) {
     player.Tap("DailyQuestButton");

@@ -4,6 +4,7 @@
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/reward_steps.hpp"
+#include "play/steps/shop_steps.hpp"
 #include "services/ads/travin_ad_utils.hpp"
 #include "shell/popup/popup_manager.hpp"
 
@@ -21,27 +22,6 @@ void SaveShopper(int rubies, const std::function<void(DBGameData&)>& edit = {}) 
     });
 }
 
-void OpenShop(Player& player) {
-    ReachHome(player);
-    player.Tap("ShopButton");
-    player.WaitFor("PopupShop/List");
-    player.Wait(0.6s);
-}
-
-// Brings the button to the middle of the list, clear of the awning and the banner.
-std::string Reach(Player& player, const std::string& row) {
-    const std::string button = "PopupShop/" + row + "/BuyButton";
-    for (int swipe = 0; swipe < 6; ++swipe) {
-        const float distance = 500 - player.PositionOf(button).y;
-        if (std::abs(distance) < 280 && player.CanTap(button)) break;
-        player.Scroll("PopupShop/List", {0, std::clamp(distance, -400.0f, 400.0f)});
-        player.Wait(0.5s);
-    }
-    return button;
-}
-
-void Buy(Player& player, const std::string& row) { player.Tap(Reach(player, row)); }
-
 void ConfirmRuby(Player& player) { player.Tap("PopupConfirmRuby/RubyButton"); }
 
 void AcceptMessage(Player& player, const std::string& words) {
@@ -55,7 +35,7 @@ TEST(Shop, SellsForGoldAndRubyAndChargesOnce) {
     Play([](Player& player) {
         OpenShop(player);
         player.Shot("shop/top");
-        Buy(player, "gold_medium");
+        BuyShopRow(player, "gold_medium");
         player.Wait(0.5s);
         player.Shot("shop/confirm");
         ConfirmRuby(player);
@@ -63,7 +43,7 @@ TEST(Shop, SellsForGoldAndRubyAndChargesOnce) {
         player.Shot("shop/middle");
         EXPECT_EQ(Saved().gold, 10000);
 
-        const Vec2 button = player.PositionOf(Reach(player, "ruby_large"));
+        const Vec2 button = player.PositionOf(ReachShopRow(player, "ruby_large"));
         player.Shot("shop/bottom");
         player.Tap(button);
         player.Tap(button);
@@ -71,11 +51,11 @@ TEST(Shop, SellsForGoldAndRubyAndChargesOnce) {
         EXPECT_EQ(player.Read("Front/Gold"), "1000");
         EXPECT_EQ(player.Read("Front/Ruby"), "50");
 
-        Buy(player, "gold_medium");
+        BuyShopRow(player, "gold_medium");
         player.Back();
         player.WaitGone("PopupConfirmRuby");
         EXPECT_EQ(Saved().ruby, 50);
-        Buy(player, "gold_medium");
+        BuyShopRow(player, "gold_medium");
         ConfirmRuby(player);
         CollectRevealedReward(player);
         player.Back();
@@ -89,31 +69,31 @@ TEST(Shop, DailyLimitsHoldUntilTomorrow) {
     SaveShopper(20);
     Play([](Player& player) {
         OpenShop(player);
-        Buy(player, "daily_gift");
+        BuyShopRow(player, "daily_gift");
         CollectRevealedReward(player);
         const auto gold = Saved().gold;
-        Buy(player, "daily_gift");
+        BuyShopRow(player, "daily_gift");
         player.WaitFor(Label("already been bought"));
 
-        const int price = std::stoi(player.Read(Reach(player, "daily_deal")));
+        const int price = std::stoi(player.Read(ReachShopRow(player, "daily_deal")));
         const int deal = Saved().data.shop_daily_item.Get("daily_deal").reward_data.gold;
-        Buy(player, "daily_deal");
+        BuyShopRow(player, "daily_deal");
         CollectRevealedReward(player);
         EXPECT_EQ(Saved().ruby, 20 - price);
-        Buy(player, "daily_deal");
+        BuyShopRow(player, "daily_deal");
         WatchVideo(player);
         CollectRevealedReward(player);
         player.WaitFor("daily_deal/Bought");
         player.Shot("shop/sold_out");
 
-        Buy(player, "gold_small");
+        BuyShopRow(player, "gold_small");
         CollectRevealedReward(player);
-        Buy(player, "gold_small");
+        BuyShopRow(player, "gold_small");
         CloseVideoEarly(player);
         for (const char* left : {"Free (2)", "Free (1)"}) {
             EXPECT_EQ(player.Read("gold_small/BuyButton"), left);
             player.Wait(3s);
-            Buy(player, "gold_small");
+            BuyShopRow(player, "gold_small");
             WatchVideo(player);
             CollectRevealedReward(player);
         }
@@ -135,7 +115,7 @@ TEST(Shop, AChestCostsRubyUntilItsWaitIsOver) {
     SaveShopper(15);
     Play([](Player& player) {
         OpenShop(player);
-        Buy(player, "chest_silver");
+        BuyShopRow(player, "chest_silver");
         ConfirmRuby(player);
         CollectRevealedReward(player);
         EXPECT_GE(Saved().gold, 10800);
@@ -146,7 +126,7 @@ TEST(Shop, AChestCostsRubyUntilItsWaitIsOver) {
         [](Player& player) {
             OpenShop(player);
             EXPECT_FALSE(player.Sees("chest_silver/Timer"));
-            Buy(player, "chest_silver");
+            BuyShopRow(player, "chest_silver");
             WatchVideo(player);
             player.WaitFor("PopupChestOpen2/Chest");
             player.Wait(0.3s);
@@ -264,7 +244,7 @@ TEST(Shop, FitsOtherScreensInPortuguese) {
             [&](Player& player) {
                 OpenShop(player);
                 player.Shot(fmt::format("shop/pt_{}x{}", options.width, options.height));
-                Reach(player, "gold_small");
+                ReachShopRow(player, "gold_small");
                 player.Shot(fmt::format("shop/pt_packs_{}x{}", options.width, options.height));
                 player.Tap("PopupShop/CloseButton");
                 DismissPrompts(player);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "foundation/text/localization.hpp"
+
 namespace scoop {
 
 namespace {
@@ -69,8 +71,10 @@ std::string NumberHelper::FPSToStringScientific(int current, int target) {
 }
 
 std::string NumberHelper::GroupThousands(int number) {
+    // Portuguese groups with a dot, as its readers write amounts.
+    const char* separator = Localization::CurrentLanguage() == "pt" ? "." : ",";
     std::string digits = std::to_string(number);
-    for (auto at = std::ssize(digits) - 3; at > (number < 0 ? 1 : 0); at -= 3) digits.insert(at, ",");
+    for (auto at = std::ssize(digits) - 3; at > (number < 0 ? 1 : 0); at -= 3) digits.insert(at, separator);
     return digits;
 }
 

@@ -13,7 +13,7 @@ struct NumberHelper {
     static std::string NumberToStringScientific(float seconds);
     static std::string EnemiesNumberToStringScientific(int count);
     static std::string FPSToStringScientific(int current, int target);
-    // "15,000"
+    // "15,000", or "15.000" while the texts are in Portuguese.
     static std::string GroupThousands(int number);
     // Empty outside 0 to 999.
     static std::string GetNumberOptimized(int number);

@@ -72,7 +72,7 @@ void BuildForceTutPanel(Node& parent, GameScene& scene) {
     panel.unmask->padding = 8;
     panel.btnMask = kit::MakeButton(kit::Group(panel.mask, "Target", Center().Size(100)),
                                     {panel, &ForceTutPanel::ClickButtonAction});
-    kit::Hand(panel.btnMask, "Hand", Center(-10, -16)).flipX = true;
+    kit::Hand(panel.btnMask, "Hand", Center(-10, 16)).flipX = true;
     kit::Bubble(panel.btnMask, "Tip", Left(-200).Size(330, 124),
                 kit::Loc("Gameplay/try_decorating", "Let's give the studio a new look!"), kit::Tail::Right);
 }

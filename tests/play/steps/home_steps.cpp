@@ -3,6 +3,8 @@
 #include "content/game_features_utils.hpp"
 #include "data/db_helper.hpp"
 #include "data/records/base_response.hpp"
+#include "data/rewards/award_utils.hpp"
+#include "data/rewards/offline_logic.hpp"
 #include "data/user_data.hpp"
 #include "engine/core/time.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
@@ -83,6 +85,17 @@ std::vector<std::string> DismissPrompts(Player& player) {
 void ComeHomeAtLevel(int level) {
     BaseRewardData reward;
     reward.old_level = std::exchange(DBHelper::GameData().level, level);
+    reward.is_next_level = true;
+    GameScene::instance->ResetToMain(BaseRewardResponse(reward));
+}
+
+void ComeHomeWithCareerNews() {
+    DBGameData& save = DBHelper::GameData();
+    save.data.game_complete_count = 3;
+    AwardUtils::RecordAward(save, GameAchievementVariable::EatSweet, 50);
+    AwardUtils::RecordAward(save, GameAchievementVariable::MainLivestream, 10);
+    BaseRewardData reward = OfflineLogic::GetReward(OfferData{.follower = 300}, save, "test");
+    reward.old_level = save.level++;
     reward.is_next_level = true;
     GameScene::instance->ResetToMain(BaseRewardResponse(reward));
 }

@@ -32,6 +32,9 @@ std::string DismissTopPrompt(Player& player);
 
 // Raises the level and goes home as a play's end popup does, which announces the new level and its features.
 void ComeHomeAtLevel(int level);
+// The same after a third play whose awards bring the next rank, two awards and 300 followers: a player at level 8 with
+// 400 followers hears of level 9, the rank of 500, "Sweet Tooth" and "On Air", and the next goal of 2,000.
+void ComeHomeWithCareerNews();
 
 // Sits through a new player's intro, up to the hand that points at the first thing to play.
 void WatchIntro(Player& player);

@@ -1,5 +1,7 @@
 #include "reward_steps.hpp"
 
+#include "play/steps/home_steps.hpp"
+
 namespace scoop {
 
 void CollectRevealedReward(Player& player) {
@@ -12,6 +14,13 @@ void CollectRevealedReward(Player& player) {
 void AcceptNewLevel(Player& player) {
     player.Tap("PopupPlayerLevelUp/OkButton");
     player.WaitGone("PopupPlayerLevelUp");
+}
+
+void AcceptDecoration(Player& player) {
+    player.Tap("PopupGetRewardDeco/ContinueButton");
+    player.Wait(1s);
+    if (!player.Sees("PopupAdoptPet")) return;
+    player.WaitUntil([&] { return DismissTopPrompt(player) != "PopupAdoptPet"; }, "the adoption");
 }
 
 }  // namespace scoop

@@ -8,5 +8,7 @@ namespace scoop {
 void CollectRevealedReward(Player& player);
 // Waits for the level-up popup and closes it.
 void AcceptNewLevel(Player& player);
+// Continues past a decoration won, and past the adoption that a pet brings.
+void AcceptDecoration(Player& player);
 
 }  // namespace scoop
