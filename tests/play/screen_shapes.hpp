@@ -16,6 +16,8 @@ struct Shape {
 };
 
 inline constexpr Shape kShapes[] = {{"9x20", 540, 1200}, {"9x16", 640, 1136}, {"3x4", 852, 1136}};
+// The common shape once more, in English.
+inline constexpr Shape kInEnglish[] = {{"9x16_en", 640, 1136, "en"}};
 
 // A playthrough at each shape, whose shots go to build/shots/screens/<shape>/.
 class ShapeTest : public testing::TestWithParam<Shape> {

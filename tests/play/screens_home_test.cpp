@@ -6,6 +6,7 @@
 #include "data/user_data.hpp"
 #include "foundation/text/localization.hpp"
 #include "home/game_scene.hpp"
+#include "play/screen_shapes.hpp"
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/home_steps.hpp"
 #include "play/steps/making_steps.hpp"
@@ -15,19 +16,8 @@
 namespace scoop {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width, height;
-    const char* language;
-};
-
-constexpr Shape kPortuguese[] = {{"9x20", 540, 1200, "pt"}, {"9x16", 640, 1136, "pt"}, {"3x4", 852, 1136, "pt"}};
-constexpr Shape kEnglish[] = {{"en_9x16", 640, 1136, "en"}};
-
-class HomeScreens : public testing::TestWithParam<Shape> {
+class HomeScreens : public ShapeTest {
 protected:
-    TestOptions Options() const { return {.width = GetParam().width, .height = GetParam().height}; }
-
     // A save at that level, read in the shape's language.
     void Save(int level, const std::function<void(DBGameData&)>& edit = {}) const {
         SaveAtLevel(level, [&](DBGameData& save) {
@@ -288,9 +278,8 @@ TEST_P(HomeScreens, CareerAfterALive) {
     });
 }
 
-const auto kShapeName = [](const auto& info) { return std::string("Shape") + info.param.name; };
-INSTANTIATE_TEST_SUITE_P(InPortuguese, HomeScreens, testing::ValuesIn(kPortuguese), kShapeName);
-INSTANTIATE_TEST_SUITE_P(InEnglish, HomeScreens, testing::ValuesIn(kEnglish), kShapeName);
+INSTANTIATE_TEST_SUITE_P(InPortuguese, HomeScreens, testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(InEnglish, HomeScreens, testing::ValuesIn(kInEnglish), ShapeName);
 
 }  // namespace
 }  // namespace scoop

@@ -313,10 +313,8 @@ TEST_P(ModeScreens, ThePartTimeJob) {
     });
 }
 
-constexpr Shape kEnglish[] = {{"9x16_en", 640, 1136, "en"}};
-
 INSTANTIATE_TEST_SUITE_P(InPortuguese, ModeScreens, testing::ValuesIn(kShapes), ShapeName);
-INSTANTIATE_TEST_SUITE_P(InEnglish, ModeScreens, testing::ValuesIn(kEnglish), ShapeName);
+INSTANTIATE_TEST_SUITE_P(InEnglish, ModeScreens, testing::ValuesIn(kInEnglish), ShapeName);
 
 }  // namespace
 }  // namespace scoop
