@@ -104,14 +104,7 @@ public:
             Note(fmt::format("drags {} to {}", from.Path(), to.Path()));
             Drag(CentreOf(from), CentreOf(to));
         } else if (roll < 86 && !touchable.empty() && Mouth()) {
-            // In a live the food goes to her mouth, roughly, and stays there a moment, as a player feeds her. The
-            // finger may be well below the part that is bitten: a cone is held some 260 units under its top.
-            Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
-            const Vec2 to =
-                CentreOf(*Mouth()) + Vec2(static_cast<float>(Roll(161) - 80), static_cast<float>(Roll(481) - 340));
-            const int frames = 10 + Roll(140);
-            Note(fmt::format("feeds {} to ({}, {}) for {} frames", from.Path(), to.x, to.y, frames));
-            Drag(CentreOf(from), to, frames);
+            Feed(touchable);
         } else if (roll < 82 && !touchable.empty()) {
             Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
             const Vec2 to(static_cast<float>(Roll(640)), static_cast<float>(Roll(1136)));
@@ -133,6 +126,17 @@ public:
         }
         m_Player.Step(1 + Roll(40));
         Counted();
+    }
+
+    // In a live the food goes to her mouth, roughly, and stays there a moment, as a player feeds her. The finger may
+    // be well below the part that is bitten: a cone is held some 260 units under its top.
+    void Feed(const std::vector<Node*>& touchable) {
+        Node& from = *touchable[Roll(static_cast<int>(touchable.size()))];
+        const Vec2 to =
+            CentreOf(*Mouth()) + Vec2(static_cast<float>(Roll(161) - 80), static_cast<float>(Roll(481) - 340));
+        const int frames = 10 + Roll(140);
+        Note(fmt::format("feeds {} to ({}, {}) for {} frames", from.Path(), to.x, to.y, frames));
+        Drag(CentreOf(from), to, frames);
     }
 
     // The ways out of popups and modes, the back key and, in a flow that has neither, playing on lead home within a
@@ -160,6 +164,11 @@ public:
                 Note("presses back on the way home");
                 m_Player.Back();
                 m_Player.Wait(0.5s);
+                Counted();
+            } else if (const std::vector<Node*> touchable = Touchable(); Mouth() && !touchable.empty()) {
+                // A live ends when she has eaten everything.
+                Feed(touchable);
+                m_Player.Step(1 + Roll(40));
                 Counted();
             } else {
                 Act();
