@@ -179,7 +179,9 @@ public:
         const bool firstShopping = Sees("PopupSupermarket") && DBHelper::Progress().game_start_count == 0;
         const bool paid = (Sees("PopupSupermarket/Counter") || Sees("PopupSupermarket/SupermarketLive")) &&
                           !Sees("PopupSupermarket/SafeArea/ExitButton");
-        return IsHome() || Sees("MakeIceCreamScreen") || firstShopping || paid;
+        // A collaboration's making, whose popup takes no back key, goes on to the shared live in the same way.
+        return IsHome() || Sees("MakeIceCreamScreen") || Sees("PopupCollaboration/MakingScreen") || firstShopping ||
+               paid;
     }
 
     std::string Trail() const {
