@@ -9,25 +9,28 @@
 #include "engine/core/math.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
+#include "engine/core/workers.hpp"
 
 namespace scoop {
 
 struct AudioClipData {
     std::filesystem::path file;
     std::optional<double> seconds;  // Read when first asked for.
+    // Opening a file reads and checks its headers, about a millisecond that a frame should not wait for; so the reader
+    // for the clip's next voice is opened ahead, on a worker.
+    std::unique_ptr<OggReader> spare;
+    bool opening = false;
+    bool keepsSpare = false;
 
-    double Seconds() {
-        if (seconds) return *seconds;
-        seconds = 0;
-        RunCallback("sound", [this] { seconds = OggReader(file).Seconds(); });
-        return *seconds;
-    }
+    double Seconds();
 };
 
 namespace {
 
 constexpr std::string_view kExtension = ".ogg";
 constexpr size_t kRemembered = 256;
+// Each open reader holds some 70 KB and a file; the first clips played keep one ready, the others open on demand.
+constexpr int kMostSpares = 32;
 
 struct AudioState {
     std::map<std::filesystem::path, std::shared_ptr<AudioClipData>> clips;
@@ -35,6 +38,7 @@ struct AudioState {
     float masterVolume = 1;
     std::optional<double> pausedAt;
     double pausedSeconds = 0;
+    int spares = 0;
 };
 
 AudioState g_Audio;
@@ -44,7 +48,54 @@ const RegisterSystem kReset(Phase::Shutdown, [] { g_Audio = {}; });
 // Real time, less the time for which all sound was paused.
 double AudioClock() { return g_Audio.pausedAt.value_or(Time::Real()) - g_Audio.pausedSeconds; }
 
+bool MayKeepSpare(const AudioClipData& data) { return data.keepsSpare || g_Audio.spares < kMostSpares; }
+
+void KeepSpare(AudioClipData& data, std::unique_ptr<OggReader> reader) {
+    if (data.spare || !MayKeepSpare(data)) return;
+    if (!std::exchange(data.keepsSpare, true)) ++g_Audio.spares;
+    data.spare = std::move(reader);
+}
+
+void OpenSpareAhead(const std::shared_ptr<AudioClipData>& data) {
+    if (data->spare || data->opening || !MayKeepSpare(*data)) return;
+    data->opening = true;
+    auto opened = std::make_shared<std::unique_ptr<OggReader>>();
+    Workers::Run(
+        [file = data->file, opened] {
+            try {
+                *opened = std::make_unique<OggReader>(file);
+            } catch (const std::exception&) {
+                // The next voice opens the file itself and says what is wrong with it.
+            }
+        },
+        [data, opened] {
+            data->opening = false;
+            if (*opened) KeepSpare(*data, std::move(*opened));
+        });
+}
+
+// The spare if there is one, or a reader opened here; either way the next one is opened ahead. Throws, naming the
+// file, if it cannot be read.
+std::unique_ptr<OggReader> TakeReader(const std::shared_ptr<AudioClipData>& data) {
+    std::unique_ptr<OggReader> reader = std::exchange(data->spare, nullptr);
+    if (!reader) reader = std::make_unique<OggReader>(data->file);
+    OpenSpareAhead(data);
+    return reader;
+}
+
 }  // namespace
+
+// With a sound device, the reader that finds the length is kept for the first voice.
+double AudioClipData::Seconds() {
+    if (seconds) return *seconds;
+    seconds = 0;
+    RunCallback("sound", [this] {
+        auto reader = std::make_unique<OggReader>(file);
+        seconds = reader->Seconds();
+        if (Mixer::Current()) KeepSpare(*this, std::move(reader));
+    });
+    return *seconds;
+}
 
 AudioClip AudioClip::Find(std::string_view path) {
     AudioClip clip;
@@ -120,7 +171,7 @@ void AudioSource::Sound(Playback& playback) const {
     if (!Mixer::Current() || playback.clip.Length() <= 0) return;
     const double delay = pitch > 0 ? -playback.position / pitch : 0;
     RunCallback("sound", [&] {
-        playback.voice = std::make_shared<Voice>(playback.clip.m_Data->file, delay, playback.position);
+        playback.voice = std::make_shared<Voice>(TakeReader(playback.clip.m_Data), delay, playback.position);
         Adjust(playback);
         Mixer::Current()->Add(playback.voice);
     });

@@ -24,9 +24,9 @@ float Limit(float sample) {
 
 }  // namespace
 
-Voice::Voice(const std::filesystem::path& file, double delay, double from)
-    : m_Reader(file), m_SilentFrames(std::lround(std::max(delay, 0.0) * Mixer::kRate)) {
-    if (from > 0) m_Reader.Seek(from);
+Voice::Voice(std::unique_ptr<OggReader> reader, double delay, double from)
+    : m_Reader(std::move(reader)), m_SilentFrames(std::lround(std::max(delay, 0.0) * Mixer::kRate)) {
+    if (from > 0) m_Reader->Seek(from);
 }
 
 bool Voice::MixInto(std::span<float> samples) {
@@ -34,7 +34,7 @@ bool Voice::MixInto(std::span<float> samples) {
     const size_t frames = samples.size() / 2;
     const float endGain = stopped ? 0 : volume.load();
     const float startGain = m_Gain < 0 ? endGain : m_Gain;
-    const double step = std::max(pitch.load(), 0.0f) * static_cast<double>(m_Reader.Rate()) / Mixer::kRate;
+    const double step = std::max(pitch.load(), 0.0f) * static_cast<double>(m_Reader->Rate()) / Mixer::kRate;
     const size_t silent = std::min(m_SilentFrames, frames);
     m_SilentFrames -= silent;
     m_Gain = endGain;
@@ -51,10 +51,10 @@ bool Voice::MixInto(std::span<float> samples) {
 }
 
 bool Voice::Advance() {
-    auto frame = m_Reader.Next();
+    auto frame = m_Reader->Next();
     if (!frame && loop) {
-        m_Reader.Seek(0);
-        frame = m_Reader.Next();
+        m_Reader->Seek(0);
+        frame = m_Reader->Next();
     }
     if (frame) m_Previous = std::exchange(m_Next, *frame);
     return frame.has_value();

@@ -14,8 +14,8 @@ namespace scoop {
 // One sound on its way out. The main thread may set the three controls at any time; the rest is the mixer's.
 class Voice {
 public:
-    // Begins `from` seconds into the file, after `delay` seconds of silence.
-    Voice(const std::filesystem::path& file, double delay, double from);
+    // Begins `from` seconds into the reader's file, after `delay` seconds of silence.
+    Voice(std::unique_ptr<OggReader> reader, double delay, double from);
 
     std::atomic<float> volume = 1;
     std::atomic<float> pitch = 1;
@@ -29,7 +29,7 @@ public:
 private:
     bool Advance();
 
-    OggReader m_Reader;
+    std::unique_ptr<OggReader> m_Reader;
     size_t m_SilentFrames;
     OggReader::Frame m_Previous;
     OggReader::Frame m_Next;

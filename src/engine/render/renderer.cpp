@@ -14,6 +14,56 @@ namespace scoop {
 namespace {
 
 constexpr float kFaintest = 1.0f / 512;
+// How far a corner may be from its box's corner, in pixels, for a polygon to count as an upright rectangle.
+constexpr float kCornerSlack = 1e-3f;
+// Past this many pieces of the screen left uncovered, nothing is taken to hide what lies below.
+constexpr std::size_t kMostUncoveredParts = 32;
+
+// A polygon on its way to the frame.
+struct Painted {
+    Polygon polygon;
+    Brush brush;
+    Frame::ClipId clip;
+};
+
+bool IsUprightRectangle(const Polygon& polygon) {
+    const Rect box = polygon.Bounds();
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kCornerSlack; };
+    return polygon.Corners().size() == 4 && std::ranges::all_of(polygon.Corners(), [&](const Corner& corner) {
+               return (near(corner.position.x, box.min.x) || near(corner.position.x, box.max.x)) &&
+                      (near(corner.position.y, box.min.y) || near(corner.position.y, box.max.y));
+           });
+}
+
+// Whether every pixel inside the polygon is painted over, whatever was there.
+bool HidesWhatIsBelow(const Painted& shape) {
+    return shape.clip == Frame::kWholeScreen && shape.brush.opaque && shape.brush.color.a >= 1 &&
+           IsUprightRectangle(shape.polygon);
+}
+
+// The first polygon that can show: those below a set of opaque rectangles that together cover the screen would only be
+// painted over. A screen or a popup that hides another is usually such a set, a wall and a floor say.
+std::size_t FirstShown(std::span<const Painted> shapes, const Rect& screen) {
+    std::vector<Rect> uncovered{screen};
+    for (std::size_t i = shapes.size(); i-- > 0;) {
+        if (!HidesWhatIsBelow(shapes[i])) continue;
+        const Rect piece = shapes[i].polygon.Bounds();
+        std::vector<Rect> left;
+        for (const Rect& part : uncovered) {
+            const Rect overlap = Intersection(part, piece);
+            if (!(overlap.Width() > 0 && overlap.Height() > 0)) {
+                left.push_back(part);
+                continue;
+            }
+            for (const Rect& side : Surroundings(overlap, part))
+                if (side.Width() > 0 && side.Height() > 0) left.push_back(side);
+        }
+        if (left.empty()) return i;
+        if (left.size() > kMostUncoveredParts) return 0;
+        uncovered = std::move(left);
+    }
+    return 0;
+}
 
 Brush Greyed(Brush brush) {
     if (brush.shader == Shader::Picture || brush.shader == Shader::Shine) {
@@ -28,9 +78,13 @@ Brush Greyed(Brush brush) {
 // Lets the graphics of a draw order draw themselves into a frame.
 class Painter final : public DrawContext {
 public:
-    Painter(const DrawOrder& order, Frame& frame) : m_Order(order), m_Frame(frame), m_ScopeClips(order.scopes.size()) {}
+    Painter(const DrawOrder& order, Frame& frame, std::vector<Painted>& painted)
+        : m_Order(order), m_Frame(frame), m_ScopeClips(order.scopes.size()), m_Painted(painted) {}
 
+    // Every graphic draws, so that masks and listeners see the same; what they paint reaches the frame only where it
+    // can show.
     void PaintAll() {
+        m_Painted.clear();
         for (const DrawOrder::Item& item : m_Order.items) {
             if (item.graphic->color.a * item.alpha < kFaintest) continue;
             m_Clips.assign(1, ClipOf(item.scope));
@@ -38,6 +92,9 @@ public:
             m_Greyed = item.graphic->greyedOut;
             if (PixelsPerUnit() > 0) RunCallback("Draw", [&] { item.graphic->Draw(*this); });
         }
+        const std::span<const Painted> shown =
+            std::span(m_Painted).subspan(FirstShown(m_Painted, {Vec2(0), m_Frame.Size()}));
+        for (const Painted& shape : shown) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
     }
 
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
@@ -56,7 +113,7 @@ public:
             return;
         }
         shape.brush.color.a *= m_State.alpha;
-        if (shape.brush.color.a >= kFaintest) m_Frame.Add(shape.polygon, shape.brush, m_Clips.back());
+        if (shape.brush.color.a >= kFaintest) m_Painted.push_back({shape.polygon, shape.brush, m_Clips.back()});
     }
 
     void PushMask(const Picture& picture, const Rect& rect, const Affine& transform, bool outside) override {
@@ -111,12 +168,15 @@ private:
     bool m_Greyed = false;
     // While set, what is drawn is the shape of a mask.
     std::vector<Frame::Shape>* m_MaskShapes = nullptr;
+    std::vector<Painted>& m_Painted;
 };
 
 struct State {
     std::function<void()> contextProvider;
     std::optional<Device> device;
     Frame frame;
+    // Kept from frame to frame for its room.
+    std::vector<Painted> painted;
     int drawCalls = 0;
 };
 
@@ -145,7 +205,7 @@ void Renderer::DrawFrame() {
     Frame& frame = TheState().frame;
     frame.Begin(Screen::Size());
     const DrawOrder order(DrawOrder::Purpose::Drawing);
-    Painter(order, frame).PaintAll();
+    Painter(order, frame, TheState().painted).PaintAll();
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
     Texture::ReleaseIdle();

@@ -73,6 +73,26 @@ TEST_F(AudioTest, WithoutADeviceAClipLastsItsLengthLessPauses) {
     EXPECT_THAT(Audio::RecentlyPlayed(), testing::ElementsAre("tone"));
 }
 
+// The reader for a clip's next voice is opened off the main thread: once a clip has played, playing it again reads no
+// more of its headers in the frame, so it even outlives its file.
+TEST_F(AudioTest, AClipThatHasPlayedHasItsNextReaderOpenAlready) {
+    Mixer mixer;
+    source.clip = MakeTestClip("tone", 1, 0.4);
+    source.Play();
+    Listen(mixer, 0.1);
+    std::filesystem::remove(TestFolder() / "tone.ogg");
+    source.Stop();
+    source.Play();
+    EXPECT_NEAR(Listen(mixer, 0.1).back(), 0.4, 0.02);
+
+    // The one after that has no file to open.
+    source.Stop();
+    Listen(mixer, 0.1);
+    ExpectError("tone.ogg");
+    source.Play();
+    EXPECT_THAT(Listen(mixer, 0.01), testing::Each(0));
+}
+
 TEST_F(AudioTest, ABrokenFileIsNamedAndPlaysNothing) {
     Mixer mixer;
     std::ofstream(TestFolder() / "broken.ogg") << "no sound";

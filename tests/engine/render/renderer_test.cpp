@@ -147,6 +147,34 @@ TEST_F(Drawing, MergesBatchesOnlyWhereTheOrderCannotShow) {
     EXPECT_EQ(Renderer::DrawCalls(), 4);
 }
 
+// A screen's wall and floor, each opaque, hide a picture below them only if together they leave no pixel of it: then
+// the picture costs no draw call.
+TEST_F(Drawing, LeavesOutWhatOpaquePiecesTogetherHide) {
+    struct Case {
+        const char* what;
+        float gap;
+        float alpha;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"two halves", 0, 1, true}, {"a row between them", 1, 1, false}, {"a translucent half", 0, 0.9f, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        Image& below = Show(screen, Stretch(), Art("stripes"));
+        Show(screen, Placement{{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -each.gap}}, kBlue.WithAlpha(each.alpha));
+        Show(screen, Placement{{0, 0}, {1, 0.5f}}, kGreen);
+        ExpectPixels({{0, -100, kGreen}});
+        if (each.alpha == 1) ExpectPixels({{0, 100, kBlue}});
+        const int calls = Renderer::DrawCalls();
+        below.SetEnabled(false);
+        ExpectPixels({{0, -100, kGreen}});
+        EXPECT_EQ(Renderer::DrawCalls() == calls, each.hidden) << calls << " calls with the picture below";
+        screen.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, FadesGreysShinesAndDims) {
     Node& group = m_Root->AddChild("Group");
     group.Add<CanvasGroup>().alpha = 0.5f;
