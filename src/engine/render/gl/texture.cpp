@@ -12,7 +12,7 @@
 namespace scoop {
 namespace {
 
-constexpr std::size_t kBudget = 80 << 20;
+constexpr std::size_t kBudget = 64 << 20;
 constexpr int kIdleFrames = 300;
 // Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kPreparedFrames.
 // A picture is mostly drawn in the frame after it was found, or much later.
