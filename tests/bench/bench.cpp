@@ -63,10 +63,12 @@ double MemoryMb(const std::string& key) {
 // Where the memory goes: the textures' GPU copies, which the software renderer keeps in the process, and the heap.
 std::string Breakdown() {
     const struct mallinfo2 heap = mallinfo2();
-    return fmt::format("{:.1f} MB in textures, {:.1f} MB in use on the heap and {:.1f} MB free there",
-                       static_cast<double>(Texture::LoadedBytes()) / (1 << 20),
-                       static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
-                       static_cast<double>(heap.fordblks) / (1 << 20));
+    return fmt::format(
+        "{:.1f} MB in textures, {:.1f} MB fetched ahead, {:.1f} MB in use on the heap and {:.1f} MB "
+        "free there",
+        static_cast<double>(Texture::LoadedBytes()) / (1 << 20),
+        static_cast<double>(Texture::PreparedBytes()) / (1 << 20),
+        static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20));
 }
 
 // The last drawing, which the draw phase makes in every frame, or in one of so many, while the bench runs.

@@ -144,7 +144,22 @@ TEST_F(Drawing, MergesBatchesOnlyWhereTheOrderCannotShow) {
         Show(*m_Root, Center(0, row * 100.0f).Size(20), Art("blue"));
     }
     ExpectPixels({{25, 400, kRed}, {15, 400, kGreen}, {0, 400, kBlue}});
-    EXPECT_EQ(Renderer::DrawCalls(), 4);
+    // The black, and then the rest: a plain colour goes into a batch of any texture.
+    EXPECT_EQ(Renderer::DrawCalls(), 2);
+}
+
+TEST_F(Drawing, MaskedPolygonsShareTheBatchesOfTheirTexture) {
+    Show(*m_Root, Stretch(), kBlack);
+    for (int row = -4; row < 4; ++row) {
+        const float y = row * 100.0f;
+        Show(*m_Root, Center(0, y).Size(60), Art("red"));
+        Show(DiscMask(*m_Root, Center(0, y).Size(40)), Center().Size(40), Art("blue"));
+        Show(*m_Root, Center(0, y).Size(10), kGreen);
+        Show(*m_Root, Center(0, y).Size(4), Art("red"));
+    }
+    ExpectPixels({{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
+    // The black, the discs in the mask layer, and all the rest over the black.
+    EXPECT_EQ(Renderer::DrawCalls(), 3);
 }
 
 // A screen's wall and floor, each opaque, hide a picture below them only if together they leave no pixel of it: then

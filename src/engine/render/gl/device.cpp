@@ -28,13 +28,15 @@ void main() {
 })";
 
 // The bias keeps a picture on the larger of two copies for longer, which is sharper. An outline leaves out what
-// would show through its letter when both are faded.
+// would show through its letter when both are faded. A vertex whose texture coordinate or mask position lies below
+// `none` has a plain colour, or no mask.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D picture, mask;
 in vec2 uv, effect, maskPosition;
 flat in vec4 color;
 out vec4 result;
+const float none = {:.1f};
 float glyph(float field) {{
     float depth = (field - 0.5) * effect.x + 0.5;
     float letter = clamp(depth, 0.0, 1.0);
@@ -43,7 +45,7 @@ float glyph(float field) {{
 }}
 void main() {{
     vec4 texel = texture(picture, uv, -0.75);
-    result = ({}){};
+    result = (uv.x < none ? color : {}){};
 }})";
 
 constexpr std::array<const char*, kShaderCount> kShading = {
@@ -53,7 +55,8 @@ constexpr std::array<const char*, kShaderCount> kShading = {
     "mix(texel * color, vec4(texel.a * color.a), effect.y * smoothstep(0.0, 0.5, 1.0 - abs(effect.x)))",
     "glyph(texel.r) * color",
 };
-constexpr const char* kMasking = " * texelFetch(mask, ivec2(maskPosition), 0).a";
+constexpr const char* kMasking =
+    " * (maskPosition.x < none ? 1.0 : texelFetch(mask, ivec2(max(maskPosition, 0.0)), 0).a)";
 
 // Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
 constexpr float kTargetStep = 256;
@@ -69,8 +72,9 @@ void Attach(GLuint program, GLenum kind, const char* source) {
 GLuint Link(Shader shader, bool masked) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(program, GL_FRAGMENT_SHADER,
-           fmt::format(kFragmentShader, kShading[static_cast<int>(shader)], masked ? kMasking : "").c_str());
+    Attach(
+        program, GL_FRAGMENT_SHADER,
+        fmt::format(kFragmentShader, kNoneBelow, kShading[static_cast<int>(shader)], masked ? kMasking : "").c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

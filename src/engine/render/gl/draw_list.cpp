@@ -12,6 +12,19 @@ PackedColor Premultiply(const Color& color) {
     return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
 
+bool Material::CanJoin(const Material& other) const {
+    const bool fills = IsPlain() || other.IsPlain() || (shader == other.shader && texture == other.texture);
+    const bool masks = maskLayer == other.maskLayer || maskLayer < 0 || other.maskLayer < 0;
+    return fills && masks && (blend == other.blend || (blend == Blend::Over && other.blend == Blend::Replace));
+}
+
+Material Material::JoinedWith(const Material& other) const {
+    Material joined = IsPlain() ? other : *this;
+    joined.maskLayer = std::max(maskLayer, other.maskLayer);
+    joined.blend = blend;
+    return joined;
+}
+
 namespace {
 
 // Whether some pixel may lie in both; rectangles that only touch share none.
@@ -35,7 +48,12 @@ void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor
     Batch& batch = BatchFor(material, polygon.Bounds());
     batch.reduced |= reduced;
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
-    for (const Corner& corner : polygon.Corners()) m_Vertices.push_back({corner, corner.position + maskOffset, color});
+    const bool plain = material.IsPlain();
+    const bool masked = material.maskLayer >= 0;
+    for (Corner corner : polygon.Corners()) {
+        if (plain) corner.uv = kNone;
+        m_Vertices.push_back({corner, masked ? corner.position + maskOffset : kNone, color});
+    }
     for (std::uint32_t last = first + 2; last < m_Vertices.size(); ++last) {
         for (std::uint32_t index : {first, last - 1, last}) batch.indices.push_back(index);
     }
@@ -52,7 +70,7 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds
         --index;
     }
     index = index > 0 ? index - 1 : 0;
-    while (index < m_BatchCount && m_Batches[index].material != material) ++index;
+    while (index < m_BatchCount && !m_Batches[index].material.CanJoin(material)) ++index;
 
     if (index == m_BatchCount) {
         if (++m_BatchCount > m_Batches.size()) m_Batches.emplace_back();
@@ -64,6 +82,7 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds
         batch.bounds = bounds;
     }
     Batch& batch = m_Batches[index];
+    batch.material = batch.material.JoinedWith(material);
     batch.bounds = Union(batch.bounds, bounds);
     if (batch.areas.empty() || !Contains(batch.areas.back(), bounds)) batch.areas.push_back(bounds);
     return batch;

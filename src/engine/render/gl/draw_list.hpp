@@ -11,7 +11,10 @@ namespace scoop {
 
 enum class Blend : std::uint8_t { Over, Replace, Erase };
 
-// What polygons must share to go into one draw call.
+// What polygons must share to go into one draw call. Some differences a batch can bear, since its vertices tell the
+// shader what each polygon needs: a plain colour goes with any texture and shader, and a polygon that no mask cuts
+// with polygons under one mask layer. A polygon that replaces what is under it can also be blended over it, as it
+// covers every pixel fully; but a batch that replaces stays so, as blending a large area costs more than a draw call.
 struct Material {
     Shader shader = Shader::Flat;
     Texture* texture = nullptr;
@@ -20,7 +23,16 @@ struct Material {
     Blend blend = Blend::Over;
 
     bool operator==(const Material&) const = default;
+    bool IsPlain() const { return shader == Shader::Flat && !texture; }
+    // Whether a batch of this material can take a polygon of `other`, and what the batch then has.
+    bool CanJoin(const Material& other) const;
+    Material JoinedWith(const Material& other) const;
 };
+
+// In place of a texture coordinate, this marks a vertex of a plain colour, and in place of a mask position, one that
+// no mask cuts. Both lie below any real one.
+inline constexpr float kNoneBelow = -2;
+inline constexpr Vec2 kNone{2 * kNoneBelow};
 
 // Premultiplied.
 using PackedColor = std::array<std::uint8_t, 4>;

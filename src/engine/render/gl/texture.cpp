@@ -12,10 +12,12 @@
 namespace scoop {
 namespace {
 
-constexpr std::size_t kBudget = 80 << 20;
+constexpr std::size_t kBudget = 64 << 20;
 constexpr int kIdleFrames = 300;
-// Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kIdleFrames.
-constexpr std::size_t kMostPrepared = 48 << 20;
+// Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kPreparedFrames.
+// A picture is mostly drawn in the frame after it was found, or much later.
+constexpr std::size_t kMostPrepared = 32 << 20;
+constexpr int kPreparedFrames = 60;
 // Atlases leave room between their pictures for no more than this.
 constexpr int kReductions = 2;
 
@@ -154,6 +156,8 @@ std::size_t Texture::LoadedBytes() {
     return bytes;
 }
 
+std::size_t Texture::PreparedBytes() { return TheResidents().preparedBytes; }
+
 void Texture::ReleaseIdle() {
     Residents& residents = TheResidents();
     std::vector<Texture*> oldestFirst = residents.loaded;
@@ -164,7 +168,7 @@ void Texture::ReleaseIdle() {
         if (unused || (idle > 0 && LoadedBytes() > kBudget)) texture->Unload();
     }
     for (Texture* texture : std::vector(residents.prepared))
-        if (residents.frame - texture->m_Prepared->since > kIdleFrames) texture->DropPrepared();
+        if (residents.frame - texture->m_Prepared->since > kPreparedFrames) texture->DropPrepared();
     glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
     residents.abandoned.clear();
     ++residents.frame;

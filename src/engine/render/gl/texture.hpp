@@ -41,6 +41,8 @@ public:
     // For the end of the GL context, which takes every GPU copy with it.
     static void ForgetAll();
     static std::size_t LoadedBytes();
+    // Of pixels fetched ahead and not yet sent.
+    static std::size_t PreparedBytes();
 
 private:
     struct Prepared;
