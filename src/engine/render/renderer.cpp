@@ -82,8 +82,8 @@ public:
         : m_Order(order), m_Frame(frame), m_ScopeClips(order.scopes.size()), m_Painted(painted) {}
 
     // Every graphic draws, so that masks and listeners see the same; what they paint reaches the frame only where it
-    // can show.
-    void PaintAll() {
+    // can show. Gives how many reached it.
+    std::size_t PaintAll() {
         m_Painted.clear();
         for (const DrawOrder::Item& item : m_Order.items) {
             if (item.graphic->color.a * item.alpha < kFaintest) continue;
@@ -95,6 +95,7 @@ public:
         const std::span<const Painted> shown =
             std::span(m_Painted).subspan(FirstShown(m_Painted, {Vec2(0), m_Frame.Size()}));
         for (const Painted& shape : shown) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
+        return shown.size();
     }
 
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
@@ -178,6 +179,7 @@ struct State {
     // Kept from frame to frame for its room.
     std::vector<Painted> painted;
     int drawCalls = 0;
+    std::size_t shapes = 0;
 };
 
 State& TheState() {
@@ -205,7 +207,7 @@ void Renderer::DrawFrame() {
     Frame& frame = TheState().frame;
     frame.Begin(Screen::Size());
     const DrawOrder order(DrawOrder::Purpose::Drawing);
-    Painter(order, frame, TheState().painted).PaintAll();
+    TheState().shapes = Painter(order, frame, TheState().painted).PaintAll();
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
     Texture::ReleaseIdle();
@@ -219,6 +221,7 @@ Bitmap Renderer::ReadScreen() {
 Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area); }
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
+std::size_t Renderer::Shapes() { return TheState().shapes; }
 
 void Renderer::ReleaseIdleTextures() { Texture::ReleaseUndrawn(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/render/bitmap.hpp"
@@ -19,6 +20,8 @@ public:
     static Bitmap ReadScreen(const Rect& area);
     // Of the last drawing.
     static int DrawCalls();
+    // Of the last drawing: the polygons that reached the frame, once what could not show was left out.
+    static std::size_t Shapes();
     // Drops every texture that the last drawing did not use.
     static void ReleaseIdleTextures();
     // Frees what lives in the context; the host calls it before destroying that.

@@ -181,10 +181,10 @@ TEST_F(Drawing, LeavesOutWhatOpaquePiecesTogetherHide) {
         Show(screen, Placement{{0, 0}, {1, 0.5f}}, kGreen);
         ExpectPixels({{0, -100, kGreen}});
         if (each.alpha == 1) ExpectPixels({{0, 100, kBlue}});
-        const int calls = Renderer::DrawCalls();
+        const std::size_t shapes = Renderer::Shapes();
         below.SetEnabled(false);
         ExpectPixels({{0, -100, kGreen}});
-        EXPECT_EQ(Renderer::DrawCalls() == calls, each.hidden) << calls << " calls with the picture below";
+        EXPECT_EQ(Renderer::Shapes() == shapes, each.hidden) << shapes << " shapes with the picture below";
         screen.Destroy();
         Step();
     }
