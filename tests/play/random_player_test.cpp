@@ -14,6 +14,10 @@
 #include "engine/core/scenes.hpp"
 #include "engine/input/input.hpp"
 #include "home/game_scene.hpp"
+#include "icecream/made/base_ice_cream.hpp"
+#include "icecream/made/table_ice_cream.hpp"
+#include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "live/session/mouth.hpp"
 #include "play/steps/home_steps.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "support/test_folder.hpp"
@@ -62,6 +66,18 @@ std::vector<std::string> Overdrawn(const DBGameData& save) {
     expect(save.data.ruby_spent >= 0, "ruby_spent", save.data.ruby_spent);
     if (save.stamina) expect(save.stamina->value >= 0, "stamina", save.stamina->value);
     return faults;
+}
+
+// What an ice-cream live is waiting for, when one is on.
+std::string DescribeLive() {
+    const auto* live = Node::FindAnywhere<IceCreamMukbang>();
+    if (!live || !IsShown(live->GetNode())) return {};
+    std::string lines = fmt::format("The live: she can eat {}\n", live->m_Mouth && live->m_Mouth->m_CanEat);
+    for (const Ref<TableIceCream>& place : live->m_ListIceCreamLive) {
+        lines += fmt::format("  place {}: shown {}, eaten {}, eat state {}\n", place->m_Index, place->m_IsActive,
+                             place->Is_Eaten(), place->m_IceCream ? place->m_IceCream->current_state : -1);
+    }
+    return lines;
 }
 
 bool IsHome() {
@@ -148,6 +164,7 @@ public:
                                             "YesButton",  "MiddleButton", "ContinueButton", "ClaimButton"};
         constexpr int kWays = std::size(kWaysOut);
         constexpr int kTries = 600;
+        const bool startedInALive = InALive();
         for (int tryNumber = 0; tryNumber < kTries; ++tryNumber) {
             if (IsHome() || Engine::IsQuitRequested() || testing::Test::HasFailure()) return true;
             const auto popup = PopupManager::Instance().GetTopVisiblePopup();
@@ -179,9 +196,10 @@ public:
         const bool firstShopping = Sees("PopupSupermarket") && DBHelper::Progress().game_start_count == 0;
         const bool paid = (Sees("PopupSupermarket/Counter") || Sees("PopupSupermarket/SupermarketLive")) &&
                           !Sees("PopupSupermarket/SafeArea/ExitButton");
-        // A collaboration's making, whose popup takes no back key, goes on to the shared live in the same way.
+        // A collaboration's making, whose popup takes no back key, goes on to the shared live in the same way. A live
+        // that this way home has only just reached is fed on the next one; one that it began in must have ended.
         return IsHome() || Sees("MakeIceCreamScreen") || Sees("PopupCollaboration/MakingScreen") || firstShopping ||
-               paid;
+               paid || (!startedInALive && InALive());
     }
 
     std::string Trail() const {
@@ -208,6 +226,8 @@ private:
     int Roll(int below) { return static_cast<int>(m_Random() % static_cast<std::uint64_t>(below)); }
 
     static bool Sees(const std::string& path) { return !Target(path).Matches().empty(); }
+
+    static bool InALive() { return Sees("Mouth") || Sees("PartnerMouth"); }
 
     // Where the streamer, or her partner, of a live takes her bites.
     Node* Mouth() {
@@ -306,7 +326,8 @@ TEST_P(RandomPlayer, KeepsEveryBalanceAndCanAlwaysGetHome) {
                     if (monkey.Done() >= nextHome && reachedHome && !testing::Test::HasFailure()) {
                         nextHome = monkey.Done() + stretch(homeward);
                         monkey.Note("heads home");
-                        if (!monkey.GoHome()) ADD_FAILURE() << "No way home from here.\n" << DescribeScreen();
+                        if (!monkey.GoHome())
+                            ADD_FAILURE() << "No way home from here.\n" << DescribeScreen() << DescribeLive();
                         if (!testing::Test::HasFailure() && DBHelper::GetGameData()) {
                             for (const std::string& fault : Overdrawn(Saved())) ADD_FAILURE() << "saved " << fault;
                         }
