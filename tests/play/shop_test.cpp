@@ -30,7 +30,7 @@ void OpenShop(Player& player) {
 
 // Brings the button to the middle of the list, clear of the awning and the banner.
 std::string Reach(Player& player, const std::string& row) {
-    const std::string button = "PopupShop/" + row + "/BuyButton";
+    std::string button = "PopupShop/" + row + "/BuyButton";
     for (int swipe = 0; swipe < 6; ++swipe) {
         const float distance = 500 - player.PositionOf(button).y;
         if (std::abs(distance) < 280 && player.CanTap(button)) break;
@@ -96,7 +96,7 @@ TEST(Shop, DailyLimitsHoldUntilTomorrow) {
         player.WaitFor(Label("already been bought"));
 
         const int price = std::stoi(player.Read(Reach(player, "daily_deal")));
-        const int deal = Saved().data.shop_daily_item.Get("daily_deal").reward_data.gold;
+        const std::int64_t deal = Saved().data.shop_daily_item.Get("daily_deal").reward_data.gold;
         Buy(player, "daily_deal");
         CollectRevealedReward(player);
         EXPECT_EQ(Saved().ruby, 20 - price);
