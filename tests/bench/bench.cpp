@@ -372,6 +372,7 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
     for (const auto& [name, play] : kModes) {
         if (!playing) break;
         engine.Playing(name);
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyzer loses `play`, a binding the lambda captures
         engine.Playing(playPart(name, [&] { play(player); }) ? "home" : "");
         playing = PlayPart("the way home", [&] { ReturnHome(player); });
     }

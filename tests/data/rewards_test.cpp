@@ -15,16 +15,10 @@
 #include "services/analytics/travin_tracking.hpp"
 #include "support/data/saves.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 
 namespace scoop {
 namespace {
-
-// What an optional holds; an empty one fails the test and reads as a default value.
-template <class T>
-T Got(const std::optional<T>& value) {
-    EXPECT_TRUE(value.has_value());
-    return value.value_or(T{});
-}
 
 using testing::ElementsAre;
 using testing::IsEmpty;

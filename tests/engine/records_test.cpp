@@ -2,6 +2,7 @@
 
 #include "engine/core/record_json.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 
 namespace scoop {
 namespace {
@@ -42,10 +43,10 @@ TEST(Records, FaultsNameTheirPlace) {
 }
 
 TEST_F(EngineTest, APathThatLeavesTheResourceFolderFindsNothing) {
-    const auto inside = Resources::FindFile("pictures.json");
-    ASSERT_TRUE(inside);
+    const std::filesystem::path inside = Got(Resources::FindFile("pictures.json"));
+    ASSERT_FALSE(inside.empty());
     EXPECT_FALSE(Resources::FindFile("../assets/pictures.json"));
-    EXPECT_FALSE(Resources::FindFile(std::filesystem::absolute(*inside).string()));
+    EXPECT_FALSE(Resources::FindFile(std::filesystem::absolute(inside).string()));
     EXPECT_TRUE(Resources::List("..").empty());
 }
 

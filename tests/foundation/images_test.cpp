@@ -7,6 +7,7 @@
 #include "foundation/my_utils.hpp"
 #include "platform/files.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 #include "support/loopback_server.hpp"
 
 namespace scoop {
@@ -60,7 +61,7 @@ TEST_F(RemoteImages, DownloadOnceAndAgainOnlyWhenTheFileIsDamaged) {
     AskAndAwait("/tall");
     EXPECT_EQ(server.Requests().size(), 1u);
 
-    platform::WriteFileAtomically(CacheFile("/tall"), platform::ReadFile(CacheFile("/tall"))->substr(0, 40));
+    platform::WriteFileAtomically(CacheFile("/tall"), Got(platform::ReadFile(CacheFile("/tall"))).substr(0, 40));
     AskAndAwait("/tall");
     EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_THAT(answers, ElementsAre(true, true, true));

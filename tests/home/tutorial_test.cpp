@@ -5,6 +5,7 @@
 #include "home/tutorial/tutorial_mgr.hpp"
 #include "shell/kit/kit.hpp"
 #include "support/data/saves.hpp"
+#include "support/got.hpp"
 #include "support/interface_test.hpp"
 #include "support/test_folder.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 struct TutorialTest : InterfaceTest {
     TutorialTest() {
         EditSave();
-        const auto assets = Resources::FindFile("pictures.json")->parent_path();
+        const auto assets = Got(Resources::FindFile("pictures.json")).parent_path();
         const auto file = TestFolder() / "resources/content/ScriptableObjects/DataConfig/TutorialConfigSO.json";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << R"({"tutorials": [

@@ -62,6 +62,7 @@ TEST_F(MadeConeTest, ACreamWithTooFewSpritesLeavesTheLaterStagesBare) {
     ConeIceCreamController& cone = Build({.cupIndex = 1});
     cone.SetIceCream(&cream);
     std::vector<bool> shown;
+    shown.reserve(cone.m_IceCreamStates.size());
     for (const Ref<BaseIceCreamState>& state : cone.m_IceCreamStates)
         shown.push_back(dynamic_cast<ConeIceCreamState&>(*state).creamImgList.front()->IsEnabled());
     EXPECT_THAT(shown, testing::ElementsAre(true, true, false, false));

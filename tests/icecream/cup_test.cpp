@@ -45,7 +45,8 @@ TEST_F(CupTest, EveryMaterialCanBeShown) {
             const ICDecorationSO& deco = nth(content.DecorationDatabase(), i + k);
             model.DecoIndex(deco.position) = deco.index;
         }
-        Node& holder = canvas.AddChild("Holder", Center(210 * (i % 3 - 1), 220 - 370 * (i / 3)));
+        const int column = i % 3, row = i / 3;
+        Node& holder = canvas.AddChild("Holder", Center(210 * (column - 1), 220 - 370 * row));
         holder.SetScale(0.54f);
         IceCreamController* cup = IceCreamController::GetIceCreamControllerFromModel(model, &holder);
         ASSERT_NE(cup, nullptr);

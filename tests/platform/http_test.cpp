@@ -2,6 +2,7 @@
 
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 #include "support/loopback_server.hpp"
 
 namespace scoop::platform {
@@ -19,7 +20,7 @@ protected:
         });
         EXPECT_FALSE(result) << "A request must not complete inside Send";
         StepUntil([&] { return result.has_value(); }, 1e7);
-        return *result;
+        return Got(result);
     }
 
     void Answer(const std::string& path, LoopbackServer::Reply reply) {

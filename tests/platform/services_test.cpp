@@ -5,6 +5,7 @@
 
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 #include "support/loopback_server.hpp"
 
 namespace scoop::platform {
@@ -19,7 +20,7 @@ protected:
         RemoteConfig().Fetch([&](Outcome result) { outcome = result; });
         EXPECT_FALSE(outcome);
         Step();
-        return outcome.value();
+        return Got(outcome);
     }
 
     static std::string Remote(const std::string& key) { return RemoteConfig().GetValue(key).text; }

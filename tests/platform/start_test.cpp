@@ -5,6 +5,7 @@
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/settings.hpp"
+#include "support/got.hpp"
 #include "support/test_folder.hpp"
 
 namespace scoop::platform {
@@ -37,7 +38,7 @@ TEST(Settings, AFaultIsNamedWithItsPlaceAndChangesNothing) {
 }
 
 TEST(Settings, EveryKeyIsDocumented) {
-    const std::string document = ReadFile(BuildFolder() / "../docs/settings.md").value();
+    const std::string document = Got(ReadFile(BuildFolder() / "../docs/settings.md"));
     for (const std::string& key : SettingValues::Keys()) {
         EXPECT_TRUE(document.find("`" + key + "`") != document.npos) << key << " is missing from docs/settings.md";
     }

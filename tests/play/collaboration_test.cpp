@@ -64,7 +64,7 @@ void ClaimMultipliedAndGoHome(Player& player) {
     EXPECT_TRUE(player.CanTap("ClaimButton"));
 
     player.Tap("ClaimAdButton");
-    const int multiplier = bar.CurrentMultiplier();
+    const std::int64_t multiplier = bar.CurrentMultiplier();
     popup.OnClickDoneMultiplier();
     popup.OnClickDone();
     WatchVideo(player);

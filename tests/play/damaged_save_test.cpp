@@ -40,7 +40,8 @@ TEST(DamagedSave, ACutOffProgressRecordIsKeptAsideAndTheRestOfTheSaveStays) {
         .exec(R"(update DBGameData set db_data = '{"game_start_count": 9, "cut off')");
     Play([](Player& player) { ReachTheGame(player, "The saved game is damaged"); }, kOffline);
     EXPECT_EQ(Saved().gold, 4321);
-    EXPECT_THAT(*platform::ReadFile(TestFolder() / "game_data.json.damaged"), testing::HasSubstr("cut off"));
+    EXPECT_THAT(platform::ReadFile(TestFolder() / "game_data.json.damaged").value_or(""),
+                testing::HasSubstr("cut off"));
 }
 
 // Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on.

@@ -81,7 +81,8 @@ IceCreamMukbang& MakeAndGoLive(Player& player, IceCreamType kind, const std::str
 std::filesystem::path AssetsWithPremiumFoods(const std::string& table) {
     namespace fs = std::filesystem;
     const fs::path changed = "content/ScriptableObjects/DataConfig/PremiumFoodConfigSO.json";
-    const fs::path from = BuildFolder() / "assets", to = TestFolder() / "assets";
+    const fs::path from = BuildFolder() / "assets";
+    fs::path to = TestFolder() / "assets";
     // Each folder on the way is made, and holds links to everything else that is beside the way.
     fs::path folder;
     for (const fs::path& step : changed) {
@@ -303,7 +304,7 @@ TEST(Live, AConeIsBittenWhileItStaysAndTheMultiplierPaysOnce) {
             RefuseMultiplierVideo(player);
 
             player.Tap("ClaimAdButton");
-            const int multiplier = bar.CurrentMultiplier();
+            const std::int64_t multiplier = bar.CurrentMultiplier();
             // Taps that land before a slow video has covered the screen.
             player.Find<EndLivePopup>().OnClickDoneMultiplier();
             player.Find<EndLivePopup>().OnClickDone();

@@ -240,7 +240,8 @@ TEST_F(MilkteaOrders, AreThirtySixAndEachLooksDifferent) {
     std::map<std::string, int> looks;
     int cell = 0;
     for (const auto& [key, order] : orders) {
-        auto& drink = BuildMilkteaDrink(canvas, "Drink", TopLeft(55 + cell % 6 * 106, 98 + cell / 6 * 188), 0.48f);
+        const int column = cell % 6, row = cell / 6;
+        auto& drink = BuildMilkteaDrink(canvas, "Drink", TopLeft(55 + column * 106, 98 + row * 188), 0.48f);
         drink.SetMilkTeaFromModel(orders.begin()->second);
         drink.SetMilkTeaFromModel(order);
         const Rig& cup = *drink.m_Anim;

@@ -76,7 +76,7 @@ TEST(Shop, DailyLimitsHoldUntilTomorrow) {
         player.WaitFor(Label("already been bought"));
 
         const int price = std::stoi(player.Read(ReachShopRow(player, "daily_deal")));
-        const int deal = Saved().data.shop_daily_item.Get("daily_deal").reward_data.gold;
+        const std::int64_t deal = Saved().data.shop_daily_item.Get("daily_deal").reward_data.gold;
         BuyShopRow(player, "daily_deal");
         CollectRevealedReward(player);
         EXPECT_EQ(Saved().ruby, 20 - price);

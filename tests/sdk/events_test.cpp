@@ -2,6 +2,7 @@
 #include "sdk/ads_analytics/events/analytic_tracker.hpp"
 #include "sdk/ads_analytics/events/event_catalogue.hpp"
 #include "sdk_test.hpp"
+#include "support/got.hpp"
 
 namespace scoop::sdk {
 namespace {
@@ -153,7 +154,7 @@ TEST_F(EventsTest, ConversionDataIsRankedSentOnceAndKeptAsProperties) {
     EXPECT_THAT(Sent("sdk_tracking"), SizeIs(1));
     EXPECT_EQ(Local().journal.Property("af_ad"), std::string(101, 'a'));
     EXPECT_EQ(Local().journal.Property("af_c_id"), "7");
-    EXPECT_THAT(Local().journal.Property("user_id").value(), testing::MatchesRegex("[0-9]{13}-[A-Za-z0-9]{24}"));
+    EXPECT_THAT(Got(Local().journal.Property("user_id")), testing::MatchesRegex("[0-9]{13}-[A-Za-z0-9]{24}"));
 
     ExpectError("obj2 == null");
     Kernel::Resolve<AppFlyerController>()->onConversionDataSuccess("[]");

@@ -96,7 +96,8 @@ TEST(Annotations, AnEnumListNamesItsMembersAndItsMisses) {
 
 TEST(Annotations, TheirArgumentsAreNormalised) {
     const IndexAsEnumAttribute index(std::vector<EnumTypeName>{BuiltInEnumType::NONE, "RemoteConfigKey"});
-    EXPECT_TRUE(!index.EnumList[0] && index.EnumList[1]->Found);
+    const std::optional<EnumList>& named = index.EnumList[1];
+    EXPECT_TRUE(!index.EnumList[0] && named && named->Found);
     EXPECT_EQ(ArrayElementIndexTitleAttribute(NameList{"item", "key"}, "RemoteConfigKey").KeyVarName, "item.key");
     EXPECT_THAT(MyButtonAttribute("Load", "Save").ButtonNames, ElementsAre("Load", "Save"));
     EXPECT_THAT(MyButtonIntParameterPresetAttribute("Pick", EnumTableOf(Twins{})).Parameter, ElementsAre(2, 2, -1));

@@ -27,6 +27,7 @@ protected:
 
     static void SetServerConfig(const std::map<std::string, std::string>& values) {
         std::vector<DBGameConfig> rows;
+        rows.reserve(values.size());
         for (const auto& [name, value] : values) rows.push_back({static_cast<int>(rows.size()) + 1, 1, name, value});
         DBHelper::SaveConfigs(rows);
     }

@@ -3,6 +3,7 @@
 #include "services/services_test.hpp"
 #include "services/social/fb_user_ui.hpp"
 #include "services/social/my_facebook_util.hpp"
+#include "support/got.hpp"
 
 namespace scoop {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(SocialLogin, EveryAwaitedLoginCompletesAndASupersededOneFails) {
     const Task<LoginFBResult> second = social.DoLoginFB();
     Step(2);
     EXPECT_FALSE(first.Result().success);
-    EXPECT_EQ(second.Result().userInfo.value().m_FBID, "42");
+    EXPECT_EQ(Got(second.Result().userInfo).m_FBID, "42");
     EXPECT_THAT(Local().social.requestedPermissions, ElementsAre("public_profile", "email"));
     EXPECT_FALSE(Logged("secret-token"));
 }

@@ -3,6 +3,7 @@
 #include "foundation/images/image_cache.hpp"
 #include "platform/local/local_services.hpp"
 #include "support/engine_test.hpp"
+#include "support/got.hpp"
 #include "support/player.hpp"
 
 namespace scoop {
@@ -31,7 +32,7 @@ TEST_F(SharePanel, SharesTheSavedPictureOrCancelsAndThenGoes) {
     EXPECT_EQ(chosen, "cancel share");
     EXPECT_THAT(platform::Local().device.sharedFiles,
                 testing::ElementsAre(TestFolder() / "CachedImages/ScreenShot.png"));
-    EXPECT_EQ(MyUtils::GetTextureFromFile("ScreenShot.png").value().height, 400);
+    EXPECT_EQ(Got(MyUtils::GetTextureFromFile("ScreenShot.png")).height, 400);
 }
 
 }  // namespace

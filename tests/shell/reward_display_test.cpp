@@ -145,6 +145,7 @@ TEST_F(RewardDisplayTest, WithoutTheChestOnlyNewDecorationsAreShown) {
 
     const Completion<> closed;
     RewardShower::NewDecoPort = [closed](auto) { return closed.GetTask(); };
+    if (!shower.data) FAIL() << "the shower lost its reward";
     shower.data->new_deco = {{DecoItemType::Pet, 1}};
     const auto shown = shower.ShowReward(true);
     EXPECT_FALSE(shown.IsDone());

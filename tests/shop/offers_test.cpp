@@ -14,6 +14,7 @@
 #include "shop/rules/shop_utils.hpp"
 #include "shop/shelves/shop_item.hpp"
 #include "shop_test.hpp"
+#include "support/got.hpp"
 
 namespace scoop {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(OffersTest, TheCarouselSkipsLaterPacksAndStaysInRange) {
 }
 
 TEST_F(OffersTest, ADailyCellShowsThePriceThatIsCharged) {
-    const DBShopItem deal = *DBHelper::GetShopItemByNameCode("daily_deal");
+    const DBShopItem deal = Got(DBHelper::GetShopItemByNameCode("daily_deal"));
     Save().data.GetShopDailyItem("daily_deal")->sale = 0.3f;
     ShopUtils::AddShopItem(canvas, deal)->SetShopItem(deal);
     EXPECT_EQ(player.Read("Sale"), "-30%");

@@ -33,7 +33,7 @@ void MakeBesidePartner(Player& player, const std::string& shots) {
 }
 
 std::string WatchComparison(Player& player, const std::string& shots) {
-    const std::string verdict = player.Read("Collab_IceCreamDoneScreen/Verdict");
+    std::string verdict = player.Read("Collab_IceCreamDoneScreen/Verdict");
     SettleAndShoot(player, shots, "verdict");
     player.WaitGone("Collab_IceCreamDoneScreen", 60s);
     return verdict;

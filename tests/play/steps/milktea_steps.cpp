@@ -2,6 +2,7 @@
 
 #include "icecream/props/milktea_props.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
+#include "support/got.hpp"
 
 namespace scoop {
 
@@ -16,7 +17,7 @@ void StartMilktea(Player& player, const std::string& shots) {
 MilkTeaModel TakeMilkteaOrder(Player& player) {
     player.WaitFor("Orders/Order");
     player.WaitFor("RemakeButton");
-    return MilkteaGameController::CustomerOrder().value();
+    return Got(MilkteaGameController::CustomerOrder());
 }
 
 namespace {

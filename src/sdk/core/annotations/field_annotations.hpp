@@ -32,6 +32,7 @@ struct IndexAsEnumAttribute : PelkoPropertyAttribute {
         : IndexAsEnumAttribute(enumTypeName, false, color) {}
     IndexAsEnumAttribute(const EnumTypeName& enumTypeName, bool disable, int color = -1)
         : PelkoPropertyAttribute{color}, EnumList{sdk::EnumList(enumTypeName)}, Disable(disable) {}
+    // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject): the base's braces set LabelColor.
     explicit IndexAsEnumAttribute(const std::vector<EnumTypeName>& enumTypeNames, int color = -1)
         : PelkoPropertyAttribute{color}, EnumList(MakeEnumSlots(enumTypeNames)) {}
 
