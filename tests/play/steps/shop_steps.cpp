@@ -14,7 +14,7 @@ void OpenShop(Player& player) {
 }
 
 std::string ReachShopRow(Player& player, const std::string& row) {
-    const std::string button = "PopupShop/" + row + "/BuyButton";
+    std::string button = "PopupShop/" + row + "/BuyButton";
     for (int swipe = 0; swipe < 6; ++swipe) {
         const float distance = 500 - player.PositionOf(button).y;
         if (std::abs(distance) < 280 && player.CanTap(button)) break;
