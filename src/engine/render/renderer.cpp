@@ -1,5 +1,7 @@
 #include "engine/render/renderer.hpp"
 
+#include <unordered_map>
+
 #include "engine/core/node.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/draw_context.hpp"
@@ -65,6 +67,40 @@ std::size_t FirstShown(std::span<const Painted> shapes, const Rect& screen) {
     return 0;
 }
 
+// Below this many pixels a piece of the screen is not worth keeping track of as hiding what lies below it, nor a
+// picture worth cutting around what hides it.
+constexpr float kSmallestCover = 4'096;
+constexpr float kSmallestCut = 16'384;
+// At most this many rectangles are left of a picture cut around what hides it, else it is drawn whole.
+constexpr std::size_t kMostPieces = 8;
+// From this many pixels the frame replaces what is below an opaque polygon rather than blending over it; an opaque
+// picture is cut only into pieces that are replaced in the same way.
+constexpr float kReplacedFrom = 40'000;
+
+float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
+
+// What is left of `seen` around the covers, or nothing when that is more than `most` pieces.
+std::optional<std::vector<Rect>> Uncovered(const Rect& seen, std::span<const Rect> covers, std::size_t most) {
+    std::vector<Rect> uncovered{seen};
+    for (const Rect& cover : covers) {
+        if (!cover.Overlaps(seen)) continue;
+        std::vector<Rect> left;
+        for (const Rect& part : uncovered) {
+            const Rect overlap = Intersection(part, cover);
+            if (AreaOf(overlap) <= 0) {
+                left.push_back(part);
+                continue;
+            }
+            for (const Rect& side : Surroundings(overlap, part))
+                if (AreaOf(side) > 0) left.push_back(side);
+        }
+        if (left.size() > most) return std::nullopt;
+        uncovered = std::move(left);
+        if (uncovered.empty()) break;
+    }
+    return uncovered;
+}
+
 Brush Greyed(Brush brush) {
     if (brush.shader == Shader::Picture || brush.shader == Shader::Shine) {
         brush.shader = Shader::Grey;
@@ -94,8 +130,9 @@ public:
         }
         const std::span<const Painted> shown =
             std::span(m_Painted).subspan(FirstShown(m_Painted, {Vec2(0), m_Frame.Size()}));
-        for (const Painted& shape : shown) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
-        return shown.size();
+        const std::span<const Painted> kept = LeftUncovered(shown);
+        for (const Painted& shape : kept) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
+        return kept.size();
     }
 
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
@@ -133,6 +170,93 @@ public:
     }
 
 private:
+    // The rectangle that a clip keeps, when it is one.
+    std::optional<Rect> RectOf(Frame::ClipId clip) const {
+        if (clip == Frame::kWholeScreen) return Rect{Vec2(0), m_Frame.Size()};
+        const auto found = m_ClipRects.find(clip);
+        return found == m_ClipRects.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    // The polygons less what opaque rectangles in front of them hide: those hidden whole are left out, and large
+    // upright pictures are cut around them. A cut follows the rectangle's own edges, so every pixel that still shows
+    // is painted as before.
+    std::span<const Painted> LeftUncovered(std::span<const Painted> shown) {
+        m_Kept.clear();
+        m_Covers.clear();
+        for (std::size_t i = shown.size(); i-- > 0;) {
+            const Painted& shape = shown[i];
+            const std::optional<Rect> clip = RectOf(shape.clip);
+            const Rect bounds = shape.polygon.Bounds();
+            const Rect seen = clip ? Intersection(bounds, *clip) : bounds;
+            const bool upright = IsUprightRectangle(shape.polygon);
+            const bool opaque = upright && clip && shape.brush.opaque && shape.brush.color.a >= 1;
+            const float area = AreaOf(seen);
+            const bool cuttable = upright && area >= kSmallestCut;
+            const std::optional<std::vector<Rect>> pieces = Uncovered(seen, m_Covers, kMostPieces);
+            if (pieces && pieces->empty()) continue;
+            if (cuttable && pieces && !(pieces->size() == 1 && pieces->front() == seen) &&
+                (!opaque || area < kReplacedFrom ||
+                 std::ranges::all_of(*pieces, [](const Rect& piece) { return AreaOf(piece) >= kReplacedFrom; }))) {
+                for (const Rect& piece : *pieces) {
+                    Painted part = shape;
+                    part.polygon.Cut(piece);
+                    if (!part.polygon.IsEmpty()) m_Kept.push_back(part);
+                }
+            } else if (area >= kSmallestCover && pieces) {
+                m_Kept.push_back(Trimmed(shape, clip));
+            } else {
+                m_Kept.push_back(shape);
+            }
+            // A hair inside, so that a corner off by rounding cannot leave a row of pixels bare.
+            if (opaque && area >= kSmallestCover)
+                m_Covers.push_back({seen.min + 2 * kCornerSlack, seen.max - 2 * kCornerSlack});
+        }
+        std::ranges::reverse(m_Kept);
+        return m_Kept;
+    }
+
+    // Whether the frame replaces what is below the polygon rather than blending over it.
+    bool Replaces(const Polygon& polygon, const Brush& brush, std::optional<Rect> clip) const {
+        if (!(brush.opaque && brush.color.a >= 1 && clip)) return false;
+        Polygon seen = polygon;
+        seen.Cut(*clip);
+        return seen.Area() >= kReplacedFrom;
+    }
+
+    // The shape less the sides of it that covers reaching across it hide. The corners that are left keep their order,
+    // starting from two of the shape's own, so that the frame measures how much the picture shrinks along its edges.
+    Painted Trimmed(const Painted& shape, std::optional<Rect> clip) const {
+        Painted trimmed = shape;
+        for (const Rect& cover : m_Covers) {
+            const Rect bounds = trimmed.polygon.Bounds();
+            if (!cover.Overlaps(bounds)) continue;
+            const bool across = cover.min.x <= bounds.min.x && cover.max.x >= bounds.max.x;
+            const bool down = cover.min.y <= bounds.min.y && cover.max.y >= bounds.max.y;
+            if (across && cover.min.y <= bounds.min.y)
+                trimmed.polygon.Cut({0, cover.max.y}, {0, 1});
+            else if (across && cover.max.y >= bounds.max.y)
+                trimmed.polygon.Cut({0, cover.min.y}, {0, -1});
+            else if (down && cover.min.x <= bounds.min.x)
+                trimmed.polygon.Cut({cover.max.x, 0}, {1, 0});
+            else if (down && cover.max.x >= bounds.max.x)
+                trimmed.polygon.Cut({cover.min.x, 0}, {-1, 0});
+        }
+        const std::span<const Corner> before = shape.polygon.Corners();
+        const std::span<Corner> after = trimmed.polygon.Corners();
+        const auto own = [&](const Corner& corner) {
+            return std::ranges::any_of(before, [&](const Corner& was) { return was.position == corner.position; });
+        };
+        if (trimmed.polygon.IsEmpty() || std::ranges::all_of(after, own) ||
+            Replaces(trimmed.polygon, shape.brush, clip) != Replaces(shape.polygon, shape.brush, clip))
+            return shape;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (!own(after[(i + 1) % after.size()]) || !own(after[(i + 2) % after.size()])) continue;
+            std::ranges::rotate(after, after.begin() + static_cast<std::ptrdiff_t>(i));
+            return trimmed;
+        }
+        return shape;
+    }
+
     Frame::ClipId MaskBy(Frame::ClipId outer, bool inverted, const Action& draw) {
         std::vector<Frame::Shape> shapes;
         m_MaskShapes = &shapes;
@@ -155,8 +279,12 @@ private:
         m_State = scope;
         if (scope.shape) return MaskBy(outer, scope.inverted, [&] { scope.shape->Draw(*this); });
         const Rect rect = scope.node->LocalRect();
-        if (scope.toScreen.x.y == 0 && scope.toScreen.y.x == 0)
-            return m_Frame.ClipToRect(outer, scope.toScreen.Apply(rect));
+        if (scope.toScreen.x.y == 0 && scope.toScreen.y.x == 0) {
+            const Rect kept = scope.toScreen.Apply(rect);
+            const Frame::ClipId clip = m_Frame.ClipToRect(outer, kept);
+            if (const std::optional<Rect> outside = RectOf(outer)) m_ClipRects[clip] = Intersection(*outside, kept);
+            return clip;
+        }
         return MaskBy(outer, false, [&] { DrawPicture({}, rect, kWhite, {}); });
     }
 
@@ -170,6 +298,11 @@ private:
     // While set, what is drawn is the shape of a mask.
     std::vector<Frame::Shape>* m_MaskShapes = nullptr;
     std::vector<Painted>& m_Painted;
+    // Clips that keep a rectangle, and what they keep.
+    std::unordered_map<Frame::ClipId, Rect> m_ClipRects;
+    std::vector<Painted> m_Kept;
+    // Opaque rectangles in front of the polygon being looked at.
+    std::vector<Rect> m_Covers;
 };
 
 struct State {

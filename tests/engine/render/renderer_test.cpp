@@ -190,6 +190,46 @@ TEST_F(Drawing, LeavesOutWhatOpaquePiecesTogetherHide) {
     }
 }
 
+// What an opaque picture hides of the layers below it is cut away or left out, and the screen looks as it would if
+// everything were painted: no seam is blended twice nor left bare, a turned picture keeps the part that shows, and a
+// cover counts only as far as its clip shows it.
+TEST_F(Drawing, CutsAwayWhatOpaquePicturesInFrontHide) {
+    struct Case {
+        const char* what;
+        bool clipped;
+    };
+    for (const Case& each : {Case{"a cover", false}, Case{"a cover clipped to its left half", true}}) {
+        SCOPED_TRACE(each.what);
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        Show(screen, Stretch(), Art("stripes")).color = kWhite.WithAlpha(0.5f);
+        Show(screen, Placement{{0, 0}, {0.75f, 1}}, Art("blue")).color = kWhite.WithAlpha(0.6f);
+        Show(screen, Stretch(), kGreen.WithAlpha(0.3f));
+        Image& hidden = Show(screen, Center(20, 10).Size(60, 40), Art("stripes"));
+        Image& turned = Show(screen, Center(10, -60).Size(120, 80), Art("blue"));
+        turned.color = kWhite.WithAlpha(0.7f);
+        turned.GetNode().SetRotation(10);
+        Node& holder = screen.AddChild("Holder", Center(13.3f, 7.7f).Size(201.5f, 150.25f));
+        if (each.clipped) holder.Add<RectMask>();
+        Image& cover = Show(holder, Center().Size(201.5f, 150.25f), Art("red"));
+        if (each.clipped) cover.GetNode().SetLocalPosition({100.75f, 0});
+        const Bitmap cut = Renderer::ReadScreen();
+        const std::size_t shapes = Renderer::Shapes();
+        cover.color = kWhite.WithAlpha(0.999f);
+        const Bitmap whole = Renderer::ReadScreen();
+        EXPECT_GT(shapes, Renderer::Shapes()) << "the layers below were not cut";
+        int differing = 0;
+        for (std::size_t i = 0; i < cut.pixels.size(); ++i)
+            differing += std::abs(int(cut.pixels[i]) - int(whole.pixels[i])) > 2;
+        EXPECT_EQ(differing, 0);
+        cover.color = kWhite;
+        hidden.SetEnabled(false);
+        Renderer::ReadScreen();
+        EXPECT_EQ(Renderer::Shapes(), shapes - (each.clipped ? 1 : 0)) << "what the cover hides is drawn, or not";
+        screen.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, FadesGreysShinesAndDims) {
     Node& group = m_Root->AddChild("Group");
     group.Add<CanvasGroup>().alpha = 0.5f;
