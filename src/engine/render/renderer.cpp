@@ -28,9 +28,9 @@ struct Painted {
     Frame::ClipId clip;
 };
 
-bool IsUprightRectangle(const Polygon& polygon) {
+bool IsUprightRectangle(const Polygon& polygon, float slack = kCornerSlack) {
     const Rect box = polygon.Bounds();
-    const auto near = [](float a, float b) { return std::abs(a - b) <= kCornerSlack; };
+    const auto near = [slack](float a, float b) { return std::abs(a - b) <= slack; };
     return polygon.Corners().size() == 4 && std::ranges::all_of(polygon.Corners(), [&](const Corner& corner) {
                return (near(corner.position.x, box.min.x) || near(corner.position.x, box.max.x)) &&
                       (near(corner.position.y, box.min.y) || near(corner.position.y, box.max.y));
@@ -189,7 +189,10 @@ private:
             const Rect bounds = shape.polygon.Bounds();
             const Rect seen = clip ? Intersection(bounds, *clip) : bounds;
             const bool upright = IsUprightRectangle(shape.polygon);
-            const bool opaque = upright && clip && shape.brush.opaque && shape.brush.color.a >= 1;
+            // A cover's edges must be exactly those of its box, so that what is cut along them meets it pixel for
+            // pixel.
+            const bool opaque =
+                clip && shape.brush.opaque && shape.brush.color.a >= 1 && IsUprightRectangle(shape.polygon, 0);
             const float area = AreaOf(seen);
             const bool cuttable = upright && area >= kSmallestCut;
             const std::optional<std::vector<Rect>> pieces = Uncovered(seen, m_Covers, kMostPieces);
@@ -207,9 +210,7 @@ private:
             } else {
                 m_Kept.push_back(shape);
             }
-            // A hair inside, so that a corner off by rounding cannot leave a row of pixels bare.
-            if (opaque && area >= kSmallestCover)
-                m_Covers.push_back({seen.min + 2 * kCornerSlack, seen.max - 2 * kCornerSlack});
+            if (opaque && area >= kSmallestCover) m_Covers.push_back(seen);
         }
         std::ranges::reverse(m_Kept);
         return m_Kept;
