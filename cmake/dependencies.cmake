@@ -5,7 +5,7 @@ find_package(SQLiteCpp REQUIRED)
 set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "The Python that bakes the assets")
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image vorbisfile glesv2 egl freetype2 glm fmt nlohmann_json sqlite3 libcurl openssl
+                  sdl2 SDL2_image libpng vorbisfile glesv2 egl freetype2 glm fmt nlohmann_json sqlite3 libcurl openssl
                   muparser)
 
 add_library(scoop_dependencies INTERFACE)

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <glm/glm.hpp>
 #include <mutex>
@@ -63,6 +64,22 @@ std::uint32_t ClaimedSide(std::string_view bytes) {
     return 0;
 }
 
+// PNG is read straight into the bitmap's pixels, which a large atlas would otherwise need twice over while it is copied
+// out of a surface.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
 std::size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
     if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height)
         throw std::out_of_range("a pixel outside the bitmap");
@@ -101,6 +118,7 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const std::uint32_t side = ClaimedSide(bytes);
     if (side == 0 || side > kLongestSide) return std::nullopt;
+    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
     StartCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)

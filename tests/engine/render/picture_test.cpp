@@ -88,6 +88,27 @@ TEST(Bitmaps, SurviveEncodingAndRefuseWhatIsNoPicture) {
     EXPECT_EQ(bitmap.Resized(2, 1).Cropped({{1, 0}, {2, 1}}).pixels,
               Bitmap::Filled(1, 1, kRed.WithAlpha(0.25f)).pixels);
 
+    // Pictures from elsewhere come in other layouts: three channels, and grey with alpha.
+    const std::pair<std::string_view, std::array<Color, 2>> kLayouts[] = {
+        {std::string_view(
+             "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0\x7b\x40\xe8\xdd\0\0\0\x0fIDAT"
+             "\x78\x9c\x63\xf8\xcf\xc0\xc0\xc0\xf0\x1f\0\x07\0\x01\xff\x7e\x08\xb1\xd0\0\0\0\0IEND\xae\x42\x60\x82",
+             72),
+         {kRed, kBlue}},
+        {std::string_view(
+             "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x02\0\0\0\x01\x08\x04\0\0\0\x5e\x2b\xb7\x01\0\0\0\x0dIDAT"
+             "\x78\x9c\x63\xf8\xff\x9f\x81\x01\0\x06\xfe\x01\xff\xf5\x82\x55\xe5\0\0\0\0IEND\xae\x42\x60\x82",
+             70),
+         {kWhite, kClear}},
+    };
+    for (const auto& [bytes, colors] : kLayouts) {
+        const std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->pixels.size(), 8);
+        EXPECT_EQ(decoded->At(0, 0), colors[0]);
+        EXPECT_EQ(decoded->At(1, 0), colors[1]);
+    }
+
     const std::string gigantic = png.substr(0, 16) + std::string(8, '\x7f') + png.substr(24);
     for (const std::string& bytes :
          {std::string(), std::string("<html>"), std::string("\xff\xd8\xff"), png.substr(0, 45), gigantic})
