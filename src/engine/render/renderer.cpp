@@ -37,6 +37,23 @@ bool IsUprightRectangle(const Polygon& polygon, float slack = kCornerSlack) {
            });
 }
 
+float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
+
+// What is left of the parts around the cover.
+std::vector<Rect> Subtracted(std::span<const Rect> parts, const Rect& cover) {
+    std::vector<Rect> left;
+    for (const Rect& part : parts) {
+        const Rect overlap = Intersection(part, cover);
+        if (AreaOf(overlap) <= 0) {
+            left.push_back(part);
+            continue;
+        }
+        for (const Rect& side : Surroundings(overlap, part))
+            if (AreaOf(side) > 0) left.push_back(side);
+    }
+    return left;
+}
+
 // Whether every pixel inside the polygon is painted over, whatever was there.
 bool HidesWhatIsBelow(const Painted& shape) {
     return shape.clip == Frame::kWholeScreen && shape.brush.opaque && shape.brush.color.a >= 1 &&
@@ -49,17 +66,7 @@ std::size_t FirstShown(std::span<const Painted> shapes, const Rect& screen) {
     std::vector<Rect> uncovered{screen};
     for (std::size_t i = shapes.size(); i-- > 0;) {
         if (!HidesWhatIsBelow(shapes[i])) continue;
-        const Rect piece = shapes[i].polygon.Bounds();
-        std::vector<Rect> left;
-        for (const Rect& part : uncovered) {
-            const Rect overlap = Intersection(part, piece);
-            if (!(overlap.Width() > 0 && overlap.Height() > 0)) {
-                left.push_back(part);
-                continue;
-            }
-            for (const Rect& side : Surroundings(overlap, part))
-                if (side.Width() > 0 && side.Height() > 0) left.push_back(side);
-        }
+        std::vector<Rect> left = Subtracted(uncovered, shapes[i].polygon.Bounds());
         if (left.empty()) return i;
         if (left.size() > kMostUncoveredParts) return 0;
         uncovered = std::move(left);
@@ -77,23 +84,12 @@ constexpr std::size_t kMostPieces = 8;
 // picture is cut only into pieces that are replaced in the same way.
 constexpr float kReplacedFrom = 40'000;
 
-float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
-
 // What is left of `seen` around the covers, or nothing when that is more than `most` pieces.
 std::optional<std::vector<Rect>> Uncovered(const Rect& seen, std::span<const Rect> covers, std::size_t most) {
     std::vector<Rect> uncovered{seen};
     for (const Rect& cover : covers) {
         if (!cover.Overlaps(seen)) continue;
-        std::vector<Rect> left;
-        for (const Rect& part : uncovered) {
-            const Rect overlap = Intersection(part, cover);
-            if (AreaOf(overlap) <= 0) {
-                left.push_back(part);
-                continue;
-            }
-            for (const Rect& side : Surroundings(overlap, part))
-                if (AreaOf(side) > 0) left.push_back(side);
-        }
+        std::vector<Rect> left = Subtracted(uncovered, cover);
         if (left.size() > most) return std::nullopt;
         uncovered = std::move(left);
         if (uncovered.empty()) break;
