@@ -148,9 +148,11 @@ TEST(Settings, OfferPrivacyOptionsOnlyWhereTheConsentRulesAskForThem) {
         {.settings = R"({"adConsentRequired": true})"});
 }
 
+// The default window, 540 x 960, shows the light copy of the pictures.
 TEST(Career, ThePopupsFitOtherScreensInPortuguese) {
-    for (const auto& [shape, options] :
-         {std::pair{"tall", TestOptions{.height = 1422}}, {"wide", TestOptions{.width = 852}}}) {
+    for (const auto& [shape, options] : {std::pair{"tall", TestOptions{.height = 1422}},
+                                         {"wide", TestOptions{.width = 852}},
+                                         {"window", TestOptions{.width = 540, .height = 960}}}) {
         SaveAtLevel(7, [](DBGameData&) { Localization::SetLanguage("pt"); });
         Play(
             [suffix = std::string("_") + shape](Player& player) {

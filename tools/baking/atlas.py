@@ -42,6 +42,11 @@ def render(drawing):
     return _trimmed(drawing, image) if drawing.trim else Rendered(drawing, image, drawing.box)
 
 
+def render_light(sharp):
+    """The light copy of a rendered picture: the same box, in fewer pixels."""
+    return render(sharp.drawing.lighter(sharp.box))
+
+
 def _trimmed(drawing, image):
     """Keeps a clear pixel around what is drawn, so that the edge stays smooth when the picture turns."""
     left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)

@@ -1,8 +1,10 @@
-"""Bakes art/ into atlas/*.png and the index pictures.json.
+"""Bakes art/ into atlas/*.png and the index pictures.json, and a light copy into atlas/light/*.png and
+pictures-light.json.
 
 The index maps each texture's file to its "size" in pixels, whether it is a "tile", and its "pictures". A picture has
 its "pixels" in the texture and its "box" in units (both left, top, width, height), and may have "slice" borders and
-be "opaque".
+be "opaque". The light copy has the same pictures with the same boxes in fewer pixels, for screens that show few pixels
+a unit: its index gives those "pixels_per_unit" and its "textures", as the main index does.
 
 Pictures share textures with those of their folder, except where art/screens.json lists them: it names the pictures
 that each screen draws, and the pictures of a screen share textures with each other, whatever their folder, so that the
@@ -10,20 +12,19 @@ screen needs few textures and loads little that it does not show. `./run bench` 
 """
 
 import json
-import re
 from pathlib import Path
 
 from . import cache, svg
 from .job import BakeError, parse_json
 
 INDEX = "pictures.json"
+LIGHT_INDEX = "pictures-light.json"
 SCREENS = "screens.json"
 CODE = [Path(__file__).with_name(name) for name in ("pictures.py", "svg.py", "atlas.py")]
 # In texels. A group of pictures smaller than this joins another.
 SMALLEST_GROUP = 1 << 19
 # A group of pictures that more screens draw is named by their number.
 NAMED_SCREENS = 3
-SIZE = re.compile(r'width="(\d+)" height="(\d+)"')
 
 
 def read_index(out):
@@ -82,17 +83,22 @@ def _groups(job, sizes):
 
 
 def _bake_drawings(job, drawings, place):
-    """The textures of some pictures by cache key."""
+    """The textures of some pictures by cache key, in both copies: {"sharp": [...], "light": [...]}."""
     from . import atlas  # Importing the imaging library takes longer than a bake with nothing to do.
 
     rendered = job.map(atlas.render, drawings)
-    if len(rendered) < len(drawings):
+    light = job.map(atlas.render_light, rendered) if len(rendered) == len(drawings) else []
+    if len(light) < len(drawings):
         raise BakeError(place, "not every picture could be rendered")
-    textures = []
-    for image, placed in atlas.pack(rendered):
-        pictures = {picture.drawing.name: _describe(picture, x, y) for picture, x, y in placed}
-        textures.append([atlas.store(image), {"size": image.size, "tile": placed[0][0].drawing.tile, "pictures": pictures}])
-    return textures
+
+    def textures(pictures):
+        packed = []
+        for image, placed in atlas.pack(pictures):
+            described = {picture.drawing.name: _describe(picture, x, y) for picture, x, y in placed}
+            packed.append([atlas.store(image), {"size": image.size, "tile": placed[0][0].drawing.tile, "pictures": described}])
+        return packed
+
+    return {"sharp": textures(rendered), "light": textures(light)}
 
 
 def _drawings_of(job, files):
@@ -118,7 +124,8 @@ def bake(job):
     art = [key_of(folder) for folder in sorted(folders)]
 
     def sizes():
-        """Each picture's texels, before trimming. A folder with a fault is left out; its own bake reports it."""
+        """Each picture's texels in the light copy, which most screens draw, before trimming. A folder with a fault is
+        left out; its own bake reports it."""
         found = {}
         for files in folders.values():
             try:
@@ -126,7 +133,7 @@ def bake(job):
             except BakeError:
                 continue
             for name, drawing in drawings.items():
-                width, height = (int(side) for side in SIZE.search(drawing.document).groups())
+                width, height = svg.pixels(drawing.box, drawing.light_density)
                 found[name] = width * height
         return found
 
@@ -135,19 +142,20 @@ def bake(job):
     listed = sorted(groups.items())
 
     def install(unit, make):
-        """Copies the textures of a folder or a group, named after it, into place."""
-        installed = {}
-        for number, (image, texture) in enumerate(cache.value(unit[1], make)):
-            name = f"atlas/{unit[0]}.{number}.png"
-            job.copy(cache.path(image, ".png"), name)
-            installed[name] = texture
+        """Copies the textures of a folder or a group, named after it, into place, for each copy."""
+        installed = {"sharp": {}, "light": {}}
+        for copy, textures in cache.value(unit[1], lambda: make() or {"sharp": [], "light": []}).items():
+            for number, (image, texture) in enumerate(textures):
+                name = f"atlas/{unit[0]}.{number}.png" if copy == "sharp" else f"atlas/light/{unit[0]}.{number}.png"
+                job.copy(cache.path(image, ".png"), name)
+                installed[copy][name] = texture
         return installed
 
     def install_folder(folder):
         def make():
             drawings = _drawings_of(job, folders[folder])
             kept = [drawing for name, drawing in drawings.items() if name not in groups]
-            return _bake_drawings(job, kept, job.place(folders[folder][0].parent)) if kept else []
+            return _bake_drawings(job, kept, job.place(folders[folder][0].parent)) if kept else None
 
         return install((".".join(folder.parts), cache.key(code, key_of(folder), listed)), make)
 
@@ -161,12 +169,15 @@ def bake(job):
                 if any(name.startswith(f"{folder.as_posix()}/") and groups[name] == group for name in groups):
                     drawings.update(_drawings_of(job, files))
             kept = [drawing for name, drawing in drawings.items() if groups.get(name) == group]
-            return _bake_drawings(job, kept, job.place(job.assets / "art" / SCREENS)) if kept else []
+            return _bake_drawings(job, kept, job.place(job.assets / "art" / SCREENS)) if kept else None
 
         return install((f"screen.{group}", cache.key(all_art, group)), make)
 
     units = [lambda folder=folder: install_folder(folder) for folder in folders]
     units += [lambda group=group: install_group(group) for group in sorted(set(groups.values()))]
-    index = {name: texture for installed in job.map(lambda unit: unit(), units) for name, texture in installed.items()}
+    installed = job.map(lambda unit: unit(), units)
+    index = {name: texture for copies in installed for name, texture in copies["sharp"].items()}
+    light = {name: texture for copies in installed for name, texture in copies["light"].items()}
     job.write_json(INDEX, index)
-    job.prune("atlas", (job.out / name for name in index))
+    job.write_json(LIGHT_INDEX, {"pixels_per_unit": svg.LIGHT_PIXELS, "textures": light})
+    job.prune("atlas", (job.out / name for name in [*index, *light]))

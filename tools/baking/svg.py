@@ -1,5 +1,6 @@
 """Splits an SVG source into pictures, each a document of its own that holds only the definitions that it uses."""
 
+import dataclasses
 import functools
 import re
 import xml.etree.ElementTree as xml
@@ -12,6 +13,11 @@ from .job import BakeError, parse_json
 DEFS_FILE = "_defs.svg"
 DEFAULT_DENSITY = 1.5
 MAX_PIXELS = 4096
+# The light copy of the pictures is for screens that show at most this many pixels a unit. A picture keeps this share
+# of its own density there, but no less than those pixels a unit, unless it had fewer.
+LIGHT_PIXELS = 0.9
+LIGHT_SHARE = 0.6
+ROOT = re.compile(r"^<svg [^>]*>")
 FIELD = re.compile(r"\{(\w+)\}")
 REFERENCE = re.compile(r"""href="#([^"]+)"|url\(\s*(?:'|&quot;)?#([^)'&\s]+)""")
 OWN_ID = re.compile(r'\sid="([^"]+)"')
@@ -30,6 +36,29 @@ class Drawing:
     slice: list
     trim: bool
     tile: bool
+    density: float
+
+    @property
+    def light_density(self):
+        return min(self.density, max(LIGHT_PIXELS, LIGHT_SHARE * self.density))
+
+    def lighter(self, box):
+        """The part `box` of the picture, in units, for the light copy."""
+        document = ROOT.sub(_root(box, self.light_density), self.document, count=1)
+        return dataclasses.replace(self, document=document, box=list(box), trim=False, density=self.light_density)
+
+
+def pixels(box, density):
+    """The width and height in pixels of a box in units."""
+    return [max(1, round(side * density)) for side in box[2:]]
+
+
+def _root(box, density):
+    width, height = pixels(box, density)
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" preserveAspectRatio="none" '
+        f'viewBox="{" ".join(map(str, box))}">'
+    )
 
 
 class Source:
@@ -187,7 +216,7 @@ class _Splitter:
             raise BakeError(place, f"unknown attribute {unknown}")
         box = _numbers(fill(element.get("viewBox", ""), row, place), 4, place, "viewBox")
         (density,) = _numbers(options.get("data-density", str(DEFAULT_DENSITY)), 1, place, "data-density")
-        width, height = (max(1, round(side * density)) for side in box[2:])
+        width, height = pixels(box, density)
         if min(*box[2:], density) <= 0 or max(width, height) > MAX_PIXELS:
             raise BakeError(place, f"the size must be above 0 and at most {MAX_PIXELS} pixels a side")
         borders = _numbers(options.get("data-slice", "0 0 0 0"), 4, place, "data-slice")
@@ -200,12 +229,12 @@ class _Splitter:
         body = fill(f"<g{_inherited(root)}>{body}</g>", row, place)
         style = fill(self.style, row)
         document = (
-            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" preserveAspectRatio="none" '
-            f'viewBox="{" ".join(map(str, box))}"><style>{style}</style>'
+            f"{_root(box, density)}<style>{style}</style>"
             f"<defs>{self._used_definitions(body, style, row, place)}</defs>{body}</svg>"
         )
         trim, tile = (options.get(flag, "0") != "0" for flag in ("data-trim", "data-tile"))
-        return Drawing((self.folder / name).as_posix(), place, document, box, borders, trim and not any(borders), tile)
+        name = (self.folder / name).as_posix()
+        return Drawing(name, place, document, box, borders, trim and not any(borders), tile, density)
 
 
 def drawings(job, path):

@@ -114,7 +114,7 @@ void Image::Draw(DrawContext& context) {
     const float scale = patternScale * context.ArtScale();
     if (!picture) {
         painter.Draw(rect, {});
-    } else if (picture.Data()->texture->Repeats() && scale > 0) {
+    } else if (picture.Data()->sharp.texture->Repeats() && scale > 0) {
         const Vec2 start = glm::fract(textureOffset);
         const Vec2 upward(1, -1);
         painter.Draw(rect, {start * upward, (start + rect.Size() / (picture.Size() * scale)) * upward});

@@ -36,7 +36,7 @@ void Line::Draw(DrawContext& context) {
         distances.push_back(distances.back() + Distance(path[i - 1], path[i]));
 
     // A tile keeps its shape and repeats; any other picture is stretched from end to end.
-    const bool repeats = picture && picture.Data()->texture->Repeats();
+    const bool repeats = picture && picture.Data()->sharp.texture->Repeats();
     const float pictureLength = repeats ? 2 * halfWidth * picture.Size().x / picture.Size().y : distances.back();
     const Vec2 offset = repeats ? glm::fract(textureOffset) : Vec2(0);
     const Rect uv = UvOf(picture);

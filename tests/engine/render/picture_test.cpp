@@ -1,4 +1,6 @@
 #include "drawing_test.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/render/gl/texture.hpp"
 #include "engine/render/picture_data.hpp"
 
 namespace scoop {
@@ -36,12 +38,36 @@ TEST_F(Pictures, ThoseThatTheSameScreensDrawShareATextureAcrossFolders) {
     Write("assets/art/B/b.svg", sheet("st"));
     Write("assets/art/screens.json", R"({"menu": ["A/p", "B/s", "A/gone"], "game": ["A/q", "B/t"]})");
     ASSERT_EQ(Bake(), "");
-    const auto texture = [](const char* path) { return Picture::Load(path).Data()->texture.get(); };
+    const auto texture = [](const char* path) { return Picture::Load(path).Data()->sharp.texture.get(); };
     EXPECT_EQ(texture("A/p"), texture("B/s"));
     EXPECT_EQ(texture("A/q"), texture("B/t"));
     EXPECT_NE(texture("A/p"), texture("A/q"));
     EXPECT_NE(texture("A/r"), texture("A/p"));
     EXPECT_NE(texture("A/r"), texture("A/q"));
+}
+
+TEST_F(Pictures, SmallScreensDrawTheLightCopyInTheSameBox) {
+    WriteSheet(R"(<symbol id="half" viewBox="0 0 40 40"><rect width="20" height="40" fill="red"/>
+        <rect x="20" width="20" height="40" fill="blue"/></symbol>)");
+    ASSERT_EQ(Bake(), "");
+    const Picture half = Picture::Load("Test/half");
+    const PictureData& data = *half.Data();
+    ASSERT_TRUE(data.light);
+    const PictureData::Copy& light = data.light.value();
+    const auto columns = [](const PictureData::Copy& copy) {
+        return std::lround(copy.uv.Width() * static_cast<float>(copy.texture->Width()));
+    };
+    EXPECT_EQ(columns(data.sharp), 60);
+    EXPECT_EQ(columns(light), 36);
+    Show(*m_Root, Center().Size(40), half);
+
+    // The screen's pixels are design units: too many for the light copy.
+    EXPECT_EQ(&data.Shown(), &data.sharp);
+    ExpectPixels({{-10, 0, kRed}, {10, 0, kBlue}, {0, 30, kBlack}});
+    Screen::Resize(320, 568);
+    Step();
+    EXPECT_EQ(&data.Shown(), &light);
+    ExpectPixels({{-5, 0, kRed}, {5, 0, kBlue}, {0, 15, kBlack}});
 }
 
 TEST_F(Pictures, TheBakerNamesTheFileAndPlaceOfEachFault) {
@@ -69,9 +95,12 @@ TEST_F(Pictures, DamagedBakedFilesAreNamedAndDrawNothing) {
         "torn.png": {"size": [8, 8], "pictures": {"torn": {"pixels": [0, 0, 8, 8], "box": [0, 0, 8, 8]}, "boxless": {"pixels": [0, 0, 8, 8]}}},
         "small.png": {"size": [8, 8], "pictures": {"small": {"pixels": [0, 0, 8, 8], "box": [0, 0, 8, 8]}}},
         "huge.png": {"size": [8, 99999], "pictures": {}}})");
+    Write("baked/pictures-light.json", R"({"pixels_per_unit": 2, "textures": {
+        "small.png": {"size": [2, 2], "pictures": {"stray": {"pixels": [0, 0, 2, 2]}, "torn": {}}}}})");
     Resources::SetFolder(TestFolder() / "baked");
-    for (const char* error : {"pictures.json: huge.png", "pictures.json: boxless", "no picture \"absent\"",
-                              "torn.png: missing or not", "small.png: is not 8 x 8"})
+    for (const char* error :
+         {"pictures.json: huge.png", "pictures.json: boxless", "no picture \"absent\"", "torn.png: missing or not",
+          "small.png: is not 8 x 8", "pictures-light.json: small.png: stray is not in pictures.json"})
         ExpectError(error);
     EXPECT_FALSE(Picture::Find("boxless"));
     for (const char* path : {"torn", "small", "absent"}) Show(*m_Root, Center().Size(50), Picture::Load(path));
