@@ -21,8 +21,14 @@ INDEX = "pictures.json"
 LIGHT_INDEX = "pictures-light.json"
 SCREENS = "screens.json"
 CODE = [Path(__file__).with_name(name) for name in ("pictures.py", "svg.py", "atlas.py")]
-# In texels. A group of pictures smaller than this joins another.
-SMALLEST_GROUP = 1 << 19
+# In texels: what drawing a screen from one texture fewer is worth, against the texels it loads but does not draw.
+TEXTURE_WORTH = 1 << 22
+# In texels: the most pictures that one group gathers, well within a texture so that it rarely spills onto another.
+GROUP_CAPACITY = 6 << 20
+# Joining groups may make a screen load this part more than it draws, or up to LIGHT_LOAD texels if that is more:
+# what a frame refers to, and so the memory, grows with it.
+SPARE = 0.1
+LIGHT_LOAD = 12_000_000
 # A group of pictures that more screens draw is named by their number.
 NAMED_SCREENS = 3
 
@@ -49,8 +55,12 @@ def _describe(picture, x, y):
 def _groups(job, sizes):
     """The name of the group of textures for each picture that screens.json lists.
 
-    Pictures that the same screens draw form a group. A group too small to fill a good part of a texture joins the
-    group whose screens are most like its own, so that no screen needs many textures.
+    The pictures of one folder that the same screens draw start as a group. Then, again and again, the two groups whose
+    joining helps most become one, as long as the joined group fits one texture: each screen that draws from both needs
+    one texture fewer, which is worth TEXTURE_WORTH texels, and each screen that draws from only one loads the other's
+    texels for nothing, which no screen may do beyond SPARE of what it draws or LIGHT_LOAD in all. Groups of one folder
+    join first. So the parts of a character or a popup, drawn on slightly different screens, end up together, while a
+    screen loads little that it does not show.
     """
     path = job.assets / "art" / SCREENS
     if not path.is_file():
@@ -58,7 +68,7 @@ def _groups(job, sizes):
     screens = parse_json(path.read_text(), job.place(path))
     if not isinstance(screens, dict) or not all(isinstance(names, list) for names in screens.values()):
         raise BakeError(job.place(path), 'expected {"screen": ["picture", ...]}')
-    drawings = sizes()
+    drawings = sizes({name for names in screens.values() for name in names})
     drawn_on = {}
     for screen, names in screens.items():
         for name in names:
@@ -66,19 +76,71 @@ def _groups(job, sizes):
                 drawn_on.setdefault(name, set()).add(screen)
     members = {}
     for name, on in drawn_on.items():
-        members.setdefault(frozenset(on), []).append(name)
-    area = {on: sum(drawings[name] for name in names) for on, names in members.items()}
-    large = [on for on in members if area[on] >= SMALLEST_GROUP] or list(members)
+        members.setdefault((name.rpartition("/")[0], frozenset(on)), []).append(name)
+    # Each group: its pictures, the screens that draw any of them, and the texels it takes of a shared texture.
+    groups = {}
+    for number, (folder, on) in enumerate(sorted(members, key=lambda unit: (unit[0], sorted(unit[1])))):
+        pictures = sorted(members[folder, on])
+        area = sum(drawings[name] for name in pictures)
+        groups[number] = {"pictures": pictures, "on": on, "area": area, "folders": frozenset([folder])}
+    loads = {screen: sum(group["area"] for group in groups.values() if screen in group["on"]) for screen in screens}
+    limits = {screen: max(load + load * SPARE, LIGHT_LOAD) for screen, load in loads.items()}
 
-    def likeness(on, other):
-        return (len(on & other) / len(on | other), area[other])
+    def gain(one, other):
+        if not one["area"] or not other["area"] or one["area"] + other["area"] > GROUP_CAPACITY:
+            return None
+        unseen = len(one["on"] - other["on"]) * other["area"] + len(other["on"] - one["on"]) * one["area"]
+        return len(one["on"] & other["on"]) * TEXTURE_WORTH - unseen
 
-    names = {}
-    for on, pictures in members.items():
-        into = on if on in large else max(large, key=lambda other: likeness(on, other))
-        for name in pictures:
-            named = len(into) <= NAMED_SCREENS
-            names[name] = "+".join(sorted(into)) if named else f"{len(into)}-screens-{cache.key(sorted(into))[:6]}"
+    def fits(one, other):
+        return all(loads[screen] + other["area"] <= limits[screen] for screen in one["on"] - other["on"]) and all(
+            loads[screen] + one["area"] <= limits[screen] for screen in other["on"] - one["on"]
+        )
+
+    def join(within_folders):
+        """Joins groups while that helps, of the same folder only or of any."""
+
+        def weigh(i):
+            for j in groups:
+                same = groups[i]["folders"] == groups[j]["folders"]
+                found = gain(groups[i], groups[j]) if j != i and (same or not within_folders) else None
+                if found is not None and found > 0:
+                    gains[min(i, j), max(i, j)] = found
+
+        gains = {}
+        for i in groups:
+            weigh(i)
+        while True:
+            ranked = sorted(gains, key=lambda pair: (-gains[pair], pair))
+            pair = next((pair for pair in ranked if fits(groups[pair[0]], groups[pair[1]])), None)
+            if pair is None:
+                return
+            one, other = groups[pair[0]], groups.pop(pair[1])
+            for screen in one["on"] - other["on"]:
+                loads[screen] += other["area"]
+            for screen in other["on"] - one["on"]:
+                loads[screen] += one["area"]
+            groups[pair[0]] = {
+                "pictures": one["pictures"] + other["pictures"],
+                "on": one["on"] | other["on"],
+                "area": one["area"] + other["area"],
+                "folders": one["folders"] | other["folders"],
+            }
+            gains = {key: value for key, value in gains.items() if pair[0] not in key and pair[1] not in key}
+            weigh(pair[0])
+
+    # The parts of one thing first, so that they find room together.
+    join(within_folders=True)
+    join(within_folders=False)
+
+    names, taken = {}, set()
+    for group in groups.values():
+        on = sorted(group["on"])
+        name = "+".join(on) if len(on) <= NAMED_SCREENS else f"{len(on)}-screens-{cache.key(on)[:6]}"
+        if name in taken:
+            name += f"-{cache.key(sorted(group['pictures']))[:6]}"
+        taken.add(name)
+        names.update((picture, name) for picture in group["pictures"])
     return names
 
 
@@ -123,19 +185,27 @@ def bake(job):
     screens = job.assets / "art" / SCREENS
     art = [key_of(folder) for folder in sorted(folders)]
 
-    def sizes():
-        """Each picture's texels in the light copy, which most screens draw, before trimming. A folder with a fault is
-        left out; its own bake reports it."""
+    def sizes(listed):
+        """The texels that each listed picture takes of a shared texture in the light copy, which most screens draw,
+        once trimmed, or 0 for one with a texture of its own. A folder or picture with a fault is left out; its own
+        bake reports it."""
+        from . import atlas
+
         found = {}
         for files in folders.values():
             try:
-                drawings = _drawings_of(job, files)
+                found.update((name, drawing) for name, drawing in _drawings_of(job, files).items() if name in listed)
             except BakeError:
                 continue
-            for name, drawing in drawings.items():
-                width, height = svg.pixels(drawing.box, drawing.light_density)
-                found[name] = width * height
-        return found
+
+        def size(drawing):
+            try:
+                picture = atlas.render_light(atlas.render(drawing))
+            except BakeError:
+                return drawing.name, None
+            return drawing.name, 0 if picture.stands_alone else picture.cell[0] * picture.cell[1]
+
+        return {name: area for name, area in job.map(size, found.values()) if area is not None}
 
     entry = cache.key(code, art, screens.read_bytes() if screens.is_file() else b"")
     groups = dict(cache.value(entry, lambda: sorted(_groups(job, sizes).items())))

@@ -35,11 +35,14 @@ TEST_F(Pictures, ThoseThatTheSameScreensDrawShareATextureAcrossFolders) {
         return "<svg xmlns=\"http://www.w3.org/2000/svg\">" + symbols + "</svg>";
     };
     Write("assets/art/A/a.svg", sheet("pqr"));
-    Write("assets/art/B/b.svg", sheet("st"));
-    Write("assets/art/screens.json", R"({"menu": ["A/p", "B/s", "A/gone"], "game": ["A/q", "B/t"]})");
+    Write("assets/art/B/b.svg", sheet("stu"));
+    // The shop draws only a part of what the menu draws: the menu needs one texture, and the shop loads a little more.
+    Write("assets/art/screens.json",
+          R"({"menu": ["A/p", "B/s", "A/gone", "B/u"], "game": ["A/q", "B/t"], "shop": ["B/u"]})");
     ASSERT_EQ(Bake(), "");
     const auto texture = [](const char* path) { return Picture::Load(path).Data()->sharp.texture.get(); };
     EXPECT_EQ(texture("A/p"), texture("B/s"));
+    EXPECT_EQ(texture("B/u"), texture("A/p"));
     EXPECT_EQ(texture("A/q"), texture("B/t"));
     EXPECT_NE(texture("A/p"), texture("A/q"));
     EXPECT_NE(texture("A/r"), texture("A/p"));
