@@ -55,13 +55,13 @@ TEST_F(Pictures, SmallScreensDrawTheLightCopyInTheSameBox) {
     ASSERT_EQ(Bake(), "");
     const Picture half = Picture::Load("Test/half");
     const PictureData& data = *half.Data();
-    ASSERT_TRUE(data.light);
-    const PictureData::Copy& light = data.light.value();
+    const PictureData::Copy* light = data.light ? &*data.light : nullptr;
+    ASSERT_NE(light, nullptr);
     const auto columns = [](const PictureData::Copy& copy) {
         return std::lround(copy.uv.Width() * static_cast<float>(copy.texture->Width()));
     };
     EXPECT_EQ(columns(data.sharp), 60);
-    EXPECT_EQ(columns(light), 36);
+    EXPECT_EQ(columns(*light), 36);
     Show(*m_Root, Center().Size(40), half);
 
     // The screen's pixels are design units: too many for the light copy.
@@ -69,7 +69,7 @@ TEST_F(Pictures, SmallScreensDrawTheLightCopyInTheSameBox) {
     ExpectPixels({{-10, 0, kRed}, {10, 0, kBlue}, {0, 30, kBlack}});
     Screen::Resize(320, 568);
     Step();
-    EXPECT_EQ(&data.Shown(), &light);
+    EXPECT_EQ(&data.Shown(), light);
     ExpectPixels({{-5, 0, kRed}, {5, 0, kBlue}, {0, 15, kBlack}});
 }
 
