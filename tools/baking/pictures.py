@@ -20,6 +20,7 @@ from .job import BakeError, parse_json
 INDEX = "pictures.json"
 LIGHT_INDEX = "pictures-light.json"
 SCREENS = "screens.json"
+STACKS = "stacks.json"
 CODE = [Path(__file__).with_name(name) for name in ("pictures.py", "svg.py", "atlas.py")]
 # In texels: what drawing a screen from one texture fewer is worth, against the texels it loads but does not draw.
 TEXTURE_WORTH = 1 << 22
@@ -52,7 +53,26 @@ def _describe(picture, x, y):
     return entry
 
 
-def _groups(job, sizes):
+def _stacks(job):
+    """The folders of each stack in stacks.json, {"stack": ["folder", ...]}: things drawn part over part. A faulty file
+    is reported, and the pictures are grouped as if there were none."""
+    path = job.assets / "art" / STACKS
+    if not path.is_file():
+        return []
+    try:
+        stacks = parse_json(path.read_text(), job.place(path))
+        if not isinstance(stacks, dict) or not all(
+            isinstance(folders, list) and all(isinstance(folder, str) and folder for folder in folders)
+            for folders in stacks.values()
+        ):
+            raise BakeError(job.place(path), 'expected {"stack": ["folder", ...]}')
+    except BakeError as error:
+        job.report(error)
+        return []
+    return [folders for _, folders in sorted(stacks.items())]
+
+
+def _groups(job, sizes, stacks):
     """The name of the group of textures for each picture that screens.json lists.
 
     The pictures of one folder that the same screens draw start as a group. Then, again and again, the two groups whose
@@ -61,6 +81,9 @@ def _groups(job, sizes):
     texels for nothing, which no screen may do beyond SPARE of what it draws or LIGHT_LOAD in all. Groups of one folder
     join first. So the parts of a character or a popup, drawn on slightly different screens, end up together, while a
     screen loads little that it does not show.
+
+    Before all that, the groups of one stack of stacks.json join while that helps, whatever the screens then load: a
+    stack is drawn part over part, so each of its textures that a screen draws costs a draw call per thing stacked.
     """
     path = job.assets / "art" / SCREENS
     if not path.is_file():
@@ -83,8 +106,18 @@ def _groups(job, sizes):
         pictures = sorted(members[folder, on])
         area = sum(drawings[name] for name in pictures)
         groups[number] = {"pictures": pictures, "on": on, "area": area, "folders": frozenset([folder])}
+    def stack_of(group):
+        """The stack that holds every folder of the group, if any."""
+        return next(
+            (
+                number
+                for number, folders in enumerate(stacks)
+                if all(any(f == folder or f.startswith(f"{folder}/") for folder in folders) for f in group["folders"])
+            ),
+            None,
+        )
+
     loads = {screen: sum(group["area"] for group in groups.values() if screen in group["on"]) for screen in screens}
-    limits = {screen: max(load + load * SPARE, LIGHT_LOAD) for screen, load in loads.items()}
 
     def gain(one, other):
         if not one["area"] or not other["area"] or one["area"] + other["area"] > GROUP_CAPACITY:
@@ -97,13 +130,17 @@ def _groups(job, sizes):
             loads[screen] + one["area"] <= limits[screen] for screen in other["on"] - one["on"]
         )
 
-    def join(within_folders):
-        """Joins groups while that helps, of the same folder only or of any."""
+    def join(within):
+        """Joins groups while that helps: of one "stack", of the same "folder" only, or of "any"."""
+
+        def allowed(one, other):
+            if within == "stack":
+                return stack_of(one) is not None and stack_of(one) == stack_of(other)
+            return within == "any" or one["folders"] == other["folders"]
 
         def weigh(i):
             for j in groups:
-                same = groups[i]["folders"] == groups[j]["folders"]
-                found = gain(groups[i], groups[j]) if j != i and (same or not within_folders) else None
+                found = gain(groups[i], groups[j]) if j != i and allowed(groups[i], groups[j]) else None
                 if found is not None and found > 0:
                     gains[min(i, j), max(i, j)] = found
 
@@ -112,7 +149,9 @@ def _groups(job, sizes):
             weigh(i)
         while True:
             ranked = sorted(gains, key=lambda pair: (-gains[pair], pair))
-            pair = next((pair for pair in ranked if fits(groups[pair[0]], groups[pair[1]])), None)
+            pair = next(
+                (pair for pair in ranked if within == "stack" or fits(groups[pair[0]], groups[pair[1]])), None
+            )
             if pair is None:
                 return
             one, other = groups[pair[0]], groups.pop(pair[1])
@@ -129,9 +168,12 @@ def _groups(job, sizes):
             gains = {key: value for key, value in gains.items() if pair[0] not in key and pair[1] not in key}
             weigh(pair[0])
 
+    join("stack")
+    # What a stack makes a screen load comes on top of its allowance.
+    limits = {screen: max(load + load * SPARE, LIGHT_LOAD) for screen, load in loads.items()}
     # The parts of one thing first, so that they find room together.
-    join(within_folders=True)
-    join(within_folders=False)
+    join("folder")
+    join("any")
 
     names, taken = {}, set()
     for group in groups.values():
@@ -207,8 +249,9 @@ def bake(job):
 
         return {name: area for name, area in job.map(size, found.values()) if area is not None}
 
-    entry = cache.key(code, art, screens.read_bytes() if screens.is_file() else b"")
-    groups = dict(cache.value(entry, lambda: sorted(_groups(job, sizes).items())))
+    stacks = _stacks(job)
+    entry = cache.key(code, art, screens.read_bytes() if screens.is_file() else b"", stacks)
+    groups = dict(cache.value(entry, lambda: sorted(_groups(job, sizes, stacks).items())))
     listed = sorted(groups.items())
 
     def install(unit, make):

@@ -77,6 +77,7 @@ TEST_F(Pictures, TheBakerNamesTheFileAndPlaceOfEachFault) {
     WriteSheet(kDot);
     const std::array<const char*, 3> cases[] = {
         {"art/A/a.svg", "<svg>\n<g></svg>", "art/A/a.svg:2:"},
+        {"art/stacks.json", R"({"cake": "A"})", R"(art/stacks.json: expected {"stack": ["folder", ...]})"},
         {"art/B/b.svg", R"(<svg><symbol id="s" viewBox="0 0 1 1"><use href="#no"/></symbol></svg>)",
          R"(b.svg: s: nothing has the id "#no")"},
         {"rigs/c.json", R"({"slots": [{"name": "s", "bone": "arm"}]})", R"(c.json: slots.s: unknown bone "arm")"},
