@@ -82,8 +82,9 @@ def _groups(job, sizes, stacks):
     join first. So the parts of a character or a popup, drawn on slightly different screens, end up together, while a
     screen loads little that it does not show.
 
-    Before all that, the groups of one stack of stacks.json join while that helps, whatever the screens then load: a
-    stack is drawn part over part, so each of its textures that a screen draws costs a draw call per thing stacked.
+    Before all that, the groups of one stack of stacks.json join while that helps and they fit one texture, whatever
+    the screens then load: a stack is drawn part over part, so each texture of it that a screen draws costs a draw call
+    for every thing of it on the screen.
     """
     path = job.assets / "art" / SCREENS
     if not path.is_file():
