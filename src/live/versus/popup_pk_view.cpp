@@ -24,7 +24,8 @@ Node& BuildCard(Node& parent, float height, bool mine, PKContestants& contestant
         kit::Panel(parent, mine ? "Me" : "Rival", place, VersusArt(mine ? "card_mine" : "card_rival")).GetNode();
     card.SetRotation(mine ? 3 : -3);
     kit::Appear(card, AnimType::Scale, mine ? 0 : 0.15f);
-    Node& seat = kit::Group(card, "Window", Stretch(Insets{16, 40, 16, 40}));
+    // Within the window of the art, which its outline frames.
+    Node& seat = kit::Group(card, "Window", Stretch(Insets{17, 20, 17, 38}));
     seat.Add<RectMask>();
     Node& figure = kit::Group(seat, "Figure", Bottom(-8));
     figure.SetScale(0.58f);
