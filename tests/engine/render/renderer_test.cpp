@@ -148,18 +148,33 @@ TEST_F(Drawing, MergesBatchesOnlyWhereTheOrderCannotShow) {
     EXPECT_EQ(Renderer::DrawCalls(), 2);
 }
 
+// An upright picture masks by its own texture. A turned one is drawn into a mask layer first, which costs a draw call.
 TEST_F(Drawing, MaskedPolygonsShareTheBatchesOfTheirTexture) {
-    Show(*m_Root, Stretch(), kBlack);
-    for (int row = -4; row < 4; ++row) {
-        const float y = row * 100.0f;
-        Show(*m_Root, Center(0, y).Size(60), Art("red"));
-        Show(DiscMask(*m_Root, Center(0, y).Size(40)), Center().Size(40), Art("blue"));
-        Show(*m_Root, Center(0, y).Size(10), kGreen);
-        Show(*m_Root, Center(0, y).Size(4), Art("red"));
+    struct Case {
+        const char* what;
+        float degrees;
+        int calls;
+    };
+    const Case cases[] = {{"upright discs", 0, 2}, {"turned discs", 30, 3}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        Show(screen, Stretch(), kBlack);
+        for (int row = -4; row < 4; ++row) {
+            const float y = row * 100.0f;
+            Show(screen, Center(0, y).Size(60), Art("red"));
+            Node& disc = DiscMask(screen, Center(0, y).Size(40));
+            disc.SetRotation(each.degrees);
+            Show(disc, Center().Size(40), Art("blue"));
+            Show(screen, Center(0, y).Size(10), kGreen);
+            Show(screen, Center(0, y).Size(4), Art("red"));
+        }
+        ExpectPixels({{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
+        // The black, then any mask layer, and all the rest over the black.
+        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        screen.Destroy();
+        Step();
     }
-    ExpectPixels({{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
-    // The black, the discs in the mask layer, and all the rest over the black.
-    EXPECT_EQ(Renderer::DrawCalls(), 3);
 }
 
 // A screen's wall and floor, each opaque, hide a picture below them only if together they leave no pixel of it: then

@@ -55,8 +55,12 @@ constexpr std::array<const char*, kShaderCount> kShading = {
     "mix(texel * color, vec4(texel.a * color.a), effect.y * smoothstep(0.0, 0.5, 1.0 - abs(effect.x)))",
     "glyph(texel.r) * color",
 };
-constexpr const char* kMasking =
-    " * (maskPosition.x < none ? 1.0 : texelFetch(mask, ivec2(max(maskPosition, 0.0)), 0).a)";
+// By a mask layer's pixel, or by the alpha of a picture's texture.
+constexpr std::array<const char*, 3> kMasking = {
+    "",
+    " * (maskPosition.x < none ? 1.0 : texelFetch(mask, ivec2(max(maskPosition, 0.0)), 0).a)",
+    " * (maskPosition.x < none ? 1.0 : texture(mask, maskPosition).a)",
+};
 
 // Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
 constexpr float kTargetStep = 256;
@@ -69,12 +73,11 @@ void Attach(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-GLuint Link(Shader shader, bool masked) {
+GLuint Link(Shader shader, int masking) {
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, kVertexShader);
-    Attach(
-        program, GL_FRAGMENT_SHADER,
-        fmt::format(kFragmentShader, kNoneBelow, kShading[static_cast<int>(shader)], masked ? kMasking : "").c_str());
+    Attach(program, GL_FRAGMENT_SHADER,
+           fmt::format(kFragmentShader, kNoneBelow, kShading[static_cast<int>(shader)], kMasking[masking]).c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -187,19 +190,22 @@ int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background)
 
 void Device::Use(const DrawList::Batch& batch, Vec2 targetSize) {
     const Material& material = batch.material;
-    const bool masked = material.maskLayer >= 0;
-    Program& program = m_Programs[static_cast<int>(material.shader)][masked];
+    const int masking = material.maskPicture ? 2 : material.maskLayer >= 0 ? 1 : 0;
+    Program& program = m_Programs[static_cast<int>(material.shader)][masking];
     if (!program.id) {
-        program.id = Link(material.shader, masked);
+        program.id = Link(material.shader, masking);
         program.targetSize = glGetUniformLocation(program.id, "targetSize");
     }
     glUseProgram(program.id);
     glUniform2f(program.targetSize, targetSize.x, targetSize.y);
     (material.blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(material.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (masked) {
+    if (masking != 0) {
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, m_Targets[material.maskLayer].texture);
+        if (material.maskPicture)
+            material.maskPicture->Bind(false);
+        else
+            glBindTexture(GL_TEXTURE_2D, m_Targets[material.maskLayer].texture);
         glActiveTexture(GL_TEXTURE0);
     }
     if (material.texture) material.texture->Bind(batch.reduced);

@@ -34,8 +34,8 @@ private:
     int DrawBatches(const DrawList& list, Vec2 targetSize, Color background);
     void Use(const DrawList::Batch& batch, Vec2 targetSize);
 
-    // For each shader, without and with a mask; compiled when first needed.
-    std::array<std::array<Program, 2>, kShaderCount> m_Programs;
+    // For each shader: without a mask, with a mask layer and with a mask picture; compiled when first needed.
+    std::array<std::array<Program, 3>, kShaderCount> m_Programs;
     std::vector<Target> m_Targets;
     std::vector<std::uint32_t> m_Indices;
 };

@@ -14,13 +14,16 @@ PackedColor Premultiply(const Color& color) {
 
 bool Material::CanJoin(const Material& other) const {
     const bool fills = IsPlain() || other.IsPlain() || (shader == other.shader && texture == other.texture);
-    const bool masks = maskLayer == other.maskLayer || maskLayer < 0 || other.maskLayer < 0;
+    const bool masks =
+        (maskLayer == other.maskLayer && maskPicture == other.maskPicture) || !IsMasked() || !other.IsMasked();
     return fills && masks && (blend == other.blend || (blend == Blend::Over && other.blend == Blend::Replace));
 }
 
 Material Material::JoinedWith(const Material& other) const {
     Material joined = IsPlain() ? other : *this;
-    joined.maskLayer = std::max(maskLayer, other.maskLayer);
+    const Material& masked = IsMasked() ? *this : other;
+    joined.maskLayer = masked.maskLayer;
+    joined.maskPicture = masked.maskPicture;
     joined.blend = blend;
     return joined;
 }
@@ -44,15 +47,16 @@ void DrawList::Reset() {
     m_BatchCount = 0;
 }
 
-void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor color, Vec2 maskOffset, bool reduced) {
+void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask,
+                   bool reduced) {
     Batch& batch = BatchFor(material, polygon.Bounds());
     batch.reduced |= reduced;
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     const bool plain = material.IsPlain();
-    const bool masked = material.maskLayer >= 0;
+    const bool masked = material.IsMasked();
     for (Corner corner : polygon.Corners()) {
         if (plain) corner.uv = kNone;
-        m_Vertices.push_back({corner, masked ? corner.position + maskOffset : kNone, color});
+        m_Vertices.push_back({corner, masked ? toMask.Apply(corner.position) : kNone, color});
     }
     for (std::uint32_t last = first + 2; last < m_Vertices.size(); ++last) {
         for (std::uint32_t index : {first, last - 1, last}) batch.indices.push_back(index);

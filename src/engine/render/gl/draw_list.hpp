@@ -20,10 +20,13 @@ struct Material {
     Texture* texture = nullptr;
     // The mask layer to multiply by; none if negative.
     int maskLayer = -1;
+    // Or the texture of the one picture that makes the mask, to multiply by its alpha.
+    Texture* maskPicture = nullptr;
     Blend blend = Blend::Over;
 
     bool operator==(const Material&) const = default;
     bool IsPlain() const { return shader == Shader::Flat && !texture; }
+    bool IsMasked() const { return maskLayer >= 0 || maskPicture; }
     // Whether a batch of this material can take a polygon of `other`, and what the batch then has.
     bool CanJoin(const Material& other) const;
     Material JoinedWith(const Material& other) const;
@@ -40,7 +43,7 @@ PackedColor Premultiply(const Color& color);
 
 struct Vertex {
     Corner corner;
-    // The pixel of the mask layer that lies under this vertex.
+    // The pixel of the mask layer that lies under this vertex, or the texture coordinate of the mask's picture.
     Vec2 maskPosition;
     PackedColor color;
 };
@@ -60,7 +63,8 @@ public:
     };
 
     void Reset();
-    void Add(const Polygon& polygon, const Material& material, PackedColor color, Vec2 maskOffset, bool reduced);
+    // `toMask` takes a corner's position to its mask position.
+    void Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask, bool reduced);
 
     std::span<const Vertex> Vertices() const { return m_Vertices; }
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }

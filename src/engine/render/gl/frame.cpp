@@ -49,6 +49,9 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
     const Rect seen = Intersection(extent, outerBounds);
     if (!(seen.Width() > 0 && seen.Height() > 0)) return inverted ? outer : ClipToRect(outer, {});
 
+    if (!inverted && !m_Clips[outer].Masks()) {
+        if (const std::optional<Clip> clip = PictureMask(shapes, seen)) return Keep(*clip);
+    }
     const Rect area{glm::floor(seen.min), glm::ceil(seen.max)};
     const Patch patch = Reserve(m_Clips[outer].patch.layer + 1, area);
     DrawList& list = m_Layers[patch.layer].list;
@@ -59,7 +62,27 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
         Emit(polygon, shape.brush, inverted ? kWholeScreen : outer,
              {list, patch.offset, inverted ? Blend::Erase : Blend::Over});
     }
-    return Keep(inverted ? Clip{outerBounds, area, patch, outer} : Clip{seen, area, patch});
+    return Keep(inverted ? Clip{.bounds = outerBounds, .area = area, .patch = patch, .beyond = outer}
+                         : Clip{.bounds = seen, .area = area, .patch = patch});
+}
+
+std::optional<Frame::Clip> Frame::PictureMask(std::span<const Shape> shapes, const Rect& seen) {
+    if (shapes.size() != 1) return std::nullopt;
+    const Shape& shape = shapes[0];
+    const auto corners = shape.polygon.Corners();
+    const Rect bounds = shape.polygon.Bounds();
+    if (!shape.brush.texture || shape.brush.shader != Shader::Picture || shape.brush.color.a < 1 ||
+        corners.size() != 4 || std::abs(shape.polygon.Area() - bounds.Width() * bounds.Height()) > 0.01f)
+        return std::nullopt;
+    // The texture coordinate is affine in the position: solve it from three corners, and check the fourth.
+    const Vec2 across = corners[1].position - corners[0].position;
+    const Vec2 along = corners[2].position - corners[0].position;
+    const std::optional<Affine> fromUnit = Affine{across, along, corners[0].position}.Inverse();
+    if (!fromUnit) return std::nullopt;
+    const Affine toPicture =
+        Affine{corners[1].uv - corners[0].uv, corners[2].uv - corners[0].uv, corners[0].uv} * *fromUnit;
+    if (glm::length(toPicture.Apply(corners[3].position) - corners[3].uv) > 1e-4f) return std::nullopt;
+    return Clip{.bounds = seen, .picture = shape.brush.texture, .toPicture = toPicture};
 }
 
 Frame::Patch Frame::Reserve(int layerIndex, const Rect& area) {
@@ -75,7 +98,7 @@ Frame::Patch Frame::Reserve(int layerIndex, const Rect& area) {
 
 void Frame::Add(const Polygon& polygon, const Brush& brush, ClipId clip) {
     Blend blend = Blend::Over;
-    if (brush.opaque && brush.color.a >= 1 && m_Clips[clip].patch.layer < 0) {
+    if (brush.opaque && brush.color.a >= 1 && !m_Clips[clip].Masks()) {
         Polygon seen = polygon;
         seen.Cut(m_Clips[clip].bounds);
         const float area = seen.Area();
@@ -99,8 +122,10 @@ void Frame::Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass&
     }
     if (polygon.IsEmpty()) return;
     if (pass.offset != Vec2(0)) polygon.Transform({.origin = pass.offset});
-    pass.list.Add(polygon, {brush.shader, brush.texture, clip.patch.layer, pass.blend}, Premultiply(brush.color),
-                  clip.patch.offset - pass.offset, IsReduced(polygon, brush));
+    const Affine toMask = clip.picture ? clip.toPicture * Affine{.origin = -pass.offset}
+                                       : Affine{.origin = clip.patch.offset - pass.offset};
+    pass.list.Add(polygon, {brush.shader, brush.texture, clip.patch.layer, clip.picture, pass.blend},
+                  Premultiply(brush.color), toMask, IsReduced(polygon, brush));
 }
 
 }  // namespace scoop

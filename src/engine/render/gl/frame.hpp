@@ -17,9 +17,10 @@ struct MaskLayer {
 
 // One picture of the screen, collected as polygons in screen pixels without touching GL.
 //
-// A rectangular clip cuts polygons. A mask of any other shape is drawn into a patch of a mask layer, by which the
-// shader multiplies: its edge is as smooth as its picture's, and differently masked polygons share a batch. A mask
-// inside another is drawn through the outer one into the next layer.
+// A rectangular clip cuts polygons. A mask that is one upright picture multiplies by that picture's texture where it
+// lies. A mask of any other shape is drawn into a patch of a mask layer, by which the shader multiplies: its edge is as
+// smooth as its picture's, and differently masked polygons share a batch. A mask inside another is drawn through the
+// outer one into the next layer.
 class Frame {
 public:
     using ClipId = int;
@@ -51,7 +52,12 @@ private:
         // The part of the screen that the patch covers. Around it the clip `beyond` holds, or nothing shows.
         Rect area;
         Patch patch;
+        // Or the texture of the picture that masks, and where a screen pixel lies on it.
+        Texture* picture = nullptr;
+        Affine toPicture;
         std::optional<ClipId> beyond;
+
+        bool Masks() const { return patch.layer >= 0 || picture; }
     };
     // Where polygons go, and how.
     struct Pass {
@@ -61,6 +67,8 @@ private:
     };
 
     Patch Reserve(int layer, const Rect& area);
+    // The mask of a clip that is one upright picture, if `shapes` are that.
+    static std::optional<Clip> PictureMask(std::span<const Shape> shapes, const Rect& seen);
     void Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass& pass);
     ClipId Keep(const Clip& clip);
 
