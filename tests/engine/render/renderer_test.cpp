@@ -141,9 +141,9 @@ TEST_F(Drawing, MergesBatchesOnlyWhereTheOrderCannotShow) {
     for (int row = -5; row < 5; ++row) {
         Show(*m_Root, Center(0, row * 100.0f).Size(60), Art("red"));
         Show(*m_Root, Center(0, row * 100.0f).Size(40), kGreen);
-        Show(*m_Root, Center(0, row * 100.0f).Size(20), Art("blue"));
+        Show(*m_Root, Center(0, row * 100.0f).Size(20), Art("red"));
     }
-    ExpectPixels({{25, 400, kRed}, {15, 400, kGreen}, {0, 400, kBlue}});
+    ExpectPixels({{25, 400, kRed}, {15, 400, kGreen}, {0, 400, kRed}});
     // The black, and then the rest: a plain colour goes into a batch of any texture.
     EXPECT_EQ(Renderer::DrawCalls(), 2);
 }
@@ -171,6 +171,35 @@ TEST_F(Drawing, MaskedPolygonsShareTheBatchesOfTheirTexture) {
         }
         ExpectPixels({{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
         // The black, then any mask layer, and all the rest over the black.
+        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        screen.Destroy();
+        Step();
+    }
+}
+
+// The shader samples a batch's mask, or its reduced copies, at every pixel of it, so a large picture that needs
+// neither keeps out of a batch that does, at the cost of a draw call.
+TEST_F(Drawing, OnlySmallPicturesShareABatchThatSamplesMoreThanTheyNeed) {
+    struct Case {
+        const char* what;
+        float size;
+        bool masked;
+        int calls;
+    };
+    const Case cases[] = {{"small beside a mask", 100, true, 2},
+                          {"large beside a mask", 300, true, 3},
+                          {"small beside a shrunk picture", 100, false, 2},
+                          {"large beside a shrunk picture", 300, false, 3}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        Show(screen, Stretch(), kBlack);
+        Show(screen, Center(0, -250).Size(each.size), Art("disc"));
+        if (each.masked)
+            Show(DiscMask(screen, Center(0, 250).Size(40)), Center().Size(40), Art("blue"));
+        else
+            Show(screen, Center(0, 250).Size(18), Art("hairs"));
+        ExpectPixels({{0, -250, kWhite}, {0, 250, each.masked ? kBlue : Color{0.25f, 0.25f, 0.25f, 1}}});
         EXPECT_EQ(Renderer::DrawCalls(), each.calls);
         screen.Destroy();
         Step();

@@ -30,6 +30,9 @@ Material Material::JoinedWith(const Material& other) const {
 
 namespace {
 
+// Below this many pixels, sharing a batch saves more than sampling what they do not need costs.
+constexpr float kSharedArea = 40'000;
+
 // Whether some pixel may lie in both; rectangles that only touch share none.
 bool Share(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -49,8 +52,7 @@ void DrawList::Reset() {
 
 void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask,
                    bool reduced) {
-    Batch& batch = BatchFor(material, polygon.Bounds());
-    batch.reduced |= reduced;
+    Batch& batch = BatchFor(material, reduced, polygon);
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     const bool plain = material.IsPlain();
     const bool masked = material.IsMasked();
@@ -63,7 +65,16 @@ void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds) {
+DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, const Polygon& polygon) {
+    const Rect bounds = polygon.Bounds();
+    const float area = polygon.Area();
+    const float sharp = reduced ? 0 : area;
+    const float unmasked = material.IsMasked() ? 0 : area;
+    const auto takes = [&](const Batch& batch) {
+        return batch.material.CanJoin(material) &&
+               (!(batch.reduced || reduced) || batch.sharpArea + sharp <= kSharedArea) &&
+               (!(batch.material.IsMasked() || material.IsMasked()) || batch.unmaskedArea + unmasked <= kSharedArea);
+    };
     // The last batch that draws under the polygon, which must go into it or a later one.
     std::size_t index = m_BatchCount;
     while (index > 0) {
@@ -74,19 +85,23 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, const Rect& bounds
         --index;
     }
     index = index > 0 ? index - 1 : 0;
-    while (index < m_BatchCount && !m_Batches[index].material.CanJoin(material)) ++index;
+    while (index < m_BatchCount && !takes(m_Batches[index])) ++index;
 
     if (index == m_BatchCount) {
         if (++m_BatchCount > m_Batches.size()) m_Batches.emplace_back();
         Batch& batch = m_Batches[index];
         batch.material = material;
         batch.reduced = false;
+        batch.sharpArea = batch.unmaskedArea = 0;
         batch.indices.clear();
         batch.areas.clear();
         batch.bounds = bounds;
     }
     Batch& batch = m_Batches[index];
     batch.material = batch.material.JoinedWith(material);
+    batch.reduced |= reduced;
+    batch.sharpArea += sharp;
+    batch.unmaskedArea += unmasked;
     batch.bounds = Union(batch.bounds, bounds);
     if (batch.areas.empty() || !Contains(batch.areas.back(), bounds)) batch.areas.push_back(bounds);
     return batch;

@@ -13,8 +13,8 @@ enum class Blend : std::uint8_t { Over, Replace, Erase };
 
 // What polygons must share to go into one draw call. Some differences a batch can bear, since its vertices tell the
 // shader what each polygon needs: a plain colour goes with any texture and shader, and a polygon that no mask cuts
-// with polygons under one mask layer. A polygon that replaces what is under it can also be blended over it, as it
-// covers every pixel fully; but a batch that replaces stays so, as blending a large area costs more than a draw call.
+// with polygons under one mask. A polygon that replaces what is under it can also be blended over it, as it covers
+// every pixel fully; but a batch that replaces stays so, as blending a large area costs more than a draw call.
 struct Material {
     Shader shader = Shader::Flat;
     Texture* texture = nullptr;
@@ -49,13 +49,18 @@ struct Vertex {
 };
 
 // The polygons of one target, sorted into as few batches as gives the same picture: a polygon joins the earliest
-// batch of its material that is not drawn before anything whose bounds it overlaps.
+// batch of its material that is not drawn before anything whose bounds it overlaps. Polygons that need neither the
+// reduced copies nor the mask that a batch samples for others join it only while they are small all together.
 class DrawList {
 public:
     struct Batch {
         Material material;
         // Some polygon shows its texture so small that it needs the reduced copies.
         bool reduced = false;
+        // Of the polygons that need no reduced copy, and of those that no mask cuts. The shader runs both sides of
+        // its branches, so in a batch that samples the reduced copies or a mask, every pixel pays for them.
+        float sharpArea = 0;
+        float unmaskedArea = 0;
         std::vector<std::uint32_t> indices;
         // Around every polygon, and around each of them.
         Rect bounds;
@@ -70,7 +75,7 @@ public:
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
 
 private:
-    Batch& BatchFor(const Material& material, const Rect& bounds);
+    Batch& BatchFor(const Material& material, bool reduced, const Polygon& polygon);
 
     std::vector<Vertex> m_Vertices;
     // Longer than m_BatchCount, to keep the memory of earlier frames.
