@@ -118,6 +118,30 @@ TEST_F(Drawing, MasksNestInvertAndClip) {
     ExpectPixels({{120, 120, kRed}, {120, -120, kBlack}});
 }
 
+// A turned rectangle cuts what it masks along its edges, as an upright one does, with no mask layer to draw first.
+TEST_F(Drawing, TurnedRectanglesCutWhatTheyMask) {
+    struct Case {
+        float degrees;
+        Color across;
+        int calls;
+    };
+    for (const Case& each : {Case{0, kRed, 2}, Case{30, kBlack, 3}}) {
+        SCOPED_TRACE(each.degrees);
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        Show(screen, Stretch(), kBlack);
+        Node& window = screen.AddChild("Window", Center().Size(400, 100));
+        window.SetRotation(each.degrees);
+        window.Add<RectMask>();
+        Show(window, Center().Size(2000), Art("red"));
+        Show(DiscMask(window, Center().Size(60)), Center().Size(200), kGreen);
+        ExpectPixels({{0, 40, kRed}, {0, 60, kBlack}, {180, 0, each.across}, {0, 0, kGreen}, {25, 25, kRed}});
+        // The black, then the red and the green; a turned disc is drawn into a mask layer first.
+        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        screen.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Drawing, SortsCanvasesAroundTheWorldAndMasksSprites) {
     Node::Create("Camera").Add<Camera>().background = kWhite;
     Node& behind = m_Root->AddChild("Behind", Center().Size(400));

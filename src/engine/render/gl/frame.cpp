@@ -49,8 +49,14 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
     const Rect seen = Intersection(extent, outerBounds);
     if (!(seen.Width() > 0 && seen.Height() > 0)) return inverted ? outer : ClipToRect(outer, {});
 
+    if (!inverted) {
+        if (const std::optional<Clip> clip = CutMask(m_Clips[outer], shapes, seen)) return Keep(*clip);
+    }
     if (!inverted && !m_Clips[outer].Masks()) {
-        if (const std::optional<Clip> clip = PictureMask(shapes, seen)) return Keep(*clip);
+        if (std::optional<Clip> clip = PictureMask(shapes, seen)) {
+            clip->edges = m_Clips[outer].edges;
+            return Keep(*clip);
+        }
     }
     const Rect area{glm::floor(seen.min), glm::ceil(seen.max)};
     const Patch patch = Reserve(m_Clips[outer].patch.layer + 1, area);
@@ -64,6 +70,35 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
     }
     return Keep(inverted ? Clip{.bounds = outerBounds, .area = area, .patch = patch, .beyond = outer}
                          : Clip{.bounds = seen, .area = area, .patch = patch});
+}
+
+std::optional<Frame::Clip> Frame::CutMask(const Clip& outer, std::span<const Shape> shapes, const Rect& seen) {
+    if (shapes.size() != 1) return std::nullopt;
+    const Shape& shape = shapes[0];
+    const auto corners = shape.polygon.Corners();
+    if (shape.brush.texture || shape.brush.shader != Shader::Flat || shape.brush.color.a < 1 || corners.size() < 3)
+        return std::nullopt;
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i].position;
+        const Vec2 b = corners[(i + 1) % corners.size()].position;
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (twiceArea == 0) return std::nullopt;
+    Clip clip = outer;
+    clip.bounds = seen;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i].position;
+        const Vec2 along = corners[(i + 1) % corners.size()].position - a;
+        // Left of each edge if the corners go counter-clockwise.
+        clip.edges.push_back({a, Vec2(-along.y, along.x) * (twiceArea > 0 ? 1.0f : -1.0f)});
+    }
+    return clip;
+}
+
+void Frame::CutTo(Polygon& polygon, const Clip& clip) {
+    polygon.Cut(clip.bounds);
+    for (const Edge& edge : clip.edges) polygon.Cut(edge.point, edge.inward);
 }
 
 std::optional<Frame::Clip> Frame::PictureMask(std::span<const Shape> shapes, const Rect& seen) {
@@ -100,7 +135,7 @@ void Frame::Add(const Polygon& polygon, const Brush& brush, ClipId clip) {
     Blend blend = Blend::Over;
     if (brush.opaque && brush.color.a >= 1 && !m_Clips[clip].Masks()) {
         Polygon seen = polygon;
-        seen.Cut(m_Clips[clip].bounds);
+        CutTo(seen, m_Clips[clip]);
         const float area = seen.Area();
         if (area >= kLargeArea) blend = Blend::Replace;
         if (area >= Size().x * Size().y - 1) m_Screen.Reset();  // It hides all that came before.
@@ -110,7 +145,7 @@ void Frame::Add(const Polygon& polygon, const Brush& brush, ClipId clip) {
 
 void Frame::Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass& pass) {
     const Clip& clip = m_Clips[clipId];
-    polygon.Cut(clip.bounds);
+    CutTo(polygon, clip);
     if (clip.beyond && !polygon.IsEmpty()) {
         if (!polygon.Bounds().Overlaps(clip.area)) return Emit(polygon, brush, *clip.beyond, pass);
         for (const Rect& side : Surroundings(clip.area, clip.bounds)) {

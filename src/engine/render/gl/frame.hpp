@@ -17,8 +17,9 @@ struct MaskLayer {
 
 // One picture of the screen, collected as polygons in screen pixels without touching GL.
 //
-// A rectangular clip cuts polygons. A mask that is one upright picture multiplies by that picture's texture where it
-// lies. A mask of any other shape is drawn into a patch of a mask layer, by which the shader multiplies: its edge is as
+// A rectangular clip cuts polygons, and so does a mask that is one polygon of a solid plain colour, such as a turned
+// rectangle, along its edges. A mask that is one upright picture multiplies by that picture's texture where it lies.
+// A mask of any other shape is drawn into a patch of a mask layer, by which the shader multiplies: its edge is as
 // smooth as its picture's, and differently masked polygons share a batch. A mask inside another is drawn through the
 // outer one into the next layer.
 class Frame {
@@ -46,9 +47,15 @@ private:
         int layer = -1;
         Vec2 offset{0};
     };
+    // Keeps the side of the line through `point` that `inward` points to.
+    struct Edge {
+        Vec2 point;
+        Vec2 inward;
+    };
     struct Clip {
-        // Nothing shows beyond this.
+        // Nothing shows beyond this, nor beyond any of the edges.
         Rect bounds;
+        std::vector<Edge> edges;
         // The part of the screen that the patch covers. Around it the clip `beyond` holds, or nothing shows.
         Rect area;
         Patch patch;
@@ -67,8 +74,11 @@ private:
     };
 
     Patch Reserve(int layer, const Rect& area);
+    // The clip of a mask whose `shapes` are one solid polygon of a plain colour, inside `outer`.
+    static std::optional<Clip> CutMask(const Clip& outer, std::span<const Shape> shapes, const Rect& seen);
     // The mask of a clip that is one upright picture, if `shapes` are that.
     static std::optional<Clip> PictureMask(std::span<const Shape> shapes, const Rect& seen);
+    static void CutTo(Polygon& polygon, const Clip& clip);
     void Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass& pass);
     ClipId Keep(const Clip& clip);
 
