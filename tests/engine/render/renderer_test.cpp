@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 
 #include "drawing_test.hpp"
 #include "engine/core/random.hpp"
@@ -30,6 +31,14 @@ protected:
     }
 
     static Picture Art(const std::string& name) { return Picture::Load("Test/" + name); }
+
+    // One case of a table, on a screen of its own that is taken away after it.
+    void OnScreen(const std::function<void(Node&)>& play) {
+        Node& screen = m_Root->AddChild("Screen", Stretch());
+        play(screen);
+        screen.Destroy();
+        Step();
+    }
 
     static Node& DiscMask(Node& parent, const Placement& placement, bool inverted = false) {
         Node& node = Show(parent, placement, Art("disc")).GetNode();
@@ -127,18 +136,17 @@ TEST_F(Drawing, TurnedRectanglesCutWhatTheyMask) {
     };
     for (const Case& each : {Case{0, kRed, 2}, Case{30, kBlack, 3}}) {
         SCOPED_TRACE(each.degrees);
-        Node& screen = m_Root->AddChild("Screen", Stretch());
-        Show(screen, Stretch(), kBlack);
-        Node& window = screen.AddChild("Window", Center().Size(400, 100));
-        window.SetRotation(each.degrees);
-        window.Add<RectMask>();
-        Show(window, Center().Size(2000), Art("red"));
-        Show(DiscMask(window, Center().Size(60)), Center().Size(200), kGreen);
-        ExpectPixels({{0, 40, kRed}, {0, 60, kBlack}, {180, 0, each.across}, {0, 0, kGreen}, {25, 25, kRed}});
-        // The black, then the red and the green; a turned disc is drawn into a mask layer first.
-        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
-        screen.Destroy();
-        Step();
+        OnScreen([&](Node& screen) {
+            Show(screen, Stretch(), kBlack);
+            Node& window = screen.AddChild("Window", Center().Size(400, 100));
+            window.SetRotation(each.degrees);
+            window.Add<RectMask>();
+            Show(window, Center().Size(2000), Art("red"));
+            Show(DiscMask(window, Center().Size(60)), Center().Size(200), kGreen);
+            ExpectPixels({{0, 40, kRed}, {0, 60, kBlack}, {180, 0, each.across}, {0, 0, kGreen}, {25, 25, kRed}});
+            // The black, then the red and the green; a turned disc is drawn into a mask layer first.
+            EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        });
     }
 }
 
@@ -182,22 +190,22 @@ TEST_F(Drawing, MaskedPolygonsShareTheBatchesOfTheirTexture) {
     const Case cases[] = {{"upright discs", 0, 2}, {"turned discs", 30, 3}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        Node& screen = m_Root->AddChild("Screen", Stretch());
-        Show(screen, Stretch(), kBlack);
-        for (int row = -4; row < 4; ++row) {
-            const float y = row * 100.0f;
-            Show(screen, Center(0, y).Size(60), Art("red"));
-            Node& disc = DiscMask(screen, Center(0, y).Size(40));
-            disc.SetRotation(each.degrees);
-            Show(disc, Center().Size(40), Art("blue"));
-            Show(screen, Center(0, y).Size(10), kGreen);
-            Show(screen, Center(0, y).Size(4), Art("red"));
-        }
-        ExpectPixels({{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
-        // The black, then any mask layer, and all the rest over the black.
-        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
-        screen.Destroy();
-        Step();
+        OnScreen([&](Node& screen) {
+            Show(screen, Stretch(), kBlack);
+            for (int row = -4; row < 4; ++row) {
+                const float y = row * 100.0f;
+                Show(screen, Center(0, y).Size(60), Art("red"));
+                Node& disc = DiscMask(screen, Center(0, y).Size(40));
+                disc.SetRotation(each.degrees);
+                Show(disc, Center().Size(40), Art("blue"));
+                Show(screen, Center(0, y).Size(10), kGreen);
+                Show(screen, Center(0, y).Size(4), Art("red"));
+            }
+            ExpectPixels(
+                {{0, 0, kRed}, {4, 0, kGreen}, {15, 0, kBlue}, {17, 17, kRed}, {29, 0, kRed}, {0, 350, kBlack}});
+            // The black, then any mask layer, and all the rest over the black.
+            EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        });
     }
 }
 
@@ -216,17 +224,16 @@ TEST_F(Drawing, OnlySmallPicturesShareABatchThatSamplesMoreThanTheyNeed) {
                           {"large beside a shrunk picture", 300, false, 3}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        Node& screen = m_Root->AddChild("Screen", Stretch());
-        Show(screen, Stretch(), kBlack);
-        Show(screen, Center(0, -250).Size(each.size), Art("disc"));
-        if (each.masked)
-            Show(DiscMask(screen, Center(0, 250).Size(40)), Center().Size(40), Art("blue"));
-        else
-            Show(screen, Center(0, 250).Size(18), Art("hairs"));
-        ExpectPixels({{0, -250, kWhite}, {0, 250, each.masked ? kBlue : Color{0.25f, 0.25f, 0.25f, 1}}});
-        EXPECT_EQ(Renderer::DrawCalls(), each.calls);
-        screen.Destroy();
-        Step();
+        OnScreen([&](Node& screen) {
+            Show(screen, Stretch(), kBlack);
+            Show(screen, Center(0, -250).Size(each.size), Art("disc"));
+            if (each.masked)
+                Show(DiscMask(screen, Center(0, 250).Size(40)), Center().Size(40), Art("blue"));
+            else
+                Show(screen, Center(0, 250).Size(18), Art("hairs"));
+            ExpectPixels({{0, -250, kWhite}, {0, 250, each.masked ? kBlue : Color{0.25f, 0.25f, 0.25f, 1}}});
+            EXPECT_EQ(Renderer::DrawCalls(), each.calls);
+        });
     }
 }
 
@@ -243,18 +250,17 @@ TEST_F(Drawing, LeavesOutWhatOpaquePiecesTogetherHide) {
         {"two halves", 0, 1, true}, {"a row between them", 1, 1, false}, {"a translucent half", 0, 0.9f, false}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        Node& screen = m_Root->AddChild("Screen", Stretch());
-        Image& below = Show(screen, Stretch(), Art("stripes"));
-        Show(screen, Placement{{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -each.gap}}, kBlue.WithAlpha(each.alpha));
-        Show(screen, Placement{{0, 0}, {1, 0.5f}}, kGreen);
-        ExpectPixels({{0, -100, kGreen}});
-        if (each.alpha == 1) ExpectPixels({{0, 100, kBlue}});
-        const std::size_t shapes = Renderer::Shapes();
-        below.SetEnabled(false);
-        ExpectPixels({{0, -100, kGreen}});
-        EXPECT_EQ(Renderer::Shapes() == shapes, each.hidden) << shapes << " shapes with the picture below";
-        screen.Destroy();
-        Step();
+        OnScreen([&](Node& screen) {
+            Image& below = Show(screen, Stretch(), Art("stripes"));
+            Show(screen, Placement{{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -each.gap}}, kBlue.WithAlpha(each.alpha));
+            Show(screen, Placement{{0, 0}, {1, 0.5f}}, kGreen);
+            ExpectPixels({{0, -100, kGreen}});
+            if (each.alpha == 1) ExpectPixels({{0, 100, kBlue}});
+            const std::size_t shapes = Renderer::Shapes();
+            below.SetEnabled(false);
+            ExpectPixels({{0, -100, kGreen}});
+            EXPECT_EQ(Renderer::Shapes() == shapes, each.hidden) << shapes << " shapes with the picture below";
+        });
     }
 }
 
@@ -268,33 +274,32 @@ TEST_F(Drawing, CutsAwayWhatOpaquePicturesInFrontHide) {
     };
     for (const Case& each : {Case{"a cover", false}, Case{"a cover clipped to its left half", true}}) {
         SCOPED_TRACE(each.what);
-        Node& screen = m_Root->AddChild("Screen", Stretch());
-        Show(screen, Stretch(), Art("stripes")).color = kWhite.WithAlpha(0.5f);
-        Show(screen, Placement{{0, 0}, {0.75f, 1}}, Art("blue")).color = kWhite.WithAlpha(0.6f);
-        Show(screen, Stretch(), kGreen.WithAlpha(0.3f));
-        Image& hidden = Show(screen, Center(20, 10).Size(60, 40), Art("stripes"));
-        Image& turned = Show(screen, Center(10, -60).Size(120, 80), Art("blue"));
-        turned.color = kWhite.WithAlpha(0.7f);
-        turned.GetNode().SetRotation(10);
-        Node& holder = screen.AddChild("Holder", Center(13.3f, 7.7f).Size(201.5f, 150.25f));
-        if (each.clipped) holder.Add<RectMask>();
-        Image& cover = Show(holder, Center().Size(201.5f, 150.25f), Art("red"));
-        if (each.clipped) cover.GetNode().SetLocalPosition({100.75f, 0});
-        const Bitmap cut = Renderer::ReadScreen();
-        const std::size_t shapes = Renderer::Shapes();
-        cover.color = kWhite.WithAlpha(0.999f);
-        const Bitmap whole = Renderer::ReadScreen();
-        EXPECT_GT(shapes, Renderer::Shapes()) << "the layers below were not cut";
-        int differing = 0;
-        for (std::size_t i = 0; i < cut.pixels.size(); ++i)
-            differing += std::abs(int(cut.pixels[i]) - int(whole.pixels[i])) > 2;
-        EXPECT_EQ(differing, 0);
-        cover.color = kWhite;
-        hidden.SetEnabled(false);
-        Renderer::ReadScreen();
-        EXPECT_EQ(Renderer::Shapes(), shapes - (each.clipped ? 1 : 0)) << "what the cover hides is drawn, or not";
-        screen.Destroy();
-        Step();
+        OnScreen([&](Node& screen) {
+            Show(screen, Stretch(), Art("stripes")).color = kWhite.WithAlpha(0.5f);
+            Show(screen, Placement{{0, 0}, {0.75f, 1}}, Art("blue")).color = kWhite.WithAlpha(0.6f);
+            Show(screen, Stretch(), kGreen.WithAlpha(0.3f));
+            Image& hidden = Show(screen, Center(20, 10).Size(60, 40), Art("stripes"));
+            Image& turned = Show(screen, Center(10, -60).Size(120, 80), Art("blue"));
+            turned.color = kWhite.WithAlpha(0.7f);
+            turned.GetNode().SetRotation(10);
+            Node& holder = screen.AddChild("Holder", Center(13.3f, 7.7f).Size(201.5f, 150.25f));
+            if (each.clipped) holder.Add<RectMask>();
+            Image& cover = Show(holder, Center().Size(201.5f, 150.25f), Art("red"));
+            if (each.clipped) cover.GetNode().SetLocalPosition({100.75f, 0});
+            const Bitmap cut = Renderer::ReadScreen();
+            const std::size_t shapes = Renderer::Shapes();
+            cover.color = kWhite.WithAlpha(0.999f);
+            const Bitmap whole = Renderer::ReadScreen();
+            EXPECT_GT(shapes, Renderer::Shapes()) << "the layers below were not cut";
+            int differing = 0;
+            for (std::size_t i = 0; i < cut.pixels.size(); ++i)
+                differing += std::abs(int(cut.pixels[i]) - int(whole.pixels[i])) > 2;
+            EXPECT_EQ(differing, 0);
+            cover.color = kWhite;
+            hidden.SetEnabled(false);
+            Renderer::ReadScreen();
+            EXPECT_EQ(Renderer::Shapes(), shapes - (each.clipped ? 1 : 0)) << "what the cover hides is drawn, or not";
+        });
     }
 }
 
