@@ -205,7 +205,8 @@ void Player::Type(const Target& field, const std::string& text) {
 
 void Player::PressKey(Key key) {
     Input::FeedKey(key);
-    Step();
+    Input::FeedKeyUp(key);
+    Step(2);
 }
 
 Node& Player::WaitFor(const Target& target, Duration patience) {

@@ -45,6 +45,7 @@ public:
 
     // Taps a text field and replaces what it holds.
     void Type(const Target& field, const std::string& text);
+    // Down in one frame and up in the next.
     void PressKey(Key key);
     void Back() { PressKey(Key::Back); }
 
