@@ -8,7 +8,10 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "platform/files.hpp"
+#include "play/steps/home_steps.hpp"
 #include "shell/startup/my_scene_manager.hpp"
+#include "support/data/damage.hpp"
+#include "support/data/kept.hpp"
 #include "support/data/saves.hpp"
 #include "support/player.hpp"
 #include "support/test_folder.hpp"
@@ -44,7 +47,9 @@ TEST(DamagedSave, ACutOffProgressRecordIsKeptAsideAndTheRestOfTheSaveStays) {
                 testing::HasSubstr("cut off"));
 }
 
-// Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on.
+// Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on with all that
+// it still holds. A page of noise in the database costs only the rows on that page, or, for a table that the package
+// ships, takes that table from the package; a player whose game data is lost starts anew.
 TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
     namespace fs = std::filesystem;
     const auto cutInHalf = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
@@ -54,40 +59,68 @@ TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
             .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
             .write(std::string(kPage, '\x55').data(), kPage);
     };
+    const auto noiseOn = [](const char* table) {
+        return [table](const fs::path& file) {
+            const std::vector<int> pages = PagesOf(file, table);
+            WriteNoiseOver(file, pages.at(pages.size() / 2));
+        };
+    };
     const auto replaceWith = [](std::string text) {
         return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
     };
+    enum class Progress { Kept, New, Either };
     const struct {
         const char* file;
         std::function<void(const fs::path&)> damage;
         const char* error;
-        bool keepsProgress;
+        Progress progress;
     } cases[] = {
-        {DBService::DB_FILE_NAME, cutInHalf, "The database is damaged", false},
-        {DBService::DB_FILE_NAME, overwritePage, "The database is damaged", false},
-        {"preferences.json", cutInHalf, "preferences.json is damaged", true},
-        {"preferences.json", replaceWith("[\"PlayerId\"]"), "preferences.json is damaged", true},
-        {"remote_config.json", replaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged", true},
+        {DBService::DB_FILE_NAME, cutInHalf, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, overwritePage, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, noiseOn("DBShopItem"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, noiseOn("DBUpdateTask"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, noiseOn("DBGameData"), "The database is damaged", Progress::New},
+        {"preferences.json", cutInHalf, "preferences.json is damaged", Progress::Kept},
+        {"preferences.json", replaceWith("[\"PlayerId\"]"), "preferences.json is damaged", Progress::Kept},
+        {"remote_config.json", replaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged",
+         Progress::Kept},
         {"remote_config.json", replaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
-         true},
-        {"notifications.json", replaceWith("{\"scheduled\": 5"), "notifications.json is damaged", true},
+         Progress::Kept},
+        {"notifications.json", replaceWith("{\"scheduled\": 5"), "notifications.json is damaged", Progress::Kept},
     };
+    const fs::path database = DatabaseFile();
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.file, each.error));
         fs::remove_all(TestFolder());
         fs::create_directory(TestFolder());
-        EditSave([](DBGameData& save) { save.gold = 4321; }, kOffline);
+        SaveAtLevel(
+            5,
+            [](DBGameData& save) {
+                save.gold = 4321;
+                save.data.item_unlocked["Skin"] = {1, 2, 3};
+                QueueTasks();
+            },
+            kOffline);
         Play([](Player& player) { ReachTheGame(player); }, kOffline);
         const fs::path file = TestFolder() / each.file;
         ASSERT_FALSE(fs::exists(TestFolder() / (std::string(each.file) + "-wal")));
+        const Kept before = ReadKept();
+        const std::vector<int> tasks = QueuedTasks();
         each.damage(file);
         const std::string damage = platform::ReadFile(file).value_or("");
+        const std::vector<int> readable = file == database ? TasksReadable(database, tasks) : tasks;
 
         TestOptions damaged = kOffline;
         damaged.expectedErrors = {each.error};
         Play([](Player& player) { ReachTheGame(player); }, damaged);
         EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), damage);
-        if (each.keepsProgress) EXPECT_EQ(Saved().gold, 4321);
+        if (each.progress == Progress::Kept) {
+            EXPECT_EQ(Saved().gold, 4321);
+            EXPECT_THAT(ReadKept().LossesSince(before), testing::IsEmpty());
+        }
+        if (each.progress == Progress::New) EXPECT_EQ(std::pair(Saved().level, Saved().gold), std::pair(1, 10'000L));
+        EXPECT_EQ(QueuedTasks(), readable);
+        EXPECT_EQ(IntegrityOf(database), "ok");
         if (HasFailure()) break;
     }
 }
