@@ -47,49 +47,41 @@ TEST(DamagedSave, ACutOffProgressRecordIsKeptAsideAndTheRestOfTheSaveStays) {
                 testing::HasSubstr("cut off"));
 }
 
-// Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on with all that
-// it still holds. A page of noise in the database costs only the rows on that page, or, for a table that the package
-// ships, takes that table from the package; a player whose game data is lost starts anew.
-TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
-    namespace fs = std::filesystem;
-    const auto cutInHalf = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
-    const auto overwritePage = [](const fs::path& file) {
-        constexpr std::size_t kPage = 4096;
-        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
-            .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
-            .write(std::string(kPage, '\x55').data(), kPage);
+namespace fs = std::filesystem;
+
+void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+void OverwriteAPage(const fs::path& file) {
+    constexpr std::size_t kPage = 4096;
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
+        .write(std::string(kPage, '\x55').data(), kPage);
+}
+
+std::function<void(const fs::path&)> NoiseOn(const char* table) {
+    return [table](const fs::path& file) {
+        const std::vector<int> pages = PagesOf(file, table);
+        WriteNoiseOver(file, pages.at(pages.size() / 2));
     };
-    const auto noiseOn = [](const char* table) {
-        return [table](const fs::path& file) {
-            const std::vector<int> pages = PagesOf(file, table);
-            WriteNoiseOver(file, pages.at(pages.size() / 2));
-        };
-    };
-    const auto replaceWith = [](std::string text) {
-        return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
-    };
-    enum class Progress { Kept, New, Either };
-    const struct {
-        const char* file;
-        std::function<void(const fs::path&)> damage;
-        const char* error;
-        Progress progress;
-    } cases[] = {
-        {DBService::DB_FILE_NAME, cutInHalf, "The database is damaged", Progress::Either},
-        {DBService::DB_FILE_NAME, overwritePage, "The database is damaged", Progress::Either},
-        {DBService::DB_FILE_NAME, noiseOn("DBShopItem"), "The database is damaged", Progress::Kept},
-        {DBService::DB_FILE_NAME, noiseOn("DBUpdateTask"), "The database is damaged", Progress::Kept},
-        {DBService::DB_FILE_NAME, noiseOn("DBGameData"), "The database is damaged", Progress::New},
-        {"preferences.json", cutInHalf, "preferences.json is damaged", Progress::Kept},
-        {"preferences.json", replaceWith("[\"PlayerId\"]"), "preferences.json is damaged", Progress::Kept},
-        {"remote_config.json", replaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged",
-         Progress::Kept},
-        {"remote_config.json", replaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
-         Progress::Kept},
-        {"notifications.json", replaceWith("{\"scheduled\": 5"), "notifications.json is damaged", Progress::Kept},
-    };
+}
+
+std::function<void(const fs::path&)> ReplaceWith(std::string text) {
+    return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
+}
+
+enum class Progress { Kept, New, Either };
+
+struct Damage {
+    const char* file;
+    std::function<void(const fs::path&)> damage;
+    const char* error;
+    Progress progress;
+};
+
+// Each file damaged in its own way: the launch names it, keeps it aside and goes on with all that it still holds.
+void RestartAfterEach(const std::vector<Damage>& cases) {
     const fs::path database = DatabaseFile();
-    for (const auto& each : cases) {
+    for (const Damage& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.file, each.error));
         fs::remove_all(TestFolder());
         fs::create_directory(TestFolder());
@@ -121,8 +113,32 @@ TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
         if (each.progress == Progress::New) EXPECT_EQ(std::pair(Saved().level, Saved().gold), std::pair(1, 10'000L));
         EXPECT_EQ(QueuedTasks(), readable);
         EXPECT_EQ(IntegrityOf(database), "ok");
-        if (HasFailure()) break;
+        if (testing::Test::HasFailure()) break;
     }
+}
+
+// A page of noise costs only the rows on that page, or, for a table that the package ships, takes that table from the
+// package; a player whose game data is lost starts anew.
+TEST(DamagedSave, EveryDamagedDatabaseIsKeptAsideAndGivesBackWhatStillReads) {
+    RestartAfterEach({
+        {DBService::DB_FILE_NAME, CutInHalf, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, OverwriteAPage, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, NoiseOn("DBShopItem"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, NoiseOn("DBUpdateTask"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, NoiseOn("DBGameData"), "The database is damaged", Progress::New},
+    });
+}
+
+TEST(DamagedSave, EveryOtherDamagedFileIsNamedAndKeptAside) {
+    RestartAfterEach({
+        {"preferences.json", CutInHalf, "preferences.json is damaged", Progress::Kept},
+        {"preferences.json", ReplaceWith("[\"PlayerId\"]"), "preferences.json is damaged", Progress::Kept},
+        {"remote_config.json", ReplaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged",
+         Progress::Kept},
+        {"remote_config.json", ReplaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
+         Progress::Kept},
+        {"notifications.json", ReplaceWith("{\"scheduled\": 5"), "notifications.json is damaged", Progress::Kept},
+    });
 }
 
 // A folder that cannot be written, for a while: each failed save is logged, and the next one makes up for it.
