@@ -98,6 +98,32 @@ TEST_F(FoodTest, WrappedFoodIsUnlockedThenUnwrappedThenCarried) {
     EXPECT_EQ(bar.m_Container->LocalPosition(), Vec2(0)) << "the wrapper goes back to the table";
 }
 
+// A shadow lies on the table only while something stands there: the food, its plate or what it leaves over.
+TEST_F(FoodTest, TheShadowStaysWhileSomethingStandsOnTheTable) {
+    struct Case {
+        const char* code;
+        bool whileLifted, whenFinished;
+    };
+    constexpr Case kCases[] = {
+        {"croissant", false, false},    // carried whole, and nothing is left
+        {"cotton_candy", false, true},  // carried whole, and its stick is left
+        {"rainbow_cake", true, true},   // eaten with a fork from its plate
+    };
+    for (const Case& food : kCases) {
+        SCOPED_TRACE(food.code);
+        SupermarketMukbangItem& item = Serve(food.code);
+        const Node& shadow = *item.GetNode().Find("Foot/Shadow");
+        EXPECT_TRUE(shadow.IsActive());
+        player.Press(item);
+        EXPECT_EQ(shadow.IsActive(), food.whileLifted);
+        while (!item.is_eaten) item.Eat();
+        player.Release();
+        EXPECT_EQ(shadow.IsActive(), food.whenFinished);
+        item.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(FoodTest, AProductIsPricedByItsRemoteKey) {
     SMItemSO product{.name_code = "test_bun", .gold_buy = 45};
     SetRemoteValue("sm_item_test_bun_price", "0");

@@ -109,7 +109,7 @@ TEST_F(AdsTest, ThePanelsSpeakTheDevicesLanguage) {
     Local().device.language = SystemLanguage::Portuguese;
     LoadAndShow(AdFormat::Rewarded);
     EXPECT_EQ(Hear(1), "displayed paid");
-    EXPECT_EQ(player.Read("AdContent"), "PUBLICIDADE Vídeo premiado Sua recompensa chega em 2 s");
+    EXPECT_EQ(player.Read("AdContent"), "Vídeo premiado PUBLICIDADE Sua recompensa chega em 2 s");
     EXPECT_EQ(player.Read("AdClose"), "Fechar");
     player.Tap("AdClose");
     HearAfterInput();
@@ -118,7 +118,7 @@ TEST_F(AdsTest, ThePanelsSpeakTheDevicesLanguage) {
     Local().device.language = SystemLanguage::German;
     Settings().adConsentRequired = true;
     Consent().ShowPrivacyOptionsForm([](const std::string&) {});
-    EXPECT_EQ(player.Read("PrivacyForm/Card/Label"), "Privacy options");
+    EXPECT_EQ(player.Read("PrivacyForm/Card/Title"), "Privacy options");
     EXPECT_EQ(player.Read("PanelClose"), "Close");
 }
 

@@ -191,6 +191,7 @@ void BuildEdibleFood(SupermarketMukbangItem& item, const FoodLook& look) {
 
     const float height = BoundsOf(look).max.y;
     Node& foot = StandOnPivot(item.GetNode(), height);
+    if (!look.Part("_plate")) item.m_LoneShadow = foot.Child(0);
     DrawIfAny(foot, "Plate", look.Part("_plate"));
     // Food that is carried hangs from the finger by a point near its top, so that it does not hide her face.
     const float grip = height * 0.75f;

@@ -59,7 +59,18 @@ void SupermarketMukbangItem::SetState(int state) {
     is_eaten = state > std::ssize(m_FoodStates);
 }
 
-void SupermarketMukbangItem::SetImageState(int state) { ShowOnly(m_FoodStates, state); }
+void SupermarketMukbangItem::SetImageState(int state) {
+    ShowOnly(m_FoodStates, state);
+    UpdateShadow();
+}
+
+void SupermarketMukbangItem::UpdateShadow() {
+    if (!m_LoneShadow) return;
+    const bool lifted = !m_UseTool && m_Spoon && m_Spoon->IsActiveSelf();
+    // What a finished food leaves, a stick or a cup, is the last state's drawing.
+    const bool left = current_state < std::ssize(m_FoodStates) || m_FoodStates.back()->ChildCount() > 0;
+    m_LoneShadow->SetActive(left && !lifted);
+}
 
 void SupermarketMukbangItem::SetPeel() {
     SetImageState(0);
@@ -90,6 +101,7 @@ void SupermarketMukbangItem::OnPointerDown(const PointerEvent& event) {
     m_Spoon->SetActive(true);
     MoveCursor(event.position);
     if (m_UseTool) SetImageState(current_state + 1);
+    UpdateShadow();
     if (m_UseTool && m_UseDifferentTools && current_state >= 1 && current_state <= std::ssize(m_SpoonShape))
         ShowOnly(m_SpoonShape, current_state);
     if (cursorCanvas) cursorCanvas->overrideSorting = true;
@@ -119,6 +131,7 @@ void SupermarketMukbangItem::PutDown() {
     m_Spoon->SetActive(false);
     if (!m_UseTool) m_Container->SetLocalPosition(Vec2(0));
     if (cursorCanvas) cursorCanvas->overrideSorting = false;
+    UpdateShadow();
 }
 
 void SupermarketMukbangItem::Eat() {

@@ -14,6 +14,9 @@ void RecordFoodEaten(FoodTaste taste);
 class SupermarketMukbangItem : public BaseSMLiveItem, public EdibleFood, public PressHandler, public DragHandler {
 public:
     Ref<Node> m_AdsLockPanel;
+    // The shadow of a food without a plate: it goes while the food is lifted, and with the last bite unless something
+    // is left over.
+    Ref<Node> m_LoneShadow;
 
     bool m_CanEat = false;
     // With m_Index.
@@ -46,6 +49,7 @@ protected:
     virtual void PayReward();
 
 private:
+    void UpdateShadow();
     bool IsWrapped() const { return m_NeedPeeling && (!m_IsPeeled || m_IsPeeling); }
     void PutDown();
 

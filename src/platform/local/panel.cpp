@@ -29,15 +29,53 @@ Node& AddBlock(Node& parent, const std::string& name, const Placement& placement
     return block;
 }
 
-Node& AddCard(Node& parent, const std::string& name, const Placement& placement, Color colour) {
+Node& AddInkedBlock(Node& parent, const std::string& name, const Placement& placement, Color colour) {
     Node& card = AddBlock(parent, name, placement, kInk);
     AddBlock(card, "Face", Stretch(kBorder), colour);
     return card;
 }
 
-Text& AddLabel(Node& parent, const Placement& placement, const std::string& text, float size, Color colour = kInk) {
-    return parent.AddChild("Label", placement)
-        .Add<Text>(text, TextStyle{.size = size, .color = colour, .markup = false});
+// Blocks of colour, for a program that has no pictures.
+class PlainLook : public PanelLook {
+public:
+    Card AddCard(Node& parent, const std::string& name, const Placement& placement, const std::string& title,
+                 bool opaque) override {
+        Node& backdrop = AddBlock(parent, "Backdrop", Stretch(), opaque ? kBackdrop : kBackdrop.WithAlpha(0.8f));
+        Node& card = AddInkedBlock(backdrop, name, placement, kPaper);
+        Write(card, "Title", Top(70).Size(card.Size().x - 60, 60), title, 40, kInk);
+        return {backdrop, card, card.AddChild("Body", Stretch(Insets{30, 110, 30, 30}))};
+    }
+    Text& AddLabel(Node& parent, const std::string& name, const Placement& placement, const std::string& text,
+                   bool notice) override {
+        return Write(parent, name, placement, text, notice ? 24 : 30, notice ? kAccent : kInk);
+    }
+    Node& AddButton(Node& parent, const std::string& name, const Placement& placement, const std::string& caption,
+                    std::function<void()> onClick) override {
+        Node& button = AddInkedBlock(parent, name, placement, kAccent);
+        Write(button, "Label", Stretch(kBorder), caption, 30, kWhite);
+        button.Add<Button>().onClick.Add(nullptr, std::move(onClick));
+        return button;
+    }
+    Image& AddBar(Node& parent, const std::string& name, const Placement& placement) override {
+        Node& track = AddInkedBlock(parent, name, placement, kWhite);
+        Image& fill = *AddBlock(track.Child(0), "Fill", Stretch(), kAccent).Get<Image>();
+        fill.fillFrom = FillFrom::Left;
+        fill.fillAmount = 0;
+        return fill;
+    }
+
+private:
+    static Text& Write(Node& parent, const std::string& name, const Placement& placement, const std::string& text,
+                       float size, Color colour) {
+        return parent.AddChild(name, placement)
+            .Add<Text>(text, TextStyle{.size = size, .color = colour, .markup = false});
+    }
+};
+
+std::unique_ptr<PanelLook>& Look() {
+    static std::unique_ptr<PanelLook> look;
+    if (!look) look = std::make_unique<PlainLook>();
+    return look;
 }
 
 constexpr PanelWords kEnglish{
@@ -77,44 +115,41 @@ Panel& Panel::Create(const std::string& name, int order) {
     return root.Add<Panel>();
 }
 
+void Panel::UseLook(std::unique_ptr<PanelLook> look) { Look() = std::move(look); }
+
 Panel& Panel::ShowAd(const std::string& title) {
     Panel& panel = Create("AdPanel", kFullScreenOrder);
-    Node& backdrop = AddBlock(panel.GetNode(), "Backdrop", Stretch(), kBackdrop);
-    Node& card = AddCard(backdrop, "AdContent", Center().Size(540, 420), kPaper);
-    panel.MakeClickable(card);
-    AddLabel(card, Top(70).Size(480, 40), Words().advertisement, 24, kAccent);
-    AddLabel(card, Top(145).Size(480, 70), title, 48);
-    panel.m_Message = AddLabel(card, Top(245).Size(480, 90), "", 30);
-    Node& track = AddCard(card, "Progress", Bottom(70).Size(440, 36), kWhite);
-    panel.m_Progress = AddBlock(track.Child(0), "Fill", Stretch(), kAccent);
-    panel.AddCloseButton(backdrop, "AdClose", TopRight(110, 70).Size(160, 76));
+    const PanelLook::Card card = Look()->AddCard(panel.GetNode(), "AdContent", Center().Size(560, 480), title, true);
+    panel.MakeClickable(card.card);
+    Look()->AddLabel(card.body, "Notice", Top(24).Size(480, 40), Words().advertisement, true);
+    panel.m_Message = Look()->AddLabel(card.body, "Message", Center(0, 10).Size(480, 110), "", false);
+    panel.m_Progress = Look()->AddBar(card.body, "Progress", Bottom(40).Size(440, 40));
+    panel.AddCloseButton(card.backdrop, "AdClose", TopRight(110, 70).Size(180, 84));
     return panel;
 }
 
 Panel& Panel::ShowDialog(const std::string& name, const std::string& title, const std::string& message) {
     Panel& panel = Create(name, kFullScreenOrder);
-    Node& backdrop = AddBlock(panel.GetNode(), "Backdrop", Stretch(), kBackdrop.WithAlpha(0.8f));
-    Node& card = AddCard(backdrop, "Card", Center().Size(560, 560), kPaper);
-    AddLabel(card, Top(70).Size(500, 60), title, 40);
-    panel.m_Message = AddLabel(card, Center().Size(500, 300), message, 26);
-    panel.AddCloseButton(card, "PanelClose", Bottom(75).Size(220, 80));
+    const PanelLook::Card card = Look()->AddCard(panel.GetNode(), "Card", Center().Size(560, 560), title, false);
+    panel.m_Message = Look()->AddLabel(card.body, "Message", Stretch(Insets{10, 10, 10, 120}), message, false);
+    panel.AddCloseButton(card.body, "PanelClose", Bottom(20).Size(240, 92));
     panel.onClose.Add(&panel, &Panel::Remove);
     return panel;
 }
 
 Panel& Panel::ShowStrip(const std::string& name, const std::string& title) {
     Panel& panel = Create(name, kStripOrder);
-    Node& card = AddCard(panel.GetNode(), "AdContent", Stretch(), kPaper);
+    Node& card = AddInkedBlock(panel.GetNode(), "AdContent", Stretch(), kPaper);
     panel.MakeClickable(card);
     panel.m_Strip = card.Get<Image>();
-    AddLabel(card, Stretch(kBorder), fmt::format(fmt::runtime(Words().strip), title), 22);
+    card.AddChild("Label", Stretch(kBorder))
+        .Add<Text>(fmt::format(fmt::runtime(Words().strip), title),
+                   TextStyle{.size = 22, .color = kInk, .markup = false});
     return panel;
 }
 
 void Panel::AddCloseButton(Node& parent, const std::string& name, const Placement& placement) {
-    Node& button = AddCard(parent, name, placement, kAccent);
-    AddLabel(button, Stretch(kBorder), Words().close, 30, kWhite);
-    button.Add<Button>().onClick.Add(this, [this] { onClose(); });
+    Look()->AddButton(parent, name, placement, Words().close, [this] { onClose(); });
     Input::KeyCapture().Add(this, [this](Key key, bool down) {
         if (key == Key::Back && !down) onClose();
     });
@@ -126,7 +161,7 @@ void Panel::MakeClickable(Node& node) {
 
 void Panel::SetMessage(const std::string& message) { m_Message->SetText(message); }
 
-void Panel::SetProgress(float share) { m_Progress->SetAnchors(Vec2(0), {Clamp01(share), 1}); }
+void Panel::SetProgress(float share) { m_Progress->fillAmount = Clamp01(share); }
 
 void Panel::PlaceStrip(const Rect& area, std::optional<Color> background) {
     m_Strip->GetNode().SetAnchors(area.min, area.max);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,8 +31,30 @@ struct PanelWords {
 };
 const PanelWords& Words();
 
-// A plain labelled panel, drawn over the whole game in place of an outside service's own screen. It outlives scene
-// loads and needs no pictures. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".
+// How a panel is drawn. Until the game lends its own, it is plain blocks of colour, which need no pictures.
+class PanelLook {
+public:
+    struct Card {
+        Node& backdrop;  // Takes the pointer, as the card does.
+        Node& card;
+        Node& body;  // The room for what it says.
+    };
+
+    virtual ~PanelLook() = default;
+    // A card with its title, over a dimmed screen that it adds to the parent; an opaque one hides the game.
+    virtual Card AddCard(Node& parent, const std::string& name, const Placement& placement, const std::string& title,
+                         bool opaque) = 0;
+    // A line of text; a notice is smaller and stands out.
+    virtual Text& AddLabel(Node& parent, const std::string& name, const Placement& placement, const std::string& text,
+                           bool notice) = 0;
+    virtual Node& AddButton(Node& parent, const std::string& name, const Placement& placement,
+                            const std::string& caption, std::function<void()> onClick) = 0;
+    // An empty bar; its fill is returned.
+    virtual Image& AddBar(Node& parent, const std::string& name, const Placement& placement) = 0;
+};
+
+// A labelled panel, drawn over the whole game in place of an outside service's own screen. It outlives scene
+// loads. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".
 class Panel : public Component {
 public:
     // These two cover the screen and keep the pointer and the keys from the game; the back key closes them.
@@ -39,6 +63,8 @@ public:
     static Panel& ShowDialog(const std::string& name, const std::string& title, const std::string& message);
     // A small ad, to be placed with `PlaceStrip`.
     static Panel& ShowStrip(const std::string& name, const std::string& title);
+    // For the panels opened from then on; null goes back to the plain look.
+    static void UseLook(std::unique_ptr<PanelLook> look);
 
     Event<> onClick;
     Event<> onClose;
@@ -55,7 +81,7 @@ private:
     void MakeClickable(Node& node);
 
     Ref<Text> m_Message;
-    Ref<Node> m_Progress;
+    Ref<Image> m_Progress;
     Ref<Image> m_Strip;
 };
 

@@ -14,9 +14,10 @@ void FindPartner(Player& player, const std::string& shots) {
     player.WaitFor("PopupCollaboration/SearchScreen");
     player.Wait(2s);
     Shoot(player, shots, "search");
-    player.Wait(3.6s);
+    // Once the search's frame has faded out behind her and her name has come in.
+    player.Wait(4.9s);
     Shoot(player, shots, "found");
-    player.Wait(7s);
+    player.Wait(5.7s);
     Shoot(player, shots, "dance");
     player.WaitFor("MakingScreen");
     player.Wait(2.4s);

@@ -88,6 +88,8 @@ void BuildMilkteaScene(Node& root) {
     Node& topBar = kit::Group(canvas, "TopBar");
     topBar.Add<MySafeAreaDetector>();
     serving::BuildTopBar(game, topBar);
+    // It hangs from the screen's top, between the buttons, however tall the screen and so wherever the awning ends.
+    kit::Piece(topBar, "Sign", Top(58), "Images/Milktea/shop_sign");
     game.rewardHolder = game.txtServedCustomer->GetNode().Parent();
     serving::BuildProductHolder(game, canvas, Center(0, 10), Center(200, 240));
     game.m_ProductTransform = kit::Group(game.productHolder, "Scaled", Center());

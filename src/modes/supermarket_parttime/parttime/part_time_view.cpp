@@ -102,6 +102,9 @@ void BuildDisplays(Node& root, PJGameController& game) {
     game.failAnim = kit::Skeleton(root, "Burnt", Center(0, -330), kBurntRig, {}, 1.2f);
     game.maskFindNewRecipe = kit::Fill(root, "Mask", Stretch(), Color::Hex(0x2e1824));
     game.iconRecipeBook = kit::Icon(root, "Book", Center(0, -330).Size(230), Drawing("book")).GetNode();
+    // Grows and shrinks with the book, so that the discovery says what was found.
+    kit::Label(game.iconRecipeBook, "Caption", Bottom(-44).Size(440, 70),
+               kit::Loc("PartTimeJob/find_new_recipe", "New recipe!"), kit::kTitle.Size(46).OneLine());
     game.productNewRecipeRectTransform = kit::Marker(root, "ProductFound", Center(0, 40));
     serving::BuildProductHolder(game, root, Center(0, -230), Center(kCustomerX, kCounterY));
     game.imgProduct = kit::Icon(game.productHolder, "Picture", Center().Size(190));

@@ -88,20 +88,26 @@ PJTrayController& BuildTrays(kit::NodeArg parent, const Placement& placement) {
 
 Picker& BuildPicker(kit::NodeArg parent) {
     auto& picker = kit::Hidden(kit::Touchable(parent, "Picker")).Add<Picker>();
-    kit::Backdrop(picker, Tone::Green);
+    // The pantry keeps the height of its three rows from the bottom of the screen, and the bakery's counter stands on
+    // it, with the bakery's wall above that as high as the screen goes.
+    constexpr float kPantryTop = 572;
+    constexpr float kCounterTop = kPantryTop + 164;
+    kit::Fill(picker, "Paint", Stretch(), Color::Hex(0xd3f4e8));
+    kit::Piece(picker, "Wall", Bottom(kCounterTop), Drawing("wall"));
     // This copy never walks, so its bubble and timer can be its own, and vanish with it.
-    PJCustomerController& customer = BuildCustomer(picker, Center(-196, 20), 0.8f);
+    PJCustomerController& customer = BuildCustomer(picker, Bottom(kPantryTop + 16, -196), 0.8f);
     BuildOrderBubble(customer, customer, Center(314, 442));
     serving::BuildTimer(customer, customer, Center(226, 494).Size(92));
     picker.customerController = customer;
 
-    kit::Piece(picker, "Counter", Center(0, 168), Drawing("counter"));
-    picker.selectedIngredientHolder = kit::Grid(picker, "Slots", Center(-84, 84).Size(440, 138), {136, 138}, 3, 10);
-    kit::WithBackKey(kit::RoundButton(picker, "DoneButton", Center(226, 84).Size(124), "glyph_check",
+    kit::Piece(picker, "Counter", Bottom(kCounterTop), Drawing("counter"));
+    picker.selectedIngredientHolder =
+        kit::Grid(picker, "Slots", Bottom(kPantryTop + 80, -84).Size(440, 138), {136, 138}, 3, 10);
+    kit::WithBackKey(kit::RoundButton(picker, "DoneButton", Bottom(kPantryTop + 80, 226).Size(124), "glyph_check",
                                       {picker, &Picker::Hide}, Tone::Green));
 
-    const Placement fromMiddleDown{{0, 0}, {1, 0.5f}, Vec2(0.5f), {0, -8}, {24, 24}};
-    Node& pantry = kit::Panel(picker, "Pantry", fromMiddleDown, Drawing("pantry")).GetNode();
+    const Placement pantryPlace{{0, 0}, {1, 0}, {0.5f, 0}, {0, -20}, {24, kPantryTop + 20}};
+    Node& pantry = kit::Panel(picker, "Pantry", pantryPlace, Drawing("pantry")).GetNode();
     BuildTabs(picker, pantry);
     picker.ingredientHolder = kit::Grid(pantry, "Cells", Top(104).Size(612, 460).Pivot(0.5f, 1), {144, 146}, 4, 9);
 
@@ -110,7 +116,7 @@ Picker& BuildPicker(kit::NodeArg parent) {
                                       {picker, &Picker::OnClickRecipe});
     picker.btnRecipe = book.GetNode();
     picker.tutHand = kit::Group(picker, "Guide");
-    kit::Bubble(picker.tutHand, "Tip", Center(-30, 300).Size(440, 140),
+    kit::Bubble(picker.tutHand, "Tip", Bottom(kPantryTop + 296, -30).Size(440, 140),
                 kit::Loc("PartTimeJob/book_tip", "Every recipe that you find goes into your book!"), kit::Tail::None);
     kit::Hand(picker.tutHand, "Hand", TopRight(76, 72)).flipX = true;
     return picker;

@@ -10,6 +10,8 @@ namespace {
 constexpr int kBillLines = 6;
 constexpr Vec2 kScanner{-60, -48};
 constexpr Vec2 kBag{212, -36};
+// The back edge of the till's top on the card screen, where the terminal stands.
+constexpr float kTillTop = -96;
 
 struct BeltSpot {
     Vec2 position;
@@ -26,8 +28,11 @@ void BuildCashier(SupermarketPayPanel& counter) {
     });
 }
 
+// A line pulses to 1.2 times its size when it changes, and must then still fit the register's screen, 332 wide.
+constexpr float kBillWidth = 270;
+
 SupermarketPayPrice& BuildBillLine(Node& bill) {
-    Node& node = kit::Group(bill, "Line", Center().Size(300, 42));
+    Node& node = kit::Group(bill, "Line", Center().Size(kBillWidth, 42));
     auto& line = node.Add<SupermarketPayPrice>();
     const TextStyle style = kit::kBody.Size(23).OneLine();
     line.m_Text = kit::Label(node, "Name", Stretch(Insets{0, 0, 60, 0}), "", style.Align(HAlign::Left));
@@ -45,7 +50,7 @@ void BuildRegister(SupermarketPayPanel& counter) {
                kit::Loc("Supermarket/scan_hint", "Drag each item over the scanner!"), kit::kBody.Size(32));
 
     counter.m_ScanScreen = kit::Group(screen, "Bill", Center());
-    Node& lines = kit::Column(counter.m_ScanScreen, "Lines", Center(0, 46).Size(300, 240), 2);
+    Node& lines = kit::Column(counter.m_ScanScreen, "Lines", Center(0, 46).Size(kBillWidth, 240), 2);
     lines.Require<LinearLayout>().align = {0.5f, 1};
     for (int i = 0; i < kBillLines; ++i) counter.m_BillItems.push_back(BuildBillLine(lines));
     const Image& sum = kit::Well(counter.m_ScanScreen, "Sum", Center(0, -114).Size(312, 72));
@@ -68,12 +73,30 @@ void BuildBelt(SupermarketPayPanel& counter) {
     }
 }
 
+// The till seen close: the shop's wall above, its top and front below, whatever the screen's height, and on it the
+// receipt, the bag of what was bought and the terminal that the card is swiped through.
+void BuildTillClose(kit::NodeArg parent) {
+    // The wall's own top band, for a screen taller than the wall.
+    kit::Fill(parent, "Paint", Stretch(), Color::Hex(0xffd3e2));
+    MarketPiece(parent, "Wall", "Counter/wall", Center(0, kTillTop + 10));
+    kit::Rays(parent, Center(0, 130).Size(640), kWhite);
+    // From the top's back edge down past the bottom of the screen.
+    const Placement front{{0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}, {0, kTillTop}, {860, kTillTop + 12}};
+    kit::Panel(parent, "Till", front, "Images/Supermarket/Counter/checkout");
+    Node& receipt =
+        kit::Icon(parent, "Receipt", Center(-224, kTillTop - 6).Size(150, 142), "Animation/Supermarket/receipt")
+            .GetNode();
+    receipt.SetRotation(-12);
+    kit::Shadow(parent, Center(-220, kTillTop - 74).Size(170, 26));
+    MarketPiece(parent, "Bag", "Counter/bag", Center(236, kTillTop + 2)).GetNode().SetScale(0.8f);
+    kit::Shadow(parent, Center(0, kTillTop - 44).Size(320, 40));
+}
+
 SupermarketPayCardScreen& BuildCardScreen(Node& parent) {
     CanvasGroup& group = kit::FadeGroup(parent, "CardScreen");
     auto& screen = group.GetNode().Add<SupermarketPayCardScreen>();
     screen.m_Transition = group;
-    kit::Backdrop(group);
-    kit::Rays(group, Center(0, 130).Size(900), kWhite);
+    BuildTillClose(group);
 
     screen.m_CardInitialPos = kit::Marker(group, "CardStart", Center(0, -340));
     screen.m_MinCardPos = kit::Marker(group, "CardLowest", Center(0, -390));
@@ -84,6 +107,7 @@ SupermarketPayCardScreen& BuildCardScreen(Node& parent) {
     screen.m_CardHand = kit::Hand(screen.m_Card, "Hand", Center(20, -40), "swipe_up").GetNode();
 
     screen.m_CardSystem = kit::Skeleton(group, "Terminal", Center(0, 130), "Animation/Supermarket/Terminal");
+    // On the terminal's screen.
     screen.m_Total = kit::Group(group, "Amount", Center(0, 235));
     kit::Label(screen.m_Total, "Title", Center(0, 46), kit::Loc("Supermarket/total", "Total"), kit::kHeading);
     screen.m_TotalPrice = kit::IconLabel(screen.m_Total, "Gold", Center(0, -26), "gold", "0").label;
