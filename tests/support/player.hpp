@@ -71,7 +71,7 @@ public:
         return *Node::FindAnywhere<T>();
     }
 
-    // Writes build/shots/<name>.png.
+    // Writes build/shots/<name>.png. In a launch of the game it also checks the layout (support/layout_check.hpp).
     void Shot(const std::string& name);
     // Inside Play: ends the game as a power cut would, with no quit callbacks.
     [[noreturn]] void PullThePlug();
