@@ -42,7 +42,7 @@ Particles& Emitter(kit::NodeArg parent, const std::string& name, float height, P
 }
 
 void BuildAppliances(MakeIceCreamConeController& controller) {
-    controller.m_KitchenCounter = making::KitchenCounter(controller.m_Table, "Counter");
+    controller.m_KitchenCounter = making::KitchenCounter(controller.m_Table, "Counter", controller.GetNode());
     Node& spot = kit::Group(controller.m_Table, "Appliances", Center(0, -kSpotDepth));
     controller.m_Kitchen = kit::Skeleton(spot, "Stove", Center(), "Animation/IceCream/Cone_Stove");
     controller.m_Pot = kit::Skeleton(spot, "Pot", Center(), "Animation/IceCream/Cone_Pot");
@@ -162,8 +162,6 @@ void BuildSwirlPreview(MakeIceCreamConeController& controller) {
 void BuildConeMaking(MakeIceCreamConeController& controller) {
     controller.m_TableBG_Cooking = making::KitchenWall(controller, "Kitchen");
     making::BuildTable(controller, controller);
-    // Lower than for a cup, to leave the topping room to fall.
-    controller.m_PourToppingPos->Place(Center(0, -470));
     BuildAppliances(controller);
     BuildCooking(controller);
     BuildCooling(controller);

@@ -17,24 +17,13 @@ using making::MakingArt;
 constexpr char kBlenderRig[] = "Animation/IceCream/Blender";
 constexpr std::size_t kPlaces = BaseMakeIceCreamController::kMaxIngredients;
 
-// Keeps its node on another that is not its parent.
-class Follower : public Component {
-public:
-    explicit Follower(Ref<Node> leader) : m_Leader(std::move(leader)) {}
-
-    void LateUpdate() override { GetNode().SetPosition(m_Leader->Position()); }
-
-private:
-    Ref<Node> m_Leader;
-};
-
 // It lies over the player's own wall and table, and its counter moves with that table.
 void BuildKitchen(BaseMakeIceCreamController& controller) {
     Node& kitchen = making::KitchenWall(controller, "Kitchen");
     controller.m_TableBG_IngredientBlender = kitchen;
     Node& edge = kit::Group(kitchen, "TableEdge", Center());
-    edge.Add<Follower>(controller.m_Table);
-    making::KitchenCounter(edge, "Counter");
+    edge.Add<making::Follower>(controller.m_Table);
+    making::KitchenCounter(edge, "Counter", controller.GetNode());
 
     Node& board = kit::Piece(edge, "Board", Center(0, -232), MakingArt("board")).GetNode();
     Node& places = kit::Group(board, "Places", Anchored(board.Pivot()));

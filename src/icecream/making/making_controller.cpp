@@ -89,6 +89,8 @@ void MakingController::ResetController() {
     creamIndex = cupIndex = leftDeco = middleDeco = rightDeco = toppingIndex = -1;
     currentStep = 1;
     EmptyHolder(*m_IceCreamContainer);
+    tween::Kill(m_IceCreamContainer);
+    m_IceCreamContainer->SetScale(1);
     m_IceCream = nullptr;
     m_PourToppingController->ResetData();
     m_PourToppingController->EndPouring();

@@ -160,7 +160,7 @@ protected:
     void ShowSelectionGuideText(const std::string& msg_name_code);
     void HideSelectionGuideText();
     void SetProgress(int mark);
-    // To the marker's height: in half a second, or at once.
+    // To the marker's height, with the ice cream at the marker's scale: in half a second, or at once.
     void MoveTable(const Ref<Node>& marker);
     void PlaceTable(const Ref<Node>& marker);
     void ShowPreview(bool show);

@@ -85,11 +85,15 @@ void MakingController::SetProgress(int mark) {
 void MakingController::MoveTable(const Ref<Node>& marker) {
     tween::Kill(m_Table);
     tween::MoveY(m_Table, marker->Position().y, kTransitionSeconds).SetEase(Ease::InOutSine);
+    tween::Kill(m_IceCreamContainer);
+    tween::Scale(*m_IceCreamContainer, marker->Scale(), kTransitionSeconds).SetEase(Ease::InOutSine);
 }
 
 void MakingController::PlaceTable(const Ref<Node>& marker) {
     tween::Kill(m_Table);
     m_Table->SetPosition({m_Table->Position().x, marker->Position().y});
+    tween::Kill(m_IceCreamContainer);
+    m_IceCreamContainer->SetScale(marker->Scale());
 }
 
 void MakingController::ShowPreview(bool show) {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kTrayHeight = 206;
 constexpr float kGuideRow = kTrayHeight + 44;
+constexpr float kPouringScale = 0.85f;
 
 void BuildProgressBar(MakingController& controller) {
     constexpr int kStages = 6;
@@ -133,8 +134,13 @@ Node& KitchenWall(kit::NodeArg parent, const std::string& name) {
     return wall;
 }
 
-Node& KitchenCounter(kit::NodeArg parent, const std::string& name) {
-    return kit::Piece(parent, name, Center(), MakingArt("kitchen_counter")).GetNode();
+Node& KitchenCounter(kit::NodeArg parent, const std::string& name, Node& screen) {
+    Node& counter = kit::Piece(parent, name, Center(), MakingArt("kitchen_counter")).GetNode();
+    Node& front = kit::Marker(screen, name + "Front", Center(0, -kDesignSize.y / 2));
+    Node& cabinets = kit::Group(counter, "Cabinets", Center());
+    cabinets.Add<Follower>(front);
+    kit::Piece(cabinets, "Front", Center(), MakingArt("kitchen_cabinets"));
+    return counter;
 }
 
 Node& TableMarker(MakingController& controller, const std::string& name, float height) {
@@ -147,7 +153,10 @@ void BuildTable(kit::NodeArg parent, MakingController& controller) {
     controller.m_IceCreamContainer = kit::Group(controller.m_Table, "IceCream", Center(0, -kStandingDepth));
     controller.m_DecoPos = TableMarker(controller, "DecoPos", -110);
     controller.m_ToppingPos = TableMarker(controller, "ToppingPos", -110);
-    controller.m_PourToppingPos = TableMarker(controller, "PourToppingPos", -390);
+    // Lower, and the ice cream a little smaller, so that it stands whole between the bottle and the hint below it on
+    // the smallest screen.
+    controller.m_PourToppingPos = TableMarker(controller, "PourToppingPos", -335);
+    controller.m_PourToppingPos->SetScale(kPouringScale);
 }
 
 Node& BuildPreview(MakingController& controller) {

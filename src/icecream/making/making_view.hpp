@@ -25,8 +25,21 @@ Picture MakingArt(const std::string& name);
 
 // The tiled wall of the kitchen steps, with its shelves. It covers the parent.
 Node& KitchenWall(kit::NodeArg parent, const std::string& name);
-// The kitchen's counter top, hanging from the parent's pivot as the table does.
-Node& KitchenCounter(kit::NodeArg parent, const std::string& name);
+// Keeps its node on another that is not its parent.
+class Follower : public Component {
+public:
+    explicit Follower(Ref<Node> leader) : m_Leader(std::move(leader)) {}
+
+    void LateUpdate() override { GetNode().SetPosition(m_Leader->Position()); }
+
+private:
+    Ref<Node> m_Leader;
+};
+
+// The kitchen's counter top, hanging from the parent's pivot as the table does. Wherever the counter is moved, its
+// front edge stays on the bottom of the design screen, with drawers and doors under it: what a screen taller than the
+// design shows below that. The screen is a node that fills the screen.
+Node& KitchenCounter(kit::NodeArg parent, const std::string& name, Node& screen);
 
 // A marker for MoveTable: the table's back edge comes to lie that far above the screen's centre.
 Node& TableMarker(MakingController& controller, const std::string& name, float height);

@@ -27,27 +27,55 @@ constexpr float kStripLength = 3;
 constexpr float kRollRest = 1.1f;
 constexpr Vec2 kToolRest{0, -3.6f};
 constexpr Vec2 kCupPlace{0, 2.75f};
-constexpr float kCupCameraHeight = 2.3f;
 constexpr char kSpreadTag[] = "RollSpreadTrigger";
 
 Picture Art(const std::string& name) { return Picture::Load("Images/IceCream/Roll/" + name); }
 
-// Scales the kitchen so that one of its units is a hundred of the interface's on any screen, whatever the camera sees.
+// The heights of the kitchen that a step played by hand shows whole: from the top of what stands on the table to the
+// foot of the mat on the counter.
+constexpr float kStageTop = 4.3f;
+constexpr float kStageBottom = -4.9f;
+// What covers the screen's edges over the kitchen, in the interface's units: the request card and the progress bar at
+// the top, the guide line at the bottom.
+constexpr float kCoveredTop = 250;
+constexpr float kCoveredBottom = 84;
+// The width of the player's wall and table.
+constexpr float kBackdropWidth = 8.6f;
+
+// Scales the kitchen so that one of its units is a hundred of the interface's, or less where the screen is too short to
+// show the whole stage between the covered edges, and widens the wall and the table to the screen's edges. Puts the
+// camera's two places so that the stage begins under the covered top: the cups are on the stage already, and a camera
+// that rose to them would bring the wall's shelves under the request card and the progress bar.
 // A root in the world cannot be its controller's child, so this also makes it last exactly as long as the controller.
 class KitchenRoot : public Component {
 public:
-    explicit KitchenRoot(Ref<Component> owner) : m_Owner(std::move(owner)) {}
+    explicit KitchenRoot(Ref<MakeRollIceCreamController> owner) : m_Owner(std::move(owner)) {}
 
     void LateUpdate() override {
         if (!m_Owner) return GetNode().Destroy();
         const Camera* camera = Camera::Main();
         if (!camera) return;
         const Vec2 fit = Screen::Size() / kDesignSize;
-        GetNode().SetScale(100 * std::min(fit.x, fit.y) * 2 * camera->orthographicSize / Screen::Size().y);
+        const Vec2 screen = Screen::Size() / std::min(fit.x, fit.y);
+        const float worldPerUnit = 2 * camera->orthographicSize / screen.y;
+        const float uncovered = screen.y - kCoveredTop - kCoveredBottom;
+        const float stage = 100 * (kStageTop - kStageBottom);
+        const float shrink = std::min(1.0f, uncovered / stage);
+        const float scale = 100 * shrink * worldPerUnit;
+        GetNode().SetScale(scale);
+        const float across = std::max(1.0f, screen.x / (100 * shrink * kBackdropWidth));
+        for (const Ref<Sprite>& backdrop : {m_Owner->m_WallBG, m_Owner->m_TableBG})
+            backdrop->GetNode().SetScale({across, 1});
+
+        const float stageTopOnScreen = screen.y / 2 - kCoveredTop;
+        const float cameraY = kStageTop * scale - stageTopOnScreen * worldPerUnit;
+        const float zoom = m_Owner->m_MinCameraSize / m_Owner->m_StandardCameraSize;
+        m_Owner->m_NormalPos->SetLocalPosition({0, cameraY / scale});
+        m_Owner->m_CupPos->SetLocalPosition({0, cameraY / (zoom * scale)});
     }
 
 private:
-    Ref<Component> m_Owner;
+    Ref<MakeRollIceCreamController> m_Owner;
 };
 
 // Springs up whenever it is shown.
@@ -141,7 +169,8 @@ RollPart& BuildStrip(Node& parent, int index) {
 }
 
 void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
-    controller.m_WallBG = AddSprite(room, "Wall", {0, 8});
+    // High enough that the lowest shelf of a wall stays above a screen of the design's height.
+    controller.m_WallBG = AddSprite(room, "Wall", {0, 9});
     // Its animation is drawn one above it.
     controller.m_WallBG->sortingOrder = -2;
     controller.m_TableBG = AddSprite(room, "Table", {0, 1.9f});
@@ -153,9 +182,9 @@ void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
     controller.m_IceCreamContainer_GameScene = room.AddChild("Cup", Center(kCupPlace));
     controller.m_IceCreamContainer_GameScene->SetScale(0.007f);
 
+    // The kitchen's root places these two.
     controller.m_NormalPos = room.AddChild("NormalPos");
-    const float zoom = controller.m_MinCameraSize / controller.m_StandardCameraSize;
-    controller.m_CupPos = room.AddChild("CupPos", Center(0, kCupCameraHeight / zoom));
+    controller.m_CupPos = room.AddChild("CupPos");
 }
 
 void BuildTray(Node& room, MakeRollIceCreamController& controller) {

@@ -1,5 +1,6 @@
 #include "live/ice_cream/ice_cream_live_view.hpp"
 
+#include "engine/ui/layout.hpp"
 #include "icecream/cone/cone_ice_cream_controller.hpp"
 #include "icecream/cup/ice_cream_live.hpp"
 #include "icecream/request/request_views.hpp"
@@ -50,11 +51,41 @@ TableIceCream& BuildPlace(Node& table, IceCreamType kind, int index, Vec2 positi
     return place;
 }
 
-void BuildTutorial(IceCreamMukbang& live, const LiveParts& parts) {
+// In the tutorial the table goes down, so that her words stand over her head: as far as the design says, or as far as
+// the screen leaves room below the front ice cream. The words rise by what the table could not go down, as far as the
+// top bar lets them.
+class TutorialPlaces : public Layout {
+public:
+    static constexpr float kDrop = 110;
+    static constexpr float kSpeechHeight = 570;
+    static constexpr Vec2 kSpeechSize{560, 128};
+
+    TutorialPlaces(Node& speech, float frontReach) : m_Speech(speech), m_FrontReach(frontReach) {}
+
+    void Apply() override {
+        constexpr float kMargin = 6;
+        constexpr float kTopBar = 86;
+        const Rect frame = GetNode().Parent()->LocalRect();
+        const float edge = TableEdge().offset.y;
+        const float drop = std::clamp(edge - m_FrontReach - kMargin - frame.min.y, 0.0f, kDrop);
+        GetNode().SetAnchoredPosition({0, edge - drop});
+        const float highest = frame.max.y - kTopBar - kSpeechSize.y / 2;
+        const float speech = edge + kSpeechHeight;
+        m_Speech->SetAnchoredPosition({0, std::max(speech, std::min(speech + kDrop - drop, highest))});
+    }
+
+private:
+    Ref<Node> m_Speech;
+    float m_FrontReach;
+};
+
+// The front ice cream reaches that far below the table's edge.
+void BuildTutorial(IceCreamMukbang& live, const LiveParts& parts, float frontReach) {
     live.m_TablePos = parts.room;
     live.m_NormalTablePos = kit::Marker(live, "NormalTablePos", TableEdge());
-    live.m_TutTablePos = kit::Marker(live, "TutorialTablePos", TableEdge().Shift(0, -110));
-    const kit::LabelParts bubble = kit::Bubble(parts.cursor, "Speech", TableEdge().Shift(0, 570).Size(560, 150));
+    const kit::LabelParts bubble = kit::Bubble(parts.cursor, "Speech", Center().Size(TutorialPlaces::kSpeechSize));
+    live.m_TutTablePos = kit::Marker(live, "TutorialTablePos", TableEdge());
+    live.m_TutTablePos->Add<TutorialPlaces>(bubble.node, frontReach);
     live.m_TextBubble = kit::Hidden(bubble.node).Add<LiveDialogue>();
     live.m_TextBubble->m_TxtBubbleContent = bubble.label;
     kit::Appear(bubble.node);
@@ -92,7 +123,9 @@ LiveParts BuildIceCreamLive(IceCreamMukbang& live, const LiveLayout& layout, con
         spooned->m_SiroBite = spoon.syrup;
     }
     live.m_CompletePanel = BuildRequestPanel(parts.request, "Request", Center());
-    BuildTutorial(live, parts);
+    // Its shadow reaches a little below its foot.
+    const float front = std::ranges::min(places, {}, [](Vec2 place) { return place.y; }).y;
+    BuildTutorial(live, parts, 24 - front);
     return parts;
 }
 

@@ -164,9 +164,10 @@ LiveParts BuildLive(MukbangLive& live, const LiveLayout& layout) {
     live.m_LiveChat = layout.chat ? layout.chat(ui, chat) : BuildChat(ui, chat);
     live.m_LiveChat->m_PlayerSayFirst = live.m_LiveChat->m_AllowDonate = true;
     BuildTopBar(live, ui, layout);
-    Node& request = kit::Group(ui, "RequestSpot", AtSide(1, -102, 440));
+    // Near the right edge, clear of her hair.
+    Node& request = kit::Group(ui, "RequestSpot", AtSide(1, -62, 440));
     request.SetScale(0.63f);
-    live.m_RecommendCompleteTextPos = kit::Marker(ui, "RequestText", AtSide(1, -94, 300));
+    live.m_RecommendCompleteTextPos = kit::Marker(ui, "RequestText", AtSide(1, -62, 300));
     live.m_HandTutorial = kit::Hidden(kit::Hand(ui, "Hand", Center()));
 
     Node& cursor = kit::Group(root, "Cursor");
