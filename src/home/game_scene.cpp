@@ -23,6 +23,7 @@
 #include "services/app/native_android_helper.hpp"
 #include "services/travin_firebase_remote_config.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
+#include "shell/overlay/toast.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "shell/rewards/game_prefab_manager.hpp"
@@ -34,6 +35,8 @@ namespace {
 constexpr char kFirstJourneyKey[] = "is_first_journey";
 constexpr char kIntroDecidedKey[] = "FIRST_TUT_INTRO";
 constexpr char kPlayHandKey[] = "FIRST_HAND_TUT_PLAY";
+// The streamer's face takes the screen's middle; messages stand on the table below it, clear of the start button.
+constexpr float kToastHeight = -230;
 // How long one sub-screen takes to clear away before the next.
 constexpr float kSwitchSeconds = 0.5f;
 
@@ -42,12 +45,15 @@ constexpr float kSwitchSeconds = 0.5f;
 void GameScene::Awake() {
     instance = this;
     current = this;
+    Toast::standHeight = kToastHeight;
     AwardUtils::CheckExistingAward();
     GamePrefabManager::getInstance().LoadPrefabs();
     IngameNotificationCenter::DefaultCenter().AddObserver(GameEvent::POPUP_HIDE, this, &GameScene::OnHidePopup);
     UIHeader::getInstance().Show();
     OnClickMainHome(true);
 }
+
+void GameScene::OnDestroy() { Toast::standHeight = Toast::kUsualHeight; }
 
 void GameScene::Start() {
     PopupManager::Instance().FlushWhenNewScene();
