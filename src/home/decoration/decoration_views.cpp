@@ -22,9 +22,9 @@ constexpr float kTrayBelowMiddle = 198;
 constexpr float kTrayTuck = 30;
 // The least a cell takes: a wider screen fits more of them in a row, and they widen to share it.
 constexpr Vec2 kCellSize{256, 172};
-// Of the preview from the cell's left edge and of its offers from the right edge; the two keep clear of each other.
+// The preview stands at the cell's left; the offers take the rest of its width, clear of the preview.
 constexpr float kPreviewMiddle = 69;
-constexpr float kOffersMiddle = 66;
+constexpr Insets kOffersInsets{134, 0, 8, 0};
 constexpr float kOfferWidth = 116;
 // Above the chest reveal, which may lead to it, and below the level-up, which may follow it.
 constexpr int kRewardOffset = 5;
@@ -58,7 +58,8 @@ void BuildOwnership(Node& side, DecoItemSlot& slot) {
 
 // The icon stands at the button's left end, inside it, and the figures take the rest.
 Text& BuildOffer(Node& side, const std::string& name, float y, const kit::Art& icon, Tone tone, kit::Handler onClick) {
-    Button& button = kit::TextButton(side, name, Center(0, y).Size(kOfferWidth, 70), {}, std::move(onClick), tone);
+    const Placement acrossSide{{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {0, y}, {0, 70}};
+    Button& button = kit::TextButton(side, name, acrossSide, {}, std::move(onClick), tone);
     kit::Icon(button, "Icon", Left(24, 4).Size(40), icon);
     Text& label = kit::LabelOf(button);
     label.GetNode().Place(Stretch(Insets{44, 4, 8, 14}));
@@ -193,10 +194,10 @@ void DecoItemSlot::BuildView(Node& node) {
     slot.m_SelectedPanel = kit::SelectedFrame(node).GetNode();
     kit::MakeButton(node, {slot, &DecoItemSlot::OnClickItemSlot});
 
-    Node& side = kit::Group(node, "Side", Right(kOffersMiddle, 2));
+    Node& side = kit::Group(node, "Side", Stretch(kOffersInsets).Shift(0, 2));
     BuildOwnership(side, slot);
     BuildOffers(side, slot);
-    slot.m_LimitedTag = BuildLimitedTag(node, TopRight(kOffersMiddle, 16).Size(124, 36));
+    slot.m_LimitedTag = BuildLimitedTag(node, TopRight(66, 16).Size(124, 36));
 }
 
 void BuildDecorationPanel(Node& parent, GameScene& scene) {
