@@ -35,8 +35,10 @@ namespace {
 constexpr char kFirstJourneyKey[] = "is_first_journey";
 constexpr char kIntroDecidedKey[] = "FIRST_TUT_INTRO";
 constexpr char kPlayHandKey[] = "FIRST_HAND_TUT_PLAY";
-// The streamer's face takes the screen's middle; messages stand on the table below it, clear of the start button.
-constexpr float kToastHeight = -230;
+// The streamer's face takes the screen's middle; on home and in the decorations messages stand on the table below it,
+// clear of the start button and of the decoration tray.
+constexpr float kHomeToastHeight = -230;
+constexpr float kDecorationToastHeight = -90;
 // How long one sub-screen takes to clear away before the next.
 constexpr float kSwitchSeconds = 0.5f;
 
@@ -45,7 +47,6 @@ constexpr float kSwitchSeconds = 0.5f;
 void GameScene::Awake() {
     instance = this;
     current = this;
-    Toast::standHeight = kToastHeight;
     AwardUtils::CheckExistingAward();
     GamePrefabManager::getInstance().LoadPrefabs();
     IngameNotificationCenter::DefaultCenter().AddObserver(GameEvent::POPUP_HIDE, this, &GameScene::OnHidePopup);
@@ -101,6 +102,9 @@ void GameScene::SwitchPanel(HomeSubScreen subScreen, bool force) {
     m_CharacterPanel->SetActive(subScreen != MakeIceCream && subScreen != Live);
     m_PlayerPanels->SetActive(subScreen == Home || subScreen == BeginLive);
     m_DecorationPanel->SetActive(subScreen == Decoration);
+    Toast::standHeight = subScreen == Home         ? kHomeToastHeight
+                         : subScreen == Decoration ? kDecorationToastHeight
+                                                   : Toast::kUsualHeight;
     UIHeader::getInstance().ShowBtnSettings(subScreen == Home);
     m_ForceTutPanel->SetActive(false);
     if (subScreen == Home) CheckPromptsAfter(0.1f);
