@@ -23,7 +23,7 @@ using kit::Tone;
 constexpr Vec2 kFeatureButtonSize{108, 120};
 constexpr float kColumnInset = 88;
 constexpr float kColumnTop = 150;
-constexpr Vec2 kFeatureNameSize{160, 50};
+constexpr Vec2 kFeatureNameSize{160, 46};
 constexpr float kStartHeight = 108;  // Of the start controls' middles, above the bottom edge.
 
 kit::Caption NameOf(GameFeature feature) { return kit::Loc("GameFeatures/" + EnumName(feature), EnumName(feature)); }
@@ -51,7 +51,7 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
     TextStyle label = kit::kOutlined.Size(kit::kSmallestText).SolidOutline();
     label.minScale = 1;
     label.lineSpacing = 0.85f;
-    kit::Label(node, "Label", Bottom(16).Size(kFeatureNameSize), NameOf(feature), label);
+    kit::Label(node, "Label", Bottom(18).Size(kFeatureNameSize), NameOf(feature), label);
     button.m_LockMark = kit::Lock(node, TopRight(16, 20).Size(40)).GetNode();
     kit::NoticeRig(node, TopRight(14, 18));
     kit::MakeButton(node);
