@@ -23,6 +23,7 @@
 #include "services/app/native_android_helper.hpp"
 #include "services/travin_firebase_remote_config.hpp"
 #include "shell/overlay/popup_screen_transition.hpp"
+#include "shell/overlay/toast.hpp"
 #include "shell/overlay/ui_header.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "shell/rewards/game_prefab_manager.hpp"
@@ -34,6 +35,10 @@ namespace {
 constexpr char kFirstJourneyKey[] = "is_first_journey";
 constexpr char kIntroDecidedKey[] = "FIRST_TUT_INTRO";
 constexpr char kPlayHandKey[] = "FIRST_HAND_TUT_PLAY";
+// The streamer's face takes the screen's middle; on home and in the decorations messages stand on the table below it,
+// clear of the start button and of the decoration tray.
+constexpr float kHomeToastHeight = -230;
+constexpr float kDecorationToastHeight = -90;
 // How long one sub-screen takes to clear away before the next.
 constexpr float kSwitchSeconds = 0.5f;
 
@@ -48,6 +53,8 @@ void GameScene::Awake() {
     UIHeader::getInstance().Show();
     OnClickMainHome(true);
 }
+
+void GameScene::OnDestroy() { Toast::standHeight = Toast::kUsualHeight; }
 
 void GameScene::Start() {
     PopupManager::Instance().FlushWhenNewScene();
@@ -95,6 +102,9 @@ void GameScene::SwitchPanel(HomeSubScreen subScreen, bool force) {
     m_CharacterPanel->SetActive(subScreen != MakeIceCream && subScreen != Live);
     m_PlayerPanels->SetActive(subScreen == Home || subScreen == BeginLive);
     m_DecorationPanel->SetActive(subScreen == Decoration);
+    Toast::standHeight = subScreen == Home         ? kHomeToastHeight
+                         : subScreen == Decoration ? kDecorationToastHeight
+                                                   : Toast::kUsualHeight;
     UIHeader::getInstance().ShowBtnSettings(subScreen == Home);
     m_ForceTutPanel->SetActive(false);
     if (subScreen == Home) CheckPromptsAfter(0.1f);

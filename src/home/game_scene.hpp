@@ -70,6 +70,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine IBeginLive();

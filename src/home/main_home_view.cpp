@@ -18,7 +18,12 @@ namespace {
 
 using kit::Tone;
 
-constexpr Vec2 kFeatureButtonSize{108, 114};
+// A button's name may take two lines, and is never smaller than the kit's least; the columns stand far enough in
+// for the longest one-word name.
+constexpr Vec2 kFeatureButtonSize{108, 120};
+constexpr float kColumnInset = 88;
+constexpr float kColumnTop = 150;
+constexpr Vec2 kFeatureNameSize{160, 46};
 constexpr float kStartHeight = 108;  // Of the start controls' middles, above the bottom edge.
 
 kit::Caption NameOf(GameFeature feature) { return kit::Loc("GameFeatures/" + EnumName(feature), EnumName(feature)); }
@@ -39,12 +44,14 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
     if constexpr (std::derived_from<Kind, GlowingFeatureButton>)
         button.m_NotiAnim = kit::Skeleton(node, "Glow", Center(0, 8), "Animation/Home/Button_Glow");
 
-    Node& face = kit::Icon(node, "Face", Center(0, 6).Size(98), kit::Art::Toned("round", tone)).GetNode();
-    kit::Panel(face, "Disc", Center(0, 2).Size(76), "circle", kWhite.WithAlpha(0.8f));
-    kit::Icon(face, "Icon", Center(0, 7).Size(84), GameFeaturesUtils::GetFeatureImage(feature));
+    Node& face = kit::Icon(node, "Face", Center(0, 10).Size(94), kit::Art::Toned("round", tone)).GetNode();
+    kit::Panel(face, "Disc", Center(0, 2).Size(73), "circle", kWhite.WithAlpha(0.8f));
+    kit::Icon(face, "Icon", Center(0, 7).Size(80), GameFeaturesUtils::GetFeatureImage(feature));
     button.image = face;
-    kit::Label(node, "Label", Bottom(13).Size(128, 30), NameOf(feature),
-               kit::kOutlined.Size(20).OneLine().SolidOutline());
+    TextStyle label = kit::kOutlined.Size(kit::kSmallestText).SolidOutline();
+    label.minScale = 1;
+    label.lineSpacing = 0.85f;
+    kit::Label(node, "Label", Bottom(18).Size(kFeatureNameSize), NameOf(feature), label);
     button.m_LockMark = kit::Lock(node, TopRight(16, 20).Size(40)).GetNode();
     kit::NoticeRig(node, TopRight(14, 18));
     kit::MakeButton(node);
@@ -52,14 +59,14 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
 }
 
 Node& BuildColumn(Node& parent, const std::string& name, const Placement& top) {
-    Node& column = kit::Column(parent, name, top.Size(kFeatureButtonSize.x, 620).Pivot(0.5f, 1), 6);
+    Node& column = kit::Column(parent, name, top.Size(kFeatureButtonSize.x, 620).Pivot(0.5f, 1), 4);
     column.Require<LinearLayout>().align = {0.5f, 1};
     return column;
 }
 
 void BuildFeatureButtons(Node& parent, MainHomePanel& panel) {
     using enum GameFeature;
-    Node& left = BuildColumn(parent, "Modes", TopLeft(68, 150));
+    Node& left = BuildColumn(parent, "Modes", TopLeft(kColumnInset, kColumnTop));
     panel.m_SupermarketLine = AddPart(panel, left, AnimType::MoveRight);
     panel.m_LeftBtns = {AddFeature<ButtonSupermarket>(left, "SupermarketButton", Supermarket, Tone::Gold),
                         AddFeature<ButtonLunch>(left, "LunchButton", Lunch, Tone::Green),
@@ -67,7 +74,7 @@ void BuildFeatureButtons(Node& parent, MainHomePanel& panel) {
                         AddFeature<ButtonPK>(left, "PKButton", PK, Tone::Lilac),
                         AddFeature<ButtonMilktea>(left, "MilkteaButton", Milktea, Tone::Green)};
 
-    Node& right = BuildColumn(parent, "Features", TopRight(68, 150));
+    Node& right = BuildColumn(parent, "Features", TopRight(kColumnInset, kColumnTop));
     AddPart(panel, right, AnimType::MoveLeft);
     AddFeature<ButtonDecoration>(right, "DecorBtn", Decoration, Tone::Sky);
     AddFeature<ButtonShop>(right, "ShopButton", Shop, Tone::Green);
@@ -138,7 +145,7 @@ void BuildIntro(Node& parent, MainHomePanel& panel) {
     panel.m_TextBubble = kit::Hidden(bubble.node);
     panel.m_TxtBubbleContent = bubble.label;
 
-    Node& guide = kit::Hidden(kit::Group(parent, "SupermarketGuide", TopLeft(68, 202)));
+    Node& guide = kit::Hidden(kit::Group(parent, "SupermarketGuide", TopLeft(kColumnInset, kColumnTop + 50)));
     kit::Piece(guide, "Line", Center(152, 14), "Images/Home/guide_line");
     // The hand points in from the right, at the rim, and so leaves the button's name free.
     Node& pointer = kit::Group(guide, "Pointer", Center(34, 20));

@@ -57,7 +57,8 @@ void BuildRoom(Node& wallLayer, Node& parent, GameScene& scene) {
 
     // The stage's origin is the middle of the table's back edge.
     panel.originalPos = kit::Marker(root, "OriginalPos", Center(0, -170));
-    panel.decoPos = kit::Marker(root, "DecoPos", Bottom(584));
+    // Above the decoration tray, which also hangs from the middle.
+    panel.decoPos = kit::Marker(root, "DecoPos", Center(0, 16));
     Node& stage = kit::Group(root, "Stage", panel.originalPos->GetPlacement());
     panel.m_TablePos = stage;
     panel.characterAvatar = BuildStreamer(stage);

@@ -242,6 +242,8 @@ TEST_P(HomeScreens, ABeginnersHome) {
             player.Tap("LuckyWheelButton");
             player.Wait(0.3s);
             Look(player, "Toast", "locked_wheel");
+            // A message keeps off the streamer's face, and in the decorations off their tabs.
+            EXPECT_LT(player.PositionOf("Toast/Holder").y, player.PositionOf("Streamer/Figure").y);
             player.WaitGone("Toast");
             player.Tap("DecorBtn");
             player.Wait(1.2s);
@@ -249,6 +251,8 @@ TEST_P(HomeScreens, ABeginnersHome) {
             player.Tap("Item3/GoButton");
             player.Wait(0.3s);
             Look(player, "Toast", "locked_decoration");
+            EXPECT_LT(player.PositionOf("Toast/Holder").y, player.PositionOf("Streamer/Figure").y);
+            EXPECT_GT(player.WaitFor("Toast/Holder").WorldRect().min.y, player.WaitFor("WallTab").WorldRect().max.y);
         },
         Options());
 }

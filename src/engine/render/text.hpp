@@ -24,6 +24,8 @@ struct TextStyle {
     float minScale = 0.5f;
     float lineSpacing = 1;
     bool markup = true;
+    // One-line text that does not fit even at its smallest is cut, and ends in an ellipsis.
+    bool ellipsis = false;
     // Closes the little gaps that an outline leaves between letters, where a busy background would show through.
     bool solidOutline = false;
 
@@ -35,6 +37,10 @@ struct TextStyle {
     TextStyle Align(HAlign value) const { return With(&TextStyle::align, value); }
     TextStyle Align(VAlign value) const { return With(&TextStyle::verticalAlign, value); }
     TextStyle OneLine() const { return With(&TextStyle::wrap, false); }
+    // One line, shrunk no further than `smallest` of its size, and cut with an ellipsis beyond that.
+    TextStyle Cut(float smallest) const {
+        return OneLine().With(&TextStyle::minScale, smallest).With(&TextStyle::ellipsis, true);
+    }
     TextStyle SolidOutline() const { return With(&TextStyle::solidOutline, true); }
     bool operator==(const TextStyle&) const = default;
 

@@ -50,7 +50,7 @@ void RecyclingView::OnContentPlaced() {
         if (fresh) m_Shown[index] = TakeCell();
         Node& cell = *m_Shown[index];
         const Vec2 center = CellCenter(index);
-        cell.Place(TopLeft(center.x, center.y).Size(cellSize));
+        cell.Place(TopLeft(center.x, center.y).Size(CellSize()));
         if (cell.SiblingIndex() != index - first) cell.SetSiblingIndex(index - first);
         if (fresh || stale) RunCallback("list cell", [&] { BindCell(cell, index); });
     }
@@ -67,22 +67,34 @@ void RecyclingView::SizeContent() {
     content->SetSize(size);
 }
 
+float RecyclingView::RoomAcross() const {
+    const int across = 1 - IndexOf(axis);
+    return (GetNode().Size() - Leading(padding) - Trailing(padding) + spacing)[across];
+}
+
 int RecyclingView::LaneCount() const {
     if (lanes > 0) return lanes;
     const int across = 1 - IndexOf(axis);
-    const float room = (GetNode().Size() - Leading(padding) - Trailing(padding) + spacing)[across];
-    return std::max(1, static_cast<int>((room + 0.01f) / std::max((cellSize + spacing)[across], 1.0f)));
+    return std::max(1, static_cast<int>((RoomAcross() + 0.01f) / std::max((cellSize + spacing)[across], 1.0f)));
+}
+
+Vec2 RecyclingView::CellSize() const {
+    const int across = 1 - IndexOf(axis);
+    Vec2 size = cellSize;
+    if (fillLanes)
+        size[across] = std::max(size[across], RoomAcross() / static_cast<float>(LaneCount()) - spacing[across]);
+    return size;
 }
 
 Vec2 RecyclingView::CellCenter(int index) const {
     const int along = IndexOf(axis);
     const int across = 1 - along;
     const int laneCount = LaneCount();
-    const Vec2 pitch = cellSize + spacing;
+    const Vec2 pitch = CellSize() + spacing;
     const Vec2 middle = (Leading(padding) + GetNode().Size() - Trailing(padding)) / 2.0f;
     Vec2 center;
     const int line = index / laneCount;  // Whole lines.
-    center[along] = Leading(padding)[along] + cellSize[along] / 2 + static_cast<float>(line) * pitch[along];
+    center[along] = Leading(padding)[along] + CellSize()[along] / 2 + static_cast<float>(line) * pitch[along];
     center[across] = middle[across] + (index % laneCount - (laneCount - 1) / 2.0f) * pitch[across];
     return center;
 }

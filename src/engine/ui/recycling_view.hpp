@@ -19,6 +19,8 @@ public:
     Insets padding;
     // Columns of a vertical view, rows of a horizontal one; 0 for as many as fit.
     int lanes = 1;
+    // Cells widen across the view (keeping `cellSize` as their least), so that the lanes share all of its room.
+    bool fillLanes = false;
 
     // Binds every visible cell again, keeping the scroll position and speed. It works before the first activation.
     void SetItemCount(int count);
@@ -34,7 +36,10 @@ protected:
 private:
     void OnContentPlaced() final;
     void SizeContent();
+    // Across the lanes, with one spacing more than there is between them.
+    float RoomAcross() const;
     int LaneCount() const;
+    Vec2 CellSize() const;
     // From the content's top left corner to the cell's centre, y downward.
     Vec2 CellCenter(int index) const;
     // The first visible item, and the one after the last.

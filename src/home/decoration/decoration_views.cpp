@@ -16,8 +16,16 @@ namespace {
 
 using kit::Tone;
 
-constexpr float kTrayHeight = 370;
-constexpr Vec2 kCellSize{288, 172};
+// The tray's top stands this far below the screen's middle, where the room is centred, so that a taller screen gives
+// the tray its extra height and leaves the streamer as much room as ever; it runs a little past the bottom edge.
+constexpr float kTrayBelowMiddle = 198;
+constexpr float kTrayTuck = 30;
+// The least a cell takes: a wider screen fits more of them in a row, and they widen to share it.
+constexpr Vec2 kCellSize{256, 172};
+// The preview stands at the cell's left; the offers take the rest of its width, clear of the preview.
+constexpr float kPreviewMiddle = 69;
+constexpr Insets kOffersInsets{134, 0, 8, 0};
+constexpr float kOfferWidth = 116;
 // Above the chest reveal, which may lead to it, and below the level-up, which may follow it.
 constexpr int kRewardOffset = 5;
 
@@ -28,17 +36,17 @@ Node& BuildLimitedTag(kit::NodeArg parent, const Placement& placement) {
 }
 
 Node& BuildStateLabel(Node& parent, const std::string& term, const std::string& english, Color color) {
-    return kit::Label(parent, "State", Bottom(15).Size(124, 28), kit::Loc("Deco/" + term, english),
+    return kit::Label(parent, "State", Bottom(15).Size(kOfferWidth, 28), kit::Loc("Deco/" + term, english),
                       kit::kSmall.Colored(color).OneLine())
         .GetNode();
 }
 
 void BuildOwnership(Node& side, DecoItemSlot& slot) {
-    slot.m_IsOwned = kit::Group(side, "Owned", Center().Size(124, 100));
+    slot.m_IsOwned = kit::Group(side, "Owned", Center().Size(kOfferWidth, 100));
     kit::Icon(slot.m_IsOwned, "Mark", Top(32).Size(56), "heart_icon");
     slot.m_OwnedTxt = BuildStateLabel(*slot.m_IsOwned, "owned", "Owned", kit::kMauve);
     slot.m_AdoptedTxt = BuildStateLabel(*slot.m_IsOwned, "adopted", "Adopted", kit::kMauve);
-    slot.m_EquippedPanel = kit::Group(side, "Equipped", Center().Size(124, 100));
+    slot.m_EquippedPanel = kit::Group(side, "Equipped", Center().Size(kOfferWidth, 100));
     kit::Check(slot.m_EquippedPanel, Top(32).Size(60));
     slot.m_EquippedTxt = BuildStateLabel(*slot.m_EquippedPanel, "equipped", "In use", kit::kGreen);
     slot.m_AdoptingTxt = BuildStateLabel(*slot.m_EquippedPanel, "adopting", "With you", kit::kGreen);
@@ -48,12 +56,13 @@ void BuildOwnership(Node& side, DecoItemSlot& slot) {
                                 .GetNode();
 }
 
-// The icon rides on the button's edge, which leaves the face to the figures.
+// The icon stands at the button's left end, inside it, and the figures take the rest.
 Text& BuildOffer(Node& side, const std::string& name, float y, const kit::Art& icon, Tone tone, kit::Handler onClick) {
-    Button& button = kit::TextButton(side, name, Center(4, y).Size(126, 70), {}, std::move(onClick), tone);
-    kit::Icon(button, "Icon", Left(8, 4).Size(44), icon);
+    const Placement acrossSide{{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), {0, y}, {0, 70}};
+    Button& button = kit::TextButton(side, name, acrossSide, {}, std::move(onClick), tone);
+    kit::Icon(button, "Icon", Left(24, 4).Size(40), icon);
     Text& label = kit::LabelOf(button);
-    label.GetNode().Place(Stretch(Insets{28, 4, 8, 14}));
+    label.GetNode().Place(Stretch(Insets{44, 4, 8, 14}));
     return label;
 }
 
@@ -62,8 +71,8 @@ void BuildOffers(Node& side, DecoItemSlot& slot) {
     slot.m_BuyBtn = slot.m_PriceText->GetNode().Parent();
     slot.m_AdPriceTxt = BuildOffer(side, "AdButton", -36, "ad", Tone::Sky, {slot, &DecoItemSlot::OnClickWatchAds});
     slot.m_AdsBtn = slot.m_AdPriceTxt->GetNode().Parent();
-    slot.m_GotoBtn = kit::TextButton(side, "GoButton", Center(0, -8).Size(128, 76), kit::Loc("Deco/win_it", "Win it"),
-                                     {slot, &DecoItemSlot::OnClickGoto})
+    slot.m_GotoBtn = kit::TextButton(side, "GoButton", Center(0, -8).Size(kOfferWidth, 76),
+                                     kit::Loc("Deco/win_it", "Win it"), {slot, &DecoItemSlot::OnClickGoto})
                          .GetNode();
 }
 
@@ -177,18 +186,19 @@ void DecoItemSlot::BuildView(Node& node) {
     auto& slot = node.Add<DecoItemSlot>();
     kit::Card(node, "Card", Stretch());
     slot.m_LimitedFrame = kit::Card(node, "LimitedFrame", Stretch(), Tone::Gold).GetNode();
-    slot.m_Preview = DecoPreview::Build(node, "Preview", Left(77, 3).Size(126, 138));
-    const kit::LabelParts petName = kit::Pill(node, "PetName", BottomLeft(78, 28).Size(132, 34), {}, {}, Tone::Plain);
+    slot.m_Preview = DecoPreview::Build(node, "Preview", Left(kPreviewMiddle, 3).Size(118, 138));
+    const kit::LabelParts petName =
+        kit::Pill(node, "PetName", BottomLeft(kPreviewMiddle, 28).Size(122, 34), {}, {}, Tone::Plain);
     slot.m_PetNameArea = petName.node;
     slot.m_PetName = petName.label;
     slot.m_PetName->style.markup = false;
     slot.m_SelectedPanel = kit::SelectedFrame(node).GetNode();
     kit::MakeButton(node, {slot, &DecoItemSlot::OnClickItemSlot});
 
-    Node& side = kit::Group(node, "Side", Right(77, 2));
+    Node& side = kit::Group(node, "Side", Stretch(kOffersInsets).Shift(0, 2));
     BuildOwnership(side, slot);
     BuildOffers(side, slot);
-    slot.m_LimitedTag = BuildLimitedTag(node, TopRight(76, 16).Size(124, 36));
+    slot.m_LimitedTag = BuildLimitedTag(node, TopRight(66, 16).Size(124, 36));
 }
 
 void BuildDecorationPanel(Node& parent, GameScene& scene) {
@@ -201,7 +211,9 @@ void BuildDecorationPanel(Node& parent, GameScene& scene) {
     kit::WithBackKey(kit::RoundButton(safeArea, "BackButton", TopLeft(56, 52).Size(78), "glyph_back",
                                       {scene, &GameScene::FromDecoToHomeState}));
 
-    Image& tray = kit::Panel(root, "Tray", BottomBand(kTrayHeight + 30, -30), "tray");
+    Placement trayPlace = Stretch(Insets{0, kTrayBelowMiddle, 0, -kTrayTuck});
+    trayPlace.anchorMax.y = 0.5f;
+    Image& tray = kit::Panel(root, "Tray", trayPlace, "tray");
     tray.raycastTarget = true;
     panel.m_AnimUI = kit::Appear(tray, AnimType::MoveUp);
     Node& viewport = kit::Viewport(tray, "List", Stretch(Insets{20, 46, 20, 30}));
@@ -210,7 +222,8 @@ void BuildDecorationPanel(Node& parent, GameScene& scene) {
     grid.cellSize = kCellSize;
     grid.spacing = Vec2(8);
     grid.padding = Insets{6, 10, 6, 16};
-    grid.lanes = 2;
+    grid.lanes = 0;
+    grid.fillLanes = true;
     panel.listAdapter = grid;
     BuildTabs(tray.GetNode(), panel);
 }

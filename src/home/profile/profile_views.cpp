@@ -15,9 +15,11 @@ namespace {
 
 using kit::Tone;
 
-// A name is the player's own text, so angle brackets in it are not markup.
+// A name is the player's own text, so angle brackets in it are not markup. A long one loses its end rather than
+// shrinking out of reading.
 Text& NameLabel(kit::NodeArg parent, const Placement& placement, float size) {
-    Text& label = kit::Label(parent, "Name", placement, {}, kit::kBody.Size(size).Align(HAlign::Left).OneLine());
+    Text& label = kit::Label(parent, "Name", placement, {},
+                             kit::kBody.Size(size).Align(HAlign::Left).Cut(kit::kSmallestText / size));
     label.style.markup = false;
     return label;
 }

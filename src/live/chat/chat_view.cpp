@@ -18,8 +18,10 @@ Image& BuildPill(Node& parent, const std::string& name, const kit::Art& art) {
     return pill;
 }
 
-Text& BuildWords(kit::NodeArg pill, const std::string& name, Color color, float maxWidth) {
-    TextStyle style = kit::kBody.Size(21).Colored(color).OneLine();
+// Words too long for the line keep a readable size and end in an ellipsis; a figure shrinks instead, and stays whole.
+Text& BuildWords(kit::NodeArg pill, const std::string& name, Color color, float maxWidth, bool figure = false) {
+    const TextStyle line = kit::kBody.Size(21).Colored(color);
+    TextStyle style = figure ? line.OneLine() : line.Cut(kit::kSmallestText / line.size);
     style.markup = false;
     Text& words = kit::Label(pill, name, Center().Size(0, kLineHeight), {}, style);
     words.GetNode().Add<SizeFitter>().maxWidth = maxWidth;
@@ -43,7 +45,7 @@ void BuildComment(Node& root) {
     comment.m_DonateComment = donation.GetNode();
     comment.m_DonateText = BuildWords(donation, "Text", kit::kPlum, 280);
     kit::Icon(donation, "Coin", Center().Size(34), "gold");
-    comment.m_GoldDonate = BuildWords(donation, "Amount", kit::kPlum, 60);
+    comment.m_GoldDonate = BuildWords(donation, "Amount", kit::kPlum, 60, true);
 
     const Placement avatar = Center(kLineHeight / 2).Size(kLineHeight + 2);
     comment.m_NPCAvatar = kit::Avatar(body, "Viewer", avatar);

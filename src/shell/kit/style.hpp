@@ -37,6 +37,9 @@ inline constexpr TextStyle kOutlined{.size = 30, .outline = 4, .outlineColor = k
 inline constexpr TextStyle kTitle{.size = 40, .outline = 5, .outlineColor = kPlum};
 inline constexpr TextStyle kAmount{.size = 48, .color = kButter, .outline = 5, .outlineColor = kPlum, .wrap = false};
 
+// The smallest that a text may shrink to and still read well.
+inline constexpr float kSmallestText = 20;
+
 // One line that reads well on a button or a pill of that tone.
 TextStyle TextOn(Tone tone, float size);
 

@@ -36,6 +36,7 @@ void Toast::showToast(const std::string& text, float duration) {
     SimpleLog::Log("Show toast", duration);
     SetActive(true);
     mainTextHolder->SetActive(true);
+    mainTextHolder->SetAnchoredPosition({0, standHeight});
     txt->SetText(text);
     m_AnimSequence.Kill();
     mainTextHolder->SetScale(2.5f);

@@ -24,6 +24,11 @@ public:
     Ref<Node> mainTextHolder;
     Ref<Text> txt;
 
+    // Where the message stands, from the screen's middle: a screen whose middle holds a face moves it off, and puts it
+    // back when it goes. It applies from the next message.
+    static constexpr float kUsualHeight = 180;
+    static inline float standHeight = kUsualHeight;
+
     void showToast(const std::string& text, float duration = 2);
     void forceHideToast();
 

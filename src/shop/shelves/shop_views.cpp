@@ -18,6 +18,10 @@ constexpr Vec2 kCellSize{190, 300};
 constexpr float kListWidth = 596;
 // Leaves the bottom edge to the banner advertisement.
 constexpr float kBannerRoom = 120;
+// The sign hangs from the awning; the list starts under it, so that nothing scrolls behind the two.
+constexpr float kSignMiddle = 166;
+constexpr Vec2 kSignSize{340, 150};
+constexpr float kHeaderBottom = kSignMiddle + kSignSize.y / 2;
 
 Picture CellPicture(const std::string& rarity) { return Picture::Load("Images/Shop/cell_" + rarity); }
 
@@ -82,8 +86,8 @@ void AddShelf(ShopShelves& shelves, Node& list, const std::string& name, const k
 }
 
 void BuildList(Node& parent, PopupShop& popup, ShopShelves& shelves) {
-    Node& list = *kit::ScrollList(parent, "List", Stretch(Insets{0, 130, 0, 0}), Axis::Vertical, 14).content;
-    list.Require<LinearLayout>().padding = {0, 124, 0, kBannerRoom};
+    Node& list = *kit::ScrollList(parent, "List", Stretch(Insets{0, kHeaderBottom, 0, 0}), Axis::Vertical, 14).content;
+    list.Require<LinearLayout>().padding = {0, 14, 0, kBannerRoom};
     popup.m_ObjListShopItemPanel = list;
     popup.m_RemoveAdsOffer = RemoveAdsOffer::Build(list, kListWidth);
     shelves.m_Offers = BuildOfferCarousel(list, GameEnums::ShopCategory::Offers);
@@ -98,7 +102,7 @@ void BuildList(Node& parent, PopupShop& popup, ShopShelves& shelves) {
 void BuildFront(Node& parent, PopupShop& popup, ShopShelves& shelves) {
     Node& front = kit::Touchable(parent, "Front", TopBand(160));
     kit::Panel(front, "Awning", Top(0).Size(880, 190).Pivot(0.5f, 1), "Images/Shop/awning");
-    Image& sign = kit::Icon(front, "Sign", Top(166).Size(340, 150), "Images/Shop/sign");
+    Image& sign = kit::Icon(front, "Sign", Top(kSignMiddle).Size(kSignSize), "Images/Shop/sign");
     kit::Label(sign, "Title", Center(22, -14).Size(190, 64), kit::Loc("GameFeatures/Shop", "Shop"),
                kit::kTitle.Size(50).OneLine());
     kit::Bob(sign, 3, 2);

@@ -121,6 +121,25 @@ TEST_F(Texts, KnowWhereTheirInkIs) {
     }
 }
 
+// A name too long for its box keeps a readable size and loses its end instead; one that fits is left alone.
+TEST_F(Texts, ACutLineShrinksSoFarAndThenEndsInAnEllipsis) {
+    const TextStyle style = TextStyle{}.Size(40).Colored(kRed).Cut(0.8f);
+    Text& text = Label("MM", style, {300, 60});
+    const Rect whole = InkOf(kRed);
+    text.style = style.OneLine();
+    EXPECT_EQ(InkOf(kRed), whole);
+
+    text.style = style;
+    text.SetText(std::string(30, 'M'));
+    EXPECT_FALSE(text.Overflows());
+    const Rect cut = InkOf(kRed);
+    EXPECT_LE(cut.Width(), 300);
+    EXPECT_GT(cut.Width(), 250);
+    EXPECT_NEAR(cut.Height(), 0.8f * whole.Height(), 2);
+    text.style.ellipsis = false;
+    EXPECT_TRUE(text.Overflows());
+}
+
 TEST_F(Texts, FallBackOnTheSecondFontAndSurviveBadBytes) {
     Text& text = Label("∞", TextStyle{}.Size(80).Colored(kRed));
     EXPECT_GT(InkOf(kRed).Width(), 1.5f * InkOf(kRed).Height());

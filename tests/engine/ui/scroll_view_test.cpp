@@ -121,5 +121,28 @@ TEST_F(RecyclingViewTest, AGridCanBeFilledBeforeItIsShown) {
     EXPECT_EQ(player.PositionOf("Item50"), Vec2(440, 568));
 }
 
+// Lanes that fill the view share all of its width, however many there are; the first and last touch its sides.
+TEST_F(RecyclingViewTest, FilledLanesShareTheWholeWidth) {
+    struct Case {
+        int lanes;
+        int last;
+        float width;
+    };
+    for (const Case& each : {Case{0, 2, 410 / 3.0f - 10}, Case{2, 1, 195}}) {
+        SCOPED_TRACE(each.lanes);
+        NumberList& grid = AddList(Axis::Vertical, each.lanes);
+        grid.cellSize = Vec2(120, 80);
+        grid.spacing = Vec2(10);
+        grid.fillLanes = true;
+        grid.SetItemCount(9);
+        Step();
+        EXPECT_NEAR(grid.CellAt(0)->Size().x, each.width, 0.01);
+        EXPECT_NEAR(player.PositionOf("Item0").x, 120 + each.width / 2, 0.01);
+        EXPECT_NEAR(player.PositionOf("Item" + std::to_string(each.last)).x, 520 - each.width / 2, 0.01);
+        grid.GetNode().Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace scoop

@@ -25,13 +25,16 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     if (m_Characters.empty()) return;
 
     float fitting = std::clamp(style.minScale, 0.05f, 1.0f);
-    if (!TryScale(1) && TryScale(fitting)) {
+    const bool fitsWhole = TryScale(1);
+    if (!fitsWhole && TryScale(fitting)) {
         float tooLarge = 1;
         for (int step = 0; step < kSearchSteps; ++step) {
             const float middle = (fitting + tooLarge) / 2;
             (TryScale(middle) ? fitting : tooLarge) = middle;
         }
         TryScale(fitting);
+    } else if (!fitsWhole && style.ellipsis && !style.wrap && box.x > 0) {
+        CutToWidth(fitting);
     }
     PlaceGlyphs();
 }
@@ -82,6 +85,25 @@ std::size_t TextLayout::AddLine(std::size_t begin, float maxWidth) {
     }
     m_Lines.push_back(line);
     return line.end;
+}
+
+void TextLayout::CutToWidth(float scale) {
+    constexpr char32_t kEllipsis = 0x2026;
+    StyledCharacter ellipsis = m_Characters.back();
+    ellipsis.character = kEllipsis;
+    const float room =
+        m_Box.x / scale - 2 * m_Style.outline + kTolerance - Font::Get().Advance(kEllipsis) * ellipsis.size;
+    float width = 0;
+    std::size_t kept = 0;
+    while (kept < m_Characters.size() && m_Characters[kept].character != '\n' && width + m_Advances[kept] <= room)
+        width += m_Advances[kept++];
+    while (kept > 0 && m_Characters[kept - 1].character == ' ') --kept;
+    if (kept > 0) ellipsis.size = m_Characters[kept - 1].size;
+    m_Characters.resize(kept);
+    m_Advances.resize(kept);
+    m_Characters.push_back(ellipsis);
+    m_Advances.push_back(Font::Get().Advance(kEllipsis) * ellipsis.size);
+    TryScale(scale);
 }
 
 float TextLayout::GapAbove(const Line& line) const { return line.height * (kLinePitch * m_Style.lineSpacing - 1); }

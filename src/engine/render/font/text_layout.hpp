@@ -8,7 +8,8 @@
 
 namespace scoop {
 
-// Text broken into lines, shrunk to fit and aligned in a box, all in design units. A line is one em high with its
+// Text broken into lines, shrunk to fit (or, if the style asks, cut with an ellipsis) and aligned in a box, all in
+// design units. A line is one em high with its
 // capitals in the middle, so that labels look centred. Shrinking is preferred to breaking a word.
 class TextLayout {
 public:
@@ -38,6 +39,8 @@ private:
     bool TryScale(float scale);
     // Adds the line that starts at `begin`, and returns where the next one does.
     std::size_t AddLine(std::size_t begin, float maxWidth);
+    // Drops characters from the end, and ends what is left with an ellipsis, until one line fits the box's width.
+    void CutToWidth(float scale);
     float GapAbove(const Line& line) const;
     void PlaceGlyphs();
 
