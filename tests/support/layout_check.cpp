@@ -13,9 +13,11 @@
 #include "engine/render/draw_order.hpp"
 #include "engine/render/gl/brush.hpp"
 #include "engine/render/gl/polygon.hpp"
+#include "engine/render/gl/texture.hpp"
 #include "engine/render/graphic.hpp"
 #include "engine/render/layout_mark.hpp"
 #include "engine/render/particles.hpp"
+#include "engine/render/picture_data.hpp"
 #include "engine/render/text.hpp"
 #include "support/target.hpp"
 #include "support/test_folder.hpp"
@@ -28,6 +30,7 @@ constexpr float kSlack = 2;
 // Below this a graphic is not seen, and does not cover what is under it.
 constexpr float kFaint = 0.05f;
 constexpr float kCovering = 0.3f;
+constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 // The share of a thing that must be hidden for it to count as covered.
 constexpr float kCovered = 0.2f;
 
@@ -58,29 +61,106 @@ std::string Excess(const Rect& inner, const Rect& outer) {
     return fmt::format("{}", fmt::join(sides, ", "));
 }
 
-// The screen bounds of what a graphic draws, found by letting it draw into this.
+// Which pixels of a texture show, read once for each texture.
+float OpacityAt(const Texture& texture, Vec2 uv) {
+    struct Read {
+        std::weak_ptr<const Texture> texture;
+        std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
+    };
+    static std::unordered_map<const Texture*, Read> read;
+    Read& entry = read[&texture];
+    const auto owner = texture.weak_from_this();
+    if (entry.texture.owner_before(owner) || owner.owner_before(entry.texture) || entry.texture.expired()) {
+        entry = {owner, {}};
+        try {
+            const std::vector<std::uint8_t> pixels = texture.ReadSource();
+            const std::size_t count = std::size_t(texture.Width()) * texture.Height();
+            const std::size_t channels = count ? pixels.size() / count : 0;
+            if (channels == 1) entry.alpha = pixels;  // A distance field: ink from its middle value on.
+            for (std::size_t i = 0; channels == 4 && i < count; ++i) entry.alpha.push_back(pixels[i * 4 + 3]);
+        } catch (const std::exception&) {
+        }
+    }
+    if (entry.alpha.empty()) return 1;
+    const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
+    return entry.alpha[std::size_t(y) * texture.Width() + x] / 255.0f;
+}
+
+// One polygon as it reaches the screen.
+struct Piece {
+    Polygon polygon;
+    Rect bounds;  // Within the masks around it.
+    const Texture* texture = nullptr;
+    bool isGlyph = false;
+    std::optional<Affine> toUv;
+    float alpha = 1;
+
+    // Whether it paints the point, more than faintly.
+    bool Shows(Vec2 point) const {
+        if (!bounds.Contains(point)) return false;
+        const std::span<const Corner> corners = polygon.Corners();
+        float turn = 0;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 a = corners[i].position;
+            const Vec2 b = corners[(i + 1) % corners.size()].position;
+            const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+            if (cross * turn < 0) return false;
+            if (cross != 0) turn = cross;
+        }
+        float shown = alpha;
+        if (texture && toUv) shown *= OpacityAt(*texture, toUv->Apply(point));
+        return shown >= (isGlyph ? 0.4f : 0.5f);
+    }
+};
+
+// The map from screen points to texture coordinates that the polygon's corners give.
+std::optional<Affine> UvMapOf(const Polygon& polygon) {
+    const std::span<const Corner> corners = polygon.Corners();
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        const Vec2 a = corners[1].position - corners[0].position;
+        const Vec2 b = corners[i].position - corners[0].position;
+        const float determinant = a.x * b.y - a.y * b.x;
+        if (std::abs(determinant) < 1e-6f) continue;
+        // The inverse of the matrix whose columns are a and b, then the texture's own edges.
+        const Vec2 inverseX = Vec2(b.y, -a.y) / determinant;
+        const Vec2 inverseY = Vec2(-b.x, a.x) / determinant;
+        const Vec2 u = corners[1].uv - corners[0].uv;
+        const Vec2 v = corners[i].uv - corners[0].uv;
+        Affine map{u * inverseX.x + v * inverseX.y, u * inverseY.x + v * inverseY.y, Vec2(0)};
+        map.origin = corners[0].uv - map.ApplyToVector(corners[0].position);
+        return map;
+    }
+    return std::nullopt;
+}
+
+// What a graphic paints, found by letting it draw into this.
 class Measure final : public DrawContext {
 public:
-    void Begin(const DrawOrder::Inherited& state) {
+    void Begin(const DrawOrder::Inherited& state, Rect clip) {
         m_State = state;
-        m_Clips.clear();
-        bounds.reset();
+        m_Clips.assign(1, clip);
+        pieces.clear();
     }
 
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
-        if (color.a < kFaint) return;
-        Polygon polygon(rect);
+        Polygon polygon(rect, UvOf(picture));
         polygon.Transform(transform);
-        DrawPolygon(polygon, {color});
+        DrawPolygon(polygon, BrushOf(picture, color));
     }
 
     void DrawPolygon(const Polygon& polygon, const Brush& brush) override {
-        if (polygon.IsEmpty() || brush.color.a < kFaint) return;
-        Polygon placed = polygon;
-        placed.Transform(m_State.toScreen);
-        Rect drawn = placed.Bounds();
-        for (const Rect& clip : m_Clips) drawn = Intersection(drawn, clip);
-        if (AreaOf(drawn) > 0) bounds = bounds ? Union(*bounds, drawn) : drawn;
+        const float alpha = brush.color.a * m_State.alpha;
+        if (polygon.IsEmpty() || alpha < kFaint) return;
+        Piece piece{polygon};
+        piece.polygon.Transform(m_State.toScreen);
+        piece.bounds = Intersection(piece.polygon.Bounds(), m_Clips.back());
+        if (AreaOf(piece.bounds) <= 0) return;
+        piece.texture = brush.texture;
+        piece.isGlyph = brush.shader == Shader::Glyph;
+        if (piece.texture) piece.toUv = UvMapOf(piece.polygon);
+        piece.alpha = alpha;
+        pieces.push_back(std::move(piece));
     }
 
     void PushMask(const Picture& picture, const Rect& rect, const Affine& transform, bool outside) override {
@@ -88,18 +168,18 @@ public:
         polygon.Transform(transform);
         polygon.Transform(m_State.toScreen);
         // What is left outside a mask has no simple bounds; the whole of it is kept.
-        m_Clips.push_back(outside ? Rect{Vec2(-1e9f), Vec2(1e9f)} : polygon.Bounds());
+        m_Clips.push_back(outside ? m_Clips.back() : Intersection(m_Clips.back(), polygon.Bounds()));
     }
 
     void PopMask() override {
-        if (!m_Clips.empty()) m_Clips.pop_back();
+        if (m_Clips.size() > 1) m_Clips.pop_back();
     }
 
     float ArtScale() const override { return m_State.space == DrawOrder::Space::World ? 1 / kUnitsPerWorldUnit : 1; }
 
     float PixelsPerUnit() const override { return PixelsPer(m_State.toScreen); }
 
-    std::optional<Rect> bounds;
+    std::vector<Piece> pieces;
 
 private:
     DrawOrder::Inherited m_State;
@@ -109,17 +189,22 @@ private:
 // A graphic as it is seen.
 struct Seen {
     const DrawOrder::Item* item;
-    Rect drawn;  // Before the masks around it.
+    Rect drawn;  // Before the masks around it; for a text, where its letters are.
     Rect shown;  // After them.
+    std::vector<Piece> pieces;
     bool overlay;
+
+    bool Shows(Vec2 point) const {
+        return std::ranges::any_of(pieces, [point](const Piece& piece) { return piece.Shows(point); });
+    }
 };
 
 // A thing to touch or read.
 struct Subject {
     const Node* node;
     Rect shown;
-    std::size_t first;  // The first of its graphics in the draw order.
-    bool isText;
+    std::vector<std::size_t> parts;  // Its graphics, in the draw order.
+    bool isText = false;
 };
 
 class Checker {
@@ -146,32 +231,31 @@ private:
         std::vector<std::optional<Rect>> scopeClips(m_Order.scopes.size());
         for (const DrawOrder::Item& item : m_Order.items) {
             Graphic& graphic = *item.graphic;
+            // An input blocker over the whole screen, seen or not.
+            if (graphic.raycastTarget && item.alpha > 0 &&
+                IsLayer(item, item.toScreen.Apply(graphic.GetNode().LocalRect()), 1))
+                m_LastLayer = m_Seen.size();
             const float alpha = graphic.color.a * item.alpha;
             if (alpha < kFaint) continue;
-            Rect drawn;
-            if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-                drawn = item.toScreen.Apply(text->InkBounds());
-            } else {
-                measure.Begin(item);
-                graphic.Draw(measure);
-                if (!measure.bounds) {
-                    if (IsLayer(item, graphic.GetNode().WorldRect(), alpha)) m_LastLayer = m_Seen.size();
-                    continue;
-                }
-                drawn = *measure.bounds;
-            }
-            const Rect shown = Intersection(drawn, ClipOf(item.scope, scopeClips, measure));
+            const Rect clip = ClipOf(item.scope, scopeClips, measure);
+            measure.Begin(item, clip);
+            graphic.Draw(measure);
+            std::optional<Rect> drawn;
+            for (const Piece& piece : measure.pieces) drawn = drawn ? Union(*drawn, piece.bounds) : piece.bounds;
+            if (!drawn) continue;
+            if (const auto* text = dynamic_cast<const Text*>(&graphic)) drawn = item.toScreen.Apply(text->InkBounds());
+            const Rect shown = Intersection(*drawn, clip);
             if (AreaOf(shown) <= 0) continue;
             const bool overlay = IsOverlay(graphic);
             if (!overlay && IsLayer(item, shown, alpha)) m_LastLayer = m_Seen.size();
-            m_Seen.push_back({&item, drawn, shown, overlay});
+            m_Seen.push_back({&item, *drawn, shown, std::move(measure.pieces), overlay});
         }
     }
 
     // A graphic over the whole screen, drawn or taking the pointer, ends what is beneath it.
-    bool IsLayer(const DrawOrder::Item& item, const Rect& rect, float alpha) const {
-        const bool seen = alpha >= kCovering && !dynamic_cast<const Particles*>(item.graphic);
-        return (seen || item.graphic->raycastTarget) && Within(Grown(Screen::Bounds(), -kSlack), rect);
+    static bool IsLayer(const DrawOrder::Item& item, const Rect& rect, float alpha) {
+        return alpha >= kCovering && !dynamic_cast<const Particles*>(item.graphic) &&
+               Within(Grown(Screen::Bounds(), -kSlack), rect);
     }
 
     static bool IsOverlay(const Graphic& graphic) {
@@ -181,14 +265,16 @@ private:
     }
 
     Rect ClipOf(int scope, std::vector<std::optional<Rect>>& clips, Measure& measure) {
-        if (scope < 0) return {Vec2(-1e9f), Vec2(1e9f)};
+        if (scope < 0) return kEverywhere;
         if (clips[scope]) return *clips[scope];
         const DrawOrder::Scope& own = m_Order.scopes[scope];
         Rect clip = ClipOf(own.scope, clips, measure);
         if (own.shape && !own.inverted) {
-            measure.Begin(own);
+            measure.Begin(own, clip);
             own.shape->Draw(measure);
-            clip = Intersection(clip, measure.bounds.value_or(Rect{}));
+            std::optional<Rect> shape;
+            for (const Piece& piece : measure.pieces) shape = shape ? Union(*shape, piece.bounds) : piece.bounds;
+            clip = shape.value_or(Rect{});
         } else if (!own.shape) {
             clip = Intersection(clip, own.toScreen.Apply(own.node->LocalRect()));
         }
@@ -204,23 +290,24 @@ private:
 
     void FindSubjects() {
         // Things to touch: by their own graphics, or else by those of their subtree outside other things to touch.
-        std::map<const Node*, Subject> own, within;
-        std::map<const Node*, Subject> content;
+        std::map<const Node*, Subject> own, within, content;
         const auto add = [](std::map<const Node*, Subject>& into, const Node& node, const Seen& seen, std::size_t i) {
-            const auto [entry, isNew] = into.try_emplace(&node, Subject{&node, seen.shown, i, false});
-            if (!isNew) entry->second.shown = Union(entry->second.shown, seen.shown);
+            const auto [entry, isNew] = into.try_emplace(&node, Subject{&node, seen.shown, {}});
+            entry->second.shown = Union(entry->second.shown, seen.shown);
+            entry->second.parts.push_back(i);
         };
         for (std::size_t i = m_LastLayer; i < m_Seen.size(); ++i) {
             const Seen& seen = m_Seen[i];
             if (seen.overlay) continue;
             const Node& node = seen.item->graphic->GetNode();
-            if (dynamic_cast<const Text*>(seen.item->graphic)) m_Subjects.push_back({&node, seen.shown, i, true});
+            if (dynamic_cast<const Text*>(seen.item->graphic)) m_Subjects.push_back({&node, seen.shown, {i}, true});
             if (const Node* touched = TouchedAt(node)) add(touched == &node ? own : within, *touched, seen, i);
             for (const Node* at = &node; at; at = at->Parent()) {
                 const auto* mark = at->Get<LayoutMark>();
                 if (mark && mark->role == LayoutRole::Content) add(content, *at, seen, i);
             }
         }
+        // What takes the pointer all over the screen is a background.
         const Rect wholeScreen = Grown(Screen::Bounds(), -kSlack);
         for (auto& [node, subject] : within) own.try_emplace(node, subject);
         for (const auto& [node, subject] : own)
@@ -250,21 +337,43 @@ private:
         }
     }
 
-    // What hides a share of the subject, drawn after it and not part of it.
+    // What hides a share of the subject, drawn after it and not part of it, found at points across it: all over a
+    // text's letters, and where a picture is opaque.
     std::optional<std::string> CoverOf(const Subject& subject) const {
-        const float area = AreaOf(subject.shown);
+        constexpr int kAcross = 16;
+        const Rect area = Intersection(subject.shown, Screen::Bounds());
+        if (AreaOf(area) <= 0) return std::nullopt;
+        std::vector<Vec2> points;
+        for (int row = 0; row < kAcross; ++row) {
+            for (int column = 0; column < kAcross; ++column) {
+                const Vec2 point = area.min + area.Size() * (Vec2(column, row) + 0.5f) / float(kAcross);
+                const bool own = subject.isText || std::ranges::any_of(subject.parts, [&](std::size_t part) {
+                                     return m_Seen[part].Shows(point);
+                                 });
+                if (own) points.push_back(point);
+            }
+        }
+        if (points.empty()) return std::nullopt;
+
+        std::vector<bool> hidden(points.size());
         const Node* worst = nullptr;
-        float most = 0;
-        for (std::size_t i = subject.first + 1; i < m_Seen.size(); ++i) {
+        std::size_t most = 0;
+        for (std::size_t i = subject.parts.front() + 1; i < m_Seen.size(); ++i) {
             const Seen& seen = m_Seen[i];
-            if (seen.overlay || seen.item->graphic->color.a * seen.item->alpha < kCovering) continue;
+            if (seen.overlay || !seen.shown.Overlaps(area)) continue;
             const Node& node = seen.item->graphic->GetNode();
             if (node.IsWithin(*subject.node) || subject.node->IsWithin(node)) continue;
-            const float hidden = AreaOf(Intersection(seen.shown, subject.shown)) / area;
-            if (hidden > most) most = hidden, worst = &node;
+            std::size_t count = 0;
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                if (!seen.Shows(points[p])) continue;
+                ++count;
+                hidden[p] = true;
+            }
+            if (count > most) most = count, worst = &node;
         }
-        if (!worst || most < kCovered) return std::nullopt;
-        return fmt::format("{:.0f} % of it lies under {}", 100 * most, worst->Path());
+        const float share = static_cast<float>(std::ranges::count(hidden, true)) / points.size();
+        if (!worst || share < kCovered) return std::nullopt;
+        return fmt::format("{:.0f} % of it lies under {}", 100 * share, worst->Path());
     }
 
     void Add(const Node& node, std::string what) { m_Faults.push_back({node.Path(), std::move(what)}); }

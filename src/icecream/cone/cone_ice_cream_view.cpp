@@ -21,7 +21,7 @@ constexpr float kSwirlHeight = 375;
 constexpr Vec2 kSwirlSize{280, 310};
 
 ConeIceCreamState& AddStage(Node& root, const std::string& name, float biteHeight) {
-    auto& state = kit::Hidden(kit::Group(root, name, Center())).Add<ConeIceCreamState>();
+    auto& state = kit::Content(kit::Hidden(kit::Group(root, name, Center()))).Add<ConeIceCreamState>();
     state.m_RectEat = kit::Marker(state, "EatRect", Center(0, biteHeight).Size(200, 170));
     return state;
 }

@@ -26,7 +26,7 @@ Node& DecoPlace(Node& parent, const std::string& name, Vec2 position, float degr
 IceCreamState& BuildState(Node& parent, int scoopsLeft) {
     Node& root = kit::Group(parent, "State" + std::to_string(kCupSlots + 1 - scoopsLeft), Center());
     root.SetActive(scoopsLeft == kCupSlots);
-    auto& state = root.Add<IceCreamState>();
+    auto& state = kit::Content(root).Add<IceCreamState>();
 
     state.m_DecoLeftSlot = DecoPlace(root, "DecoLeft", {-92, 262}, 24);
     state.m_DecoRightSlot = DecoPlace(root, "DecoRight", {90, 262}, -24);

@@ -49,7 +49,7 @@ Template::View CupView(const std::string& name) {
     const std::string cup = kArt + ("cup_" + name);
     if (!Picture::Find(cup + "_front")) return {};
     return [cup](Node& root) {
-        auto& iceCream = root.Add<RollIceCreamController>();
+        auto& iceCream = kit::Content(root).Add<RollIceCreamController>();
         kit::Piece(root, "Back", Center(), cup + "_back");
         for (std::size_t rolls = kRolls.size(); rolls > 0; --rolls) {
             auto& state = kit::Group(root, "State", Center()).Add<RollIceCreamState>();

@@ -1,5 +1,6 @@
 #include "support/layout_check.hpp"
 
+#include "engine/render/bitmap.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/layout_mark.hpp"
@@ -59,20 +60,24 @@ TEST_F(LayoutCheck, FindsWhatTheScreensEdgeCuts) {
 TEST_F(LayoutCheck, FindsWhatIsDrawnOverAThingToTouchOrRead) {
     Button(canvas, "Buy", Center(0, 300).Size(200, 100));
     Label(canvas, "Name", Center(0, -100).Size(300, 60), "Strawberry");
-    Sheet(canvas, "Header", Center(0, 330).Size(640, 100));
+    Sheet(canvas, "Header", Center(0, 325).Size(640, 100));
     Sheet(canvas, "Pill", Center(0, -100).Size(200, 60));
     EXPECT_THAT(Faults(), ElementsAre(HasSubstr("Canvas/Name: 100 % of it lies under Canvas/Pill"),
-                                      HasSubstr("Canvas/Buy: 70 % of it lies under Canvas/Header")));
+                                      HasSubstr("Canvas/Buy: 75 % of it lies under Canvas/Header")));
 }
 
-// A caption on its button, a hand that points at it, a faded sheet, what a mask cuts away and what lies under a dimmer
-// are all meant.
+// A caption on its button, a hand that points at it, a faded sheet, a rim that it shows through, what a mask cuts away
+// and what lies under a dimmer are all meant.
 TEST_F(LayoutCheck, LetsIntendedOverlapsBe) {
     Node& play = Button(canvas, "Play", Center().Size(240, 100));
     Label(play, "Caption", Stretch(), "Play");
     canvas.AddChild("Hand", Center(20, -20).Size(120)).Add<LayoutMark>(LayoutRole::Overlay);
     Sheet(*canvas.Find("Hand"), "Finger", Stretch());
     Sheet(canvas, "Faded", Center().Size(300)).color.a = 0;
+    Bitmap ring = Bitmap::Filled(300, 300, kWhite);
+    for (int y = 30; y < 270; ++y)
+        for (int x = 30; x < 270; ++x) ring.Set(x, y, kClear);
+    canvas.AddChild("Rim", Center().Size(300)).Add<Image>(Picture::FromBitmap(std::move(ring)));
 
     Node& list = canvas.AddChild("List", Center(0, 400).Size(400, 100));
     list.Add<RectMask>();
