@@ -1,11 +1,13 @@
 // Plays the game as it is released, drawing every frame with the software renderer, and times it: each screen's
-// frames, what is left of them without the drawing, the draw calls, the first frame and the memory. Prints a table and
-// writes build/bench.json. It is a measurement, not a test: no figure fails it, only a playthrough that cannot finish.
+// frames, their worst, what is left of them without the drawing, the draw calls, the first frame and the memory.
+// Prints a table and writes build/bench.json. It is a measurement, not a test: no figure fails it, only a playthrough
+// that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <chrono>
 #include <fstream>
@@ -103,22 +105,27 @@ struct Frames {
         return values.empty() ? 0 : sum / static_cast<double>(values.size());
     }
 
-    double Percentile99() const {
+    // Of the whole frames, by the nearest rank: the frame that so many in a hundred do not exceed.
+    double Percentile(double percent) const {
         if (whole.empty()) return 0;
         std::vector<double> sorted = whole;
         std::ranges::sort(sorted);
-        const auto rank = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size())));
-        return sorted[std::max<std::size_t>(rank, 1) - 1];
+        const auto rank = static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(sorted.size())));
+        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
     }
+    double Longest() const { return whole.empty() ? 0 : std::ranges::max(whole); }
 };
 
-// The stepped engine, which times each frame and puts it down to the screen that is being played.
+// The stepped engine, which times each frame and puts it down to the screen that is being played. As on the real
+// host, a frame starts no sooner than a sixtieth of a second after the last one started: the workers have until then,
+// and a frame that needs what they have not finished waits for it, as a player would.
 class TimedEngine final : public SteppedEngine {
 public:
     void Step(int frames = 1) override {
         for (int i = 0; i < frames; ++i) {
-            Workers::WaitUntilIdle();
+            Workers::WaitUntilIdle(m_NextFrame);
             const Clock::time_point start = Clock::now();
+            m_NextFrame = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
             Engine::RunFrame(kFrame);
             const double whole = MillisecondsSince(start);
             if (!firstFrameEnd) firstFrameEnd = Clock::now();
@@ -142,9 +149,13 @@ public:
     // The pictures that each screen draws.
     std::map<std::string, std::set<std::string>> pictures;
     std::optional<Clock::time_point> firstFrameEnd;
+
+private:
+    Clock::time_point m_NextFrame;
 };
 
 struct Figures {
+    int cores = 0;
     // The floor is measured after each part of the play, so that it sees the same load on the machine as the game.
     std::vector<double> floors;
     double floorMs = 0;
@@ -287,16 +298,17 @@ bool PlayPart(const std::string& what, const std::function<void()>& play) {
 
 nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string, Frames>& screens) {
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
-    nlohmann::ordered_json json = {{"floor_ms", rounded(figures.floorMs)},
+    nlohmann::ordered_json json = {{"cores", figures.cores},
+                                   {"floor_ms", rounded(figures.floorMs)},
                                    {"first_frame_s", rounded(figures.firstFrameS)},
                                    {"home_rss_mb", rounded(figures.homeRssMb)},
                                    {"peak_rss_mb", rounded(figures.peakRssMb)},
                                    {"screens", nlohmann::ordered_json::object()}};
     for (const auto& [name, frames] : screens) {
-        json["screens"][name] = {{"update_ms", rounded(Frames::Mean(frames.update))},
-                                 {"frame_ms", rounded(Frames::Mean(frames.whole))},
-                                 {"frame_p99_ms", rounded(frames.Percentile99())},
-                                 {"draw_calls", frames.drawCalls}};
+        json["screens"][name] = {
+            {"update_ms", rounded(Frames::Mean(frames.update))}, {"frame_ms", rounded(Frames::Mean(frames.whole))},
+            {"frame_p99_ms", rounded(frames.Percentile(99))},    {"frame_p999_ms", rounded(frames.Percentile(99.9))},
+            {"frame_max_ms", rounded(frames.Longest())},         {"draw_calls", frames.drawCalls}};
     }
     return json;
 }
@@ -304,16 +316,20 @@ nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string
 // The figures beside what they should reach; a star marks each one that misses.
 void PrintTable(const Figures& figures, const std::map<std::string, Frames>& screens) {
     const auto mark = [](bool missed) { return missed ? "*" : " "; };
-    fmt::print("\n{:<15}{:>8}{:>12}{:>11}{:>12}{:>13}\n", "screen", "frames", "update_ms", "frame_ms", "frame_p99",
-               "draw_calls");
+    fmt::print("\n{} cores\n{:<15}{:>8}{:>12}{:>11}{:>12}{:>13}{:>12}{:>13}\n", figures.cores, "screen", "frames",
+               "update_ms", "frame_ms", "frame_p99", "frame_p999", "frame_max", "draw_calls");
     for (const auto& [name, frames] : screens) {
         const double update = Frames::Mean(frames.update);
         const double whole = Frames::Mean(frames.whole);
-        const double p99 = frames.Percentile99();
-        fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>12}{}\n", name, frames.whole.size(), update,
-                   mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99, mark(p99 > 16.7),
-                   frames.drawCalls, mark(frames.drawCalls > 40));
+        const double p99 = frames.Percentile(99);
+        const double p999 = frames.Percentile(99.9);
+        const double longest = frames.Longest();
+        fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>11.2f}{}{:>11.2f}{}{:>12}{}\n", name,
+                   frames.whole.size(), update, mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99,
+                   mark(p99 > 16.7), p999, mark(p999 > 20), longest, mark(longest > 33), frames.drawCalls,
+                   mark(frames.drawCalls > 40));
     }
+    fmt::print("(frame_p999 at most 20 ms, frame_max at most 33: no more than one frame missed at 60 a second)\n");
     fmt::print(
         "\nfloor          {:8.2f} ms   (frame_ms may be twice that: {:.2f}; the median of {}, {:.2f} to {:.2f})\n",
         figures.floorMs, 2 * figures.floorMs, figures.floors.size(),
@@ -339,6 +355,8 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
     });
 
     Figures figures;
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0) figures.cores = CPU_COUNT(&processors);
     TimedEngine engine;
     Picture::OnDrawn([&engine](const Picture& picture) {
         if (!engine.screen.empty() && !picture.Path().empty()) engine.pictures[engine.screen].insert(picture.Path());

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/core/time.hpp"
 #include "engine/core/workers.hpp"
 #include "support/engine_test.hpp"
@@ -97,6 +100,16 @@ TEST_F(RoutinesTest, WorkComesBackOnTheMainThreadWithItsResultOrItsError) {
     });
     Step(4);
     EXPECT_EQ(log, "worker, main");
+}
+
+TEST_F(RoutinesTest, AWaitForTheWorkersEndsAtItsDeadlineOrWhenTheyAreDone) {
+    std::atomic<bool> release = false;
+    Workers::Run([&] {
+        while (!release) std::this_thread::yield();
+    });
+    EXPECT_FALSE(Workers::WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+    release = true;
+    EXPECT_TRUE(Workers::WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
 }
 
 }  // namespace

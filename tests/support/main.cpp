@@ -1,8 +1,10 @@
 // The game keeps its state in statics, so every test runs in a process of its own.
 //
-//     <folder>_tests [--gtest_filter=PATTERNS] [-j JOBS] [--timeout SECONDS] [-v] [--in-process]
+//     <folder>_tests [--gtest_filter=PATTERNS] [-j JOBS] [--timeout SECONDS] [-v] [--in-process] [--cores N]
 //
-// -v also prints the output of tests that pass; --in-process is for running one test in a debugger.
+// -v also prints the output of tests that pass; --in-process is for running one test in a debugger. --cores keeps the
+// program on the first N processors that it may use and gives the software renderer as many threads, so that a small
+// machine can be measured on a large one.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 #include <fnmatch.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +50,8 @@ Options ParseOptions(int argc, char** argv) {
             options.verbose = true;
         } else if (option == "--in-process") {
             options.inProcess = true;
+        } else if (option == "--cores" && hasValue) {
+            ++i;  // Taken by UseCores.
         } else if (option == "--timeout" && hasValue) {
             options.timeout = std::stoi(argv[++i]);
         } else if (option.starts_with("-j") && (option.size() > 2 || hasValue)) {
@@ -121,6 +126,29 @@ void LoadEarlyLibraries(char** argv) {
     execv("/proc/self/exe", argv);
     std::cerr << argv[0] << ": cannot restart with the graphics driver loaded: " << strerror(errno) << '\n';
     std::exit(2);
+}
+
+// Before the graphics driver is loaded, which reads its number of threads when it starts; a restart keeps both.
+void UseCores(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string_view(argv[i]) != "--cores") continue;
+        const int wanted = std::stoi(argv[i + 1]);
+        cpu_set_t allowed;
+        cpu_set_t chosen;
+        CPU_ZERO(&chosen);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) throw std::runtime_error("cannot read the processors");
+        if (wanted < 1 || wanted > CPU_COUNT(&allowed))
+            throw std::invalid_argument(
+                fmt::format("--cores {}: {} processors may be used", wanted, CPU_COUNT(&allowed)));
+        for (int cpu = 0, taken = 0; taken < wanted; ++cpu) {
+            if (!CPU_ISSET(cpu, &allowed)) continue;
+            CPU_SET(cpu, &chosen);
+            ++taken;
+        }
+        if (sched_setaffinity(0, sizeof chosen, &chosen) != 0)
+            throw std::runtime_error("cannot keep to the processors");
+        setenv("LP_NUM_THREADS", std::to_string(wanted).c_str(), 1);
+    }
 }
 
 int RunHere(const fs::path& scratch) {
@@ -234,6 +262,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) try {
+    scoop::UseCores(argc, argv);
     scoop::LoadEarlyLibraries(argv);
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();

@@ -85,6 +85,11 @@ void Workers::WaitUntilIdle() {
     pool.idle.wait(lock, [] { return pool.unfinished == 0; });
 }
 
+bool Workers::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(pool.mutex);
+    return pool.idle.wait_until(lock, deadline, [] { return pool.unfinished == 0; });
+}
+
 void Workers::Start() { pool.mainThread = std::this_thread::get_id(); }
 
 void Workers::RunPosted() {

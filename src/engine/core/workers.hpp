@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "engine/core/task.hpp"
@@ -35,6 +36,8 @@ public:
     static bool OnMainThread();
     // Blocks until no work is queued or running; a stepped clock uses it to keep runs repeatable.
     static void WaitUntilIdle();
+    // The same, but no later than the deadline; true if all work is done.
+    static bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
 private:
     friend class Engine;
