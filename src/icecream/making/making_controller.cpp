@@ -52,6 +52,8 @@ void MakingController::Awake() {
     m_PourToppingController->m_OnStartPouring.Add(this, &MakingController::OnStartPouring);
     m_PourToppingController->m_OnDonePouring.Add(this, &MakingController::OnDonePouringTopping);
     m_DecorItemAdapter->m_OnDragItem = m_SiroItemAdapter->m_OnDragItem = Guard([this] { OnSelectOrTouchScroll(); });
+    // The panel also hides by itself, and its overlay goes with it.
+    if (HasRequest()) m_RecommendIceCream->m_OnHide.Add(this, [this] { FadeGroup(*m_RecommendCanvasGroup, false); });
 }
 
 void MakingController::StartMakingIceCream() {
