@@ -1,7 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <csignal>
 
 #include "data/records/meta_records.hpp"
@@ -9,12 +11,15 @@
 #include "data/store/memory_cache.hpp"
 #include "data/user_data.hpp"
 #include "platform/files.hpp"
+#include "support/data/damage.hpp"
+#include "support/data/kept.hpp"
 #include "support/data/saves.hpp"
 #include "support/engine_test.hpp"
 
 namespace scoop {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -23,6 +28,15 @@ protected:
     const std::filesystem::path file = TestFolder() / "pyx_database.db";
 
     void Sql(const std::string& sql) const { SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec(sql); }
+
+    // What the files of the database are called in the data folder.
+    std::set<std::string> DatabaseFiles() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(TestFolder()))
+            if (entry.path().filename().string().starts_with(file.filename().string()))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
 
     // "name type, ...", with a star on the key.
     std::string Columns(const std::string& table) const {
@@ -172,6 +186,144 @@ TEST_F(StoreTest, ADamagedFileIsKeptAsideAndReplacedByThePackagedOne) {
     ExpectError("The database is damaged");
     EXPECT_EQ(DBHelper::GetConfigInt("base_viewer", 1), 10000);
     EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), rubbish);
+}
+
+// One page of noise costs the rows that it held and nothing else.
+TEST_F(StoreTest, ADamagedFileGivesBackEveryRowThatSQLiteStillReads) {
+    const auto leaf = [](int place) {
+        return [place](const fs::path& database) {
+            const std::vector<int> pages = PagesOf(database, "DBUpdateTask");
+            WriteNoiseOver(database, pages.at(place < 0 ? pages.size() + place : place));
+        };
+    };
+    const auto first = [](const char* type) {
+        return [type](const fs::path& database) {
+            WriteNoiseOver(database, PagesOf(database, "DBUpdateTask", type).at(0));
+        };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(const fs::path&)> write;
+    } cases[] = {
+        {"the first page of rows", leaf(0)},
+        {"a page of rows in the middle", leaf(2)},
+        {"the last page of rows", leaf(-1)},
+        {"two pages of rows apart",
+         [&](const fs::path& database) {
+             leaf(1)(database);
+             leaf(3)(database);
+         }},
+        {"the rest of a long row", first("overflow")},
+        {"the page above the rows", first("internal")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        StopEngine();
+        fs::remove_all(TestFolder());
+        fs::create_directory(TestFolder());
+        StartEngine();
+        EditSave([](DBGameData& save) { save.gold = 4321; });
+        QueueTasks();
+        const std::vector<int> tasks = QueuedTasks();
+        StopEngine();
+        each.write(file);
+        const std::vector<int> readable = TasksReadable(file, tasks);
+        ASSERT_LT(readable.size(), tasks.size()) << "the noise hits the tasks";
+
+        StartEngine();
+        ExpectError("The database is damaged");
+        EXPECT_EQ(DBHelper::GameData().gold, 4321);
+        EXPECT_EQ(QueuedTasks(), readable);
+        EXPECT_EQ(IntegrityOf(file), "ok");
+        if (HasFailure()) break;
+    }
+}
+
+// A shipped table is as the server last sent it, or else as the package has it; never some of each.
+TEST_F(StoreTest, AShippedTableThatIsNotWholeComesFromThePackageAndTheOthersStay) {
+    const auto rows = [](const fs::path& database, const char* table) {
+        SQLite::Database read("file:" + database.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        SQLite::Statement query(read, fmt::format("select * from {} order by rowid", table));
+        std::vector<SqlRow> all;
+        while (query.executeStep()) all.push_back(ValuesOf(query));
+        return all;
+    };
+    EditSave([](DBGameData& save) { save.gold = 4321; });
+    DBHelper::SaveConfigs<DBGachaBox>({{.id = 1, .boxId = "sent"}});
+    DBHelper::SaveConfigs<DBShopItem>({{.id = 1, .name_code = "sent"}});
+    DBService::getInstance().SaveConfigVersions({{"shop_item", 7}});
+    StopEngine();
+    WriteNoiseOver(file, PagesOf(file, "DBShopItem").at(0));
+
+    StartEngine();
+    ExpectError("The database is damaged");
+    EXPECT_EQ(DBHelper::GameData().gold, 4321);
+    const fs::path packaged = BuildFolder() / "assets" / DBService::DB_FILE_NAME;
+    EXPECT_EQ(SavedRows(SchemaOf<DBShopItem>()), rows(packaged, "DBShopItem"));
+    EXPECT_EQ(SavedRecords<DBGachaBox>().size(), 1u);
+    EXPECT_TRUE(SavedRecords<DBConfigVersion>().empty()) << "so that the server sends the shop again";
+    EXPECT_TRUE(
+        Logged("Of the damaged database the game kept the player, the game data and 8 of 10 tables whole; "
+               "DBConfigVersion taken from the package; DBShopItem lost, taken from the package"));
+}
+
+// The last saves of a game that was killed are still in the log beside the file.
+TEST_F(StoreTest, ADamagedFileIsKeptWithItsLogAndWhatTheLogHeldComesBack) {
+    EditSave([](DBGameData& save) { save.gold = 4321; });
+    StopEngine();
+    {
+        SQLite::Database killed(file.string(), SQLite::OPEN_READWRITE);
+        sqlite3_db_config(killed.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        killed.exec("update DBGameData set gold = 5000");
+    }
+    WriteNoiseOver(file, PagesOf(file, "DBGachaBox").at(0));
+    const auto damaged = platform::ReadFile(file);
+    const auto log = platform::ReadFile(file.string() + "-wal");
+    ASSERT_GT(log.value_or("").size(), 0u);
+
+    StartEngine();
+    ExpectError("The database is damaged");
+    EXPECT_EQ(DBHelper::GameData().gold, 5000);
+    EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), damaged);
+    EXPECT_EQ(platform::ReadFile(file.string() + ".damaged-wal"), log);
+}
+
+// Killed at any moment while it makes the new file, the game finds the save whole at the next start.
+TEST_F(StoreTest, AKillWhileADamagedFileIsReplacedLosesNothing) {
+    EditSave([](DBGameData& save) { save.gold = 4321; });
+    QueueTasks();
+    StopEngine();
+    WriteNoiseOver(file, PagesOf(file, "DBShopItem").at(0));
+    const std::string damaged = platform::ReadFile(file).value();
+    bool replaced = false;
+    for (int round = 0; !replaced; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_LT(round, 40) << "the new file is never made";
+        for (const std::string& name : DatabaseFiles()) fs::remove(TestFolder() / name);
+        platform::WriteFileAtomically(file, damaged);
+        const pid_t child = fork();
+        if (child == 0) {
+            StartEngine();
+            ualarm(static_cast<useconds_t>(300 * std::pow(1.25, round)), 0);
+            DBService::getInstance();
+            for (;;) pause();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGALRM);
+        const bool setAside = fs::exists(file.string() + ".damaged");
+        replaced = setAside && fs::exists(file);
+
+        StartEngine();
+        if (!setAside) ExpectError("The database is damaged");
+        EXPECT_EQ(DBHelper::GameData().gold, 4321);
+        EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), damaged);
+        EXPECT_EQ(IntegrityOf(file), "ok");
+        StopEngine();
+        EXPECT_EQ(DatabaseFiles(),
+                  (std::set<std::string>{file.filename().string(), file.filename().string() + ".damaged"}));
+        if (HasFailure()) break;
+    }
 }
 
 TEST_F(StoreTest, AKillInTheMiddleOfSavingLeavesAWholeSave) {

@@ -31,15 +31,21 @@ protected:
     std::string heard;
 };
 
-TEST_F(Components, TheBackKeyClicksOnlyTheTopPopupAndNotOneThatHasGone) {
+TEST_F(Components, TheBackKeyClicksOnlyTheTopPopupOnceWhenLetGoAndNotOneThatHasGone) {
     OpenPopup("lower", 500);
     Node& upper = OpenPopup("upper", 750);
     Input::FeedKey(Key::Back);
+    Wait(1s);
+    Input::FeedKey(Key::Back);
+    Wait(0.2s);
+    EXPECT_EQ(heard, "") << "a held key acts when it is let go";
+    Input::FeedKeyUp(Key::Back);
     Wait(0.2s);
     EXPECT_EQ(heard, "upper");
 
     Input::FeedKey(Key::Back);
-    Step();
+    Input::FeedKeyUp(Key::Back);
+    Step(2);
     upper.Destroy();
     Wait(0.2s);
     EXPECT_EQ(heard, "upper");
@@ -48,15 +54,19 @@ TEST_F(Components, TheBackKeyClicksOnlyTheTopPopupAndNotOneThatHasGone) {
 TEST_F(Components, ABackButtonWithoutAnImageIgnoresTheKey) {
     OpenPopup("bare", 500);
     Input::FeedKey(Key::Back);
+    Input::FeedKeyUp(Key::Back);
     Wait(0.2s);
     EXPECT_EQ(heard, "");
 }
 
-TEST_F(Components, ANodeHasOneBackListenerWhichHearsEachPressOnce) {
+TEST_F(Components, ANodeHasOneBackListenerWhichHearsEachReleaseOnce) {
     Node& node = Node::Create("Offer");
     OnBackPressListener::AddListenerForObject(node, [&] { heard += "old"; });
     OnBackPressListener::AddListenerForObject(node, [&] { heard += "new"; });
     Input::FeedKey(Key::Back);
+    Step(3);
+    EXPECT_EQ(heard, "");
+    Input::FeedKeyUp(Key::Back);
     Step(3);
     EXPECT_EQ(heard, "new");
 }

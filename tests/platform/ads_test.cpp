@@ -97,6 +97,10 @@ TEST_F(AdsTest, ClosingEarlyGivesNoReward) {
     Input::FeedKey(Key::Back);
     Step();
     EXPECT_FALSE(Input::KeyWentDown(Key::Back)) << "The game below must not hear the key";
+    EXPECT_TRUE(player.Sees("AdPanel")) << "The key acts when it is let go";
+    Input::FeedKeyUp(Key::Back);
+    Step();
+    EXPECT_FALSE(Input::KeyWentUp(Key::Back));
     EXPECT_EQ(HearAfterInput(5), "displayed paid hidden");
     EXPECT_FALSE(player.Sees("AdPanel"));
 }

@@ -8,7 +8,10 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "platform/files.hpp"
+#include "play/steps/home_steps.hpp"
 #include "shell/startup/my_scene_manager.hpp"
+#include "support/data/damage.hpp"
+#include "support/data/kept.hpp"
 #include "support/data/saves.hpp"
 #include "support/player.hpp"
 #include "support/test_folder.hpp"
@@ -44,52 +47,98 @@ TEST(DamagedSave, ACutOffProgressRecordIsKeptAsideAndTheRestOfTheSaveStays) {
                 testing::HasSubstr("cut off"));
 }
 
-// Each file of the data folder, damaged in its own way: the launch names it, keeps it aside and goes on.
-TEST(DamagedSave, EveryDamagedFileIsNamedAndKeptAside) {
-    namespace fs = std::filesystem;
-    const auto cutInHalf = [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); };
-    const auto overwritePage = [](const fs::path& file) {
-        constexpr std::size_t kPage = 4096;
-        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
-            .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
-            .write(std::string(kPage, '\x55').data(), kPage);
+namespace fs = std::filesystem;
+
+void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+void OverwriteAPage(const fs::path& file) {
+    constexpr std::size_t kPage = 4096;
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(fs::file_size(file) / kPage / 2 * kPage))
+        .write(std::string(kPage, '\x55').data(), kPage);
+}
+
+std::function<void(const fs::path&)> NoiseOn(const char* table) {
+    return [table](const fs::path& file) {
+        const std::vector<int> pages = PagesOf(file, table);
+        WriteNoiseOver(file, pages.at(pages.size() / 2));
     };
-    const auto replaceWith = [](std::string text) {
-        return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
-    };
-    const struct {
-        const char* file;
-        std::function<void(const fs::path&)> damage;
-        const char* error;
-        bool keepsProgress;
-    } cases[] = {
-        {DBService::DB_FILE_NAME, cutInHalf, "The database is damaged", false},
-        {DBService::DB_FILE_NAME, overwritePage, "The database is damaged", false},
-        {"preferences.json", cutInHalf, "preferences.json is damaged", true},
-        {"preferences.json", replaceWith("[\"PlayerId\"]"), "preferences.json is damaged", true},
-        {"remote_config.json", replaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged", true},
-        {"remote_config.json", replaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
-         true},
-        {"notifications.json", replaceWith("{\"scheduled\": 5"), "notifications.json is damaged", true},
-    };
-    for (const auto& each : cases) {
+}
+
+std::function<void(const fs::path&)> ReplaceWith(std::string text) {
+    return [text](const fs::path& file) { platform::WriteFileAtomically(file, text); };
+}
+
+enum class Progress { Kept, New, Either };
+
+struct Damage {
+    const char* file;
+    std::function<void(const fs::path&)> damage;
+    const char* error;
+    Progress progress;
+};
+
+// Each file damaged in its own way: the launch names it, keeps it aside and goes on with all that it still holds.
+void RestartAfterEach(const std::vector<Damage>& cases) {
+    const fs::path database = DatabaseFile();
+    for (const Damage& each : cases) {
         SCOPED_TRACE(fmt::format("{} {}", each.file, each.error));
         fs::remove_all(TestFolder());
         fs::create_directory(TestFolder());
-        EditSave([](DBGameData& save) { save.gold = 4321; }, kOffline);
+        SaveAtLevel(
+            5,
+            [](DBGameData& save) {
+                save.gold = 4321;
+                save.data.item_unlocked["Skin"] = {1, 2, 3};
+                QueueTasks();
+            },
+            kOffline);
         Play([](Player& player) { ReachTheGame(player); }, kOffline);
         const fs::path file = TestFolder() / each.file;
         ASSERT_FALSE(fs::exists(TestFolder() / (std::string(each.file) + "-wal")));
+        const Kept before = ReadKept();
+        const std::vector<int> tasks = QueuedTasks();
         each.damage(file);
         const std::string damage = platform::ReadFile(file).value_or("");
+        const std::vector<int> readable = file == database ? TasksReadable(database, tasks) : tasks;
 
         TestOptions damaged = kOffline;
         damaged.expectedErrors = {each.error};
         Play([](Player& player) { ReachTheGame(player); }, damaged);
         EXPECT_EQ(platform::ReadFile(file.string() + ".damaged"), damage);
-        if (each.keepsProgress) EXPECT_EQ(Saved().gold, 4321);
-        if (HasFailure()) break;
+        if (each.progress == Progress::Kept) {
+            EXPECT_EQ(Saved().gold, 4321);
+            EXPECT_THAT(ReadKept().LossesSince(before), testing::IsEmpty());
+        }
+        if (each.progress == Progress::New) EXPECT_EQ(std::pair(Saved().level, Saved().gold), std::pair(1, 10'000L));
+        EXPECT_EQ(QueuedTasks(), readable);
+        EXPECT_EQ(IntegrityOf(database), "ok");
+        if (testing::Test::HasFailure()) break;
     }
+}
+
+// A page of noise costs only the rows on that page, or, for a table that the package ships, takes that table from the
+// package; a player whose game data is lost starts anew.
+TEST(DamagedSave, EveryDamagedDatabaseIsKeptAsideAndGivesBackWhatStillReads) {
+    RestartAfterEach({
+        {DBService::DB_FILE_NAME, CutInHalf, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, OverwriteAPage, "The database is damaged", Progress::Either},
+        {DBService::DB_FILE_NAME, NoiseOn("DBShopItem"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, NoiseOn("DBUpdateTask"), "The database is damaged", Progress::Kept},
+        {DBService::DB_FILE_NAME, NoiseOn("DBGameData"), "The database is damaged", Progress::New},
+    });
+}
+
+TEST(DamagedSave, EveryOtherDamagedFileIsNamedAndKeptAside) {
+    RestartAfterEach({
+        {"preferences.json", CutInHalf, "preferences.json is damaged", Progress::Kept},
+        {"preferences.json", ReplaceWith("[\"PlayerId\"]"), "preferences.json is damaged", Progress::Kept},
+        {"remote_config.json", ReplaceWith(R"({"level_pack": {"deep": [1]}})"), "remote_config.json is damaged",
+         Progress::Kept},
+        {"remote_config.json", ReplaceWith(std::string("{\"a\": \"\xff\xfe\"}")), "remote_config.json is damaged",
+         Progress::Kept},
+        {"notifications.json", ReplaceWith("{\"scheduled\": 5"), "notifications.json is damaged", Progress::Kept},
+    });
 }
 
 // A folder that cannot be written, for a while: each failed save is logged, and the next one makes up for it.

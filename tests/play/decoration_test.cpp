@@ -140,6 +140,13 @@ TEST(Decoration, SeveralPrizesAreShownInTurn) {
         EXPECT_FALSE(seen.IsDone());
         player.Tap("ContinueButton");
         EXPECT_TRUE(seen.IsDone());
+
+        // The cross leaves the rest unseen.
+        const Task<> skipped = PopupGetRewardDeco::ShowAsync(
+            {{DecoItemType::Skin, 4, false}, {DecoItemType::Wall, 4, false}, {DecoItemType::Food, 1, false}});
+        player.Tap("PopupGetRewardDeco/CloseButton");
+        EXPECT_TRUE(skipped.IsDone());
+        player.WaitGone("PopupGetRewardDeco");
     });
 }
 

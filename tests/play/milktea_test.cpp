@@ -116,6 +116,8 @@ TEST(Milktea, FiveCustomersPayAndHomeStillWorks) {
 TEST(Milktea, WrongDrinksAreMadeAgainUntilTheCustomerLeaves) {
     SaveAfterTutorial();
     Play([](Player& player) {
+        // Customers wait whole seconds.
+        SetRemoteValue("mt_time_limit_per_customer", "45.9");
         StartShift(player, 5);
         const auto& game = player.Find<MilkteaGameController>();
         const MilkTeaModel order = TakeMilkteaOrder(player);
@@ -136,6 +138,7 @@ TEST(Milktea, WrongDrinksAreMadeAgainUntilTheCustomerLeaves) {
 
         // The time runs out just after a third wrong drink, and the order must not open again.
         player.WaitUntil([&] { return game.CurrentTime() <= 1; }, "the last second", 40s);
+        EXPECT_EQ(game.CurrentTime(), 1);
         player.Shot("milktea/last_second");
         player.Find<MilkteaGameController>().MakeProduct(otherTea);
         player.Wait(2.2s);
@@ -149,7 +152,7 @@ TEST(Milktea, WrongDrinksAreMadeAgainUntilTheCustomerLeaves) {
         player.Shot("milktea/quit");
         player.Tap("LeaveButton");
         ReachHome(player);
-        EXPECT_THAT(Reported("milktea", "time_remain"), ElementsAre("57"));
+        EXPECT_THAT(Reported("milktea", "time_remain"), ElementsAre("42"));
         EXPECT_THAT(Reported("play_time_mode", "placement"), ElementsAre());
     });
 }

@@ -209,14 +209,15 @@ TEST(PartTimeJob, QuittingLeavesNothingRunningAndPaysNothing) {
 TEST(PartTimeJob, TimeThatRunsOutOverAWrongDessertSendsTheCustomerAway) {
     SaveExperienced();
     Play([](Player& player) {
-        PJGameController& game = Arrive(player, {{"pj_time_limit_per_customer", "10"}});
+        // Unlike the milk-tea game's, the part-time job's limit keeps its fraction.
+        PJGameController& game = Arrive(player, {{"pj_time_limit_per_customer", "10.5"}});
         player.Tap("StartPanel/StartButton");
         WaitForDessertOrder(player);
         player.Tap("Trays");
         PickIngredient(player, PJIngredient::Pumpkin);
         player.Tap("DoneButton");
         player.Tap("PJCookingMethodItem_Baking");
-        player.WaitUntil([&] { return game.CurrentTime() == 1; });
+        player.WaitUntil([&] { return game.CurrentTime() == 1.5f; });
         player.Tap("CookButton");
         player.WaitUntil([&] {
             EXPECT_NE(game.CurrentState(), PJGameState::Ordering);

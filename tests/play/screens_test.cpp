@@ -1,6 +1,7 @@
 // The screens of a new level, of each kind's making and live, of versus and of collaboration, in Portuguese on a tall
-// phone, a common one and a tablet, for looking at side by side: build/shots/screens/<shape>/. Each must still be
-// reached by touch alone at each shape. The other screens are shot at these shapes by their own playthroughs.
+// phone, a common one and a tablet, and in English on the common one, for looking at side by side:
+// build/shots/screens/<shape>/. Each must still be reached by touch alone at each shape. The other screens are shot at
+// these shapes by their own playthroughs.
 
 #include "content/game_data_manager.hpp"
 #include "foundation/text/localization.hpp"
@@ -23,7 +24,7 @@ protected:
     // A player with every mode, at home, in a chat without donations.
     void PlayWithEveryMode(const std::function<void(Player&)>& session) const {
         SaveAtLevel(7, [](DBGameData& save) {
-            Localization::SetLanguage("pt");
+            Localization::SetLanguage(GetParam().language);
             save.data.game_start_count = 20;
         });
         Play(
@@ -38,7 +39,7 @@ protected:
 
 // The new level's popup, both ends of its list, and the features that it brings.
 TEST_P(Screens, ANewLevel) {
-    SaveAtLevel(3, [](DBGameData&) { Localization::SetLanguage("pt"); });
+    SaveAtLevel(3, [](DBGameData&) { Localization::SetLanguage(GetParam().language); });
     Play(
         [this](Player& player) {
             ReachHome(player);
@@ -113,6 +114,7 @@ TEST_P(Screens, VersusAndCollaboration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InPortuguese, Screens, testing::ValuesIn(kShapes), ShapeName);
+INSTANTIATE_TEST_SUITE_P(InEnglish, Screens, testing::ValuesIn(kInEnglish), ShapeName);
 
 }  // namespace
 }  // namespace scoop

@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 
+#include "support/layout_check.hpp"
 #include "support/test_folder.hpp"
 #include "support/virtual_display.hpp"
 
@@ -136,12 +137,16 @@ class Runner {
 public:
     explicit Runner(Options options) : m_Options(options) {}
 
+    // The findings of this program's shots are replaced by those of this run, then joined with the other programs'.
     int Run(const std::vector<std::string>& names) {
+        std::error_code ignored;
+        fs::remove_all(LayoutFindingsFolder(), ignored);
         for (const std::string& name : names) {
             if (m_Running.size() == m_Options.jobs) FinishOne();
             Start(name);
         }
         while (!m_Running.empty()) FinishOne();
+        GatherLayoutFindings();
         for (const std::string& name : m_Failed) fmt::print("FAILED {}\n", name);
         fmt::print("{} passed, {} failed\n", names.size() - m_Failed.size(), m_Failed.size());
         return m_Failed.empty() && !names.empty() ? 0 : 1;

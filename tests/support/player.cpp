@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/text_input.hpp"
 #include "engine/world/collider.hpp"
+#include "support/layout_check.hpp"
 #include "support/test_folder.hpp"
 
 namespace scoop {
@@ -25,6 +26,8 @@ constexpr float kCatchableSpeed = 6;
 constexpr int kMostScrolls = 60;
 
 void (*g_StartGame)() = nullptr;
+// Whether this process is a launch of the game, whose shots are checked for their layout.
+bool g_InLaunch = false;
 
 // Where a touch gets through to a target, or why none does.
 struct Reach {
@@ -95,6 +98,7 @@ void SaveClock() { std::ofstream(ClockFile()) << std::chrono::system_clock::to_t
     Log::AddListener([](LogLevel, const std::string& line) {
         if (line.starts_with("Missing term ")) ADD_FAILURE() << line << ": add it under assets/text/";
     });
+    g_InLaunch = true;
     try {
         SteppedEngine engine;
         engine.StartEngine(options);
@@ -201,7 +205,8 @@ void Player::Type(const Target& field, const std::string& text) {
 
 void Player::PressKey(Key key) {
     Input::FeedKey(key);
-    Step();
+    Input::FeedKeyUp(key);
+    Step(2);
 }
 
 Node& Player::WaitFor(const Target& target, Duration patience) {
@@ -239,6 +244,17 @@ void Player::Shot(const std::string& name) {
     const auto file = BuildFolder() / "shots" / (name + ".png");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << Renderer::ReadScreen().EncodePng();
+    if (!g_InLaunch) return;
+    const std::vector<LayoutFault> faults = CheckLayout();
+    WriteLayoutFindings(name, faults);
+    for (const LayoutFault& fault : faults) {
+        const std::string line = fmt::format("Layout of {}: {}: {}", name, fault.node, fault.what);
+        if (kLayoutFaultsFailTheShot) {
+            ADD_FAILURE() << line;
+        } else {
+            fmt::print("{}\n", line);
+        }
+    }
 }
 
 void Player::PullThePlug() {

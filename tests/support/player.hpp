@@ -45,6 +45,7 @@ public:
 
     // Taps a text field and replaces what it holds.
     void Type(const Target& field, const std::string& text);
+    // Down in one frame and up in the next.
     void PressKey(Key key);
     void Back() { PressKey(Key::Back); }
 
@@ -71,7 +72,7 @@ public:
         return *Node::FindAnywhere<T>();
     }
 
-    // Writes build/shots/<name>.png.
+    // Writes build/shots/<name>.png. In a launch of the game it also checks the layout (support/layout_check.hpp).
     void Shot(const std::string& name);
     // Inside Play: ends the game as a power cut would, with no quit callbacks.
     [[noreturn]] void PullThePlug();

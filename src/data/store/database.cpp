@@ -52,19 +52,35 @@ std::string Declaration(const TableSchema& table, std::size_t index) {
 
 }  // namespace
 
+SqlRow ValuesOf(const SQLite::Statement& statement, int firstColumn) {
+    SqlRow row;
+    for (int i = firstColumn; i < statement.getColumnCount(); ++i) row.push_back(ValueOf(statement.getColumn(i)));
+    return row;
+}
+
 Database::Database() = default;
 Database::~Database() = default;
 
-void Database::Open(const std::filesystem::path& file) {
+void Database::Open(const std::filesystem::path& file) { Open(file, false); }
+
+void Database::OpenDraft(const std::filesystem::path& file) { Open(file, true); }
+
+void Database::Open(const std::filesystem::path& file, bool draft) {
     const std::lock_guard lock(m_Mutex);
     Close();
     try {
         auto connection = std::make_unique<SQLite::Database>(
             file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        // Closing folds the log into the file; a damaged file is closed as it was found.
+        sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         const std::string verdict = connection->execAndGet("pragma integrity_check(1)").getString();
         if (verdict != "ok") throw DamagedDatabaseError(verdict);
-        connection->exec("pragma journal_mode = wal; pragma synchronous = normal; pragma wal_autocheckpoint = 0");
+        sqlite3_db_config(connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        connection->exec(draft
+                             ? "pragma journal_mode = delete; pragma synchronous = full"
+                             : "pragma journal_mode = wal; pragma synchronous = normal; pragma wal_autocheckpoint = 0");
         m_Connection = std::move(connection);
+        m_Draft = draft;
     } catch (const SQLite::Exception& error) {
         const int code = error.getErrorCode();
         if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabaseError(error.what());
@@ -80,6 +96,14 @@ void Database::Close() {
 bool Database::IsOpen() const {
     const std::lock_guard lock(m_Mutex);
     return m_Connection != nullptr;
+}
+
+std::vector<std::string> Database::TableNames() const {
+    const std::lock_guard lock(m_Mutex);
+    SQLite::Statement query(Connection(), "select name from sqlite_schema where type = 'table' order by rowid");
+    std::vector<std::string> names;
+    while (query.executeStep()) names.push_back(query.getColumn(0).getString());
+    return names;
 }
 
 void Database::CreateTable(const TableSchema& table) {
@@ -102,10 +126,7 @@ std::vector<SqlRow> Database::Select(const TableSchema& table, const RowFilter& 
                                                       EachColumn(table, "[{}]"), table.name, filter.condition));
     Bind(query, filter.values);
     std::vector<SqlRow> rows;
-    while (query.executeStep()) {
-        SqlRow& row = rows.emplace_back();
-        for (int i = 0; i < query.getColumnCount(); ++i) row.push_back(ValueOf(query.getColumn(i)));
-    }
+    while (query.executeStep()) rows.push_back(ValuesOf(query));
     return rows;
 }
 
@@ -150,7 +171,8 @@ void Database::Write(const std::string& sql, const SqlRow& values) {
     SQLite::Statement statement(Connection(), sql);
     Bind(statement, values);
     statement.exec();
-    if (++m_WritesSinceCheckpoint >= kWritesPerCheckpoint && Workers::OnMainThread()) CheckpointInBackground();
+    if (!m_Draft && ++m_WritesSinceCheckpoint >= kWritesPerCheckpoint && Workers::OnMainThread())
+        CheckpointInBackground();
 }
 
 // Folding the log into the file waits for the disk, so it gets a worker and a connection of its own.

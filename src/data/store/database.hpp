@@ -12,7 +12,8 @@
 
 namespace SQLite {
 class Database;
-}
+class Statement;
+}  // namespace SQLite
 
 namespace scoop {
 
@@ -37,6 +38,9 @@ struct RowFilter {
     SqlRow values;
 };
 
+// The values of the statement's current row, from that column on.
+SqlRow ValuesOf(const SQLite::Statement& statement, int firstColumn = 0);
+
 class DamagedDatabaseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -49,11 +53,16 @@ public:
     Database();
     ~Database();
 
-    // Replaces the connection, creating the file if need be. Throws DamagedDatabaseError for a file that is unsound.
+    // Replaces the connection, creating the file if need be. Throws DamagedDatabaseError for a file that is unsound,
+    // which is then left as it was found, its log not folded in.
     void Open(const std::filesystem::path& file);
+    // The same for a file that is written once and closed before anything reads it: each transaction goes to the disk
+    // with no write-ahead log, so that nothing beside the file is left to fold in once it is closed.
+    void OpenDraft(const std::filesystem::path& file);
     void Close();
     bool IsOpen() const;
 
+    std::vector<std::string> TableNames() const;
     // An existing table keeps its rows and gains the columns that it lacks.
     void CreateTable(const TableSchema& table);
     std::vector<SqlRow> Select(const TableSchema& table, const RowFilter& filter = {}) const;
@@ -66,6 +75,7 @@ public:
     void InTransaction(const std::function<void()>& work);
 
 private:
+    void Open(const std::filesystem::path& file, bool draft);
     SQLite::Database& Connection() const;
     void Write(const std::string& sql, const SqlRow& values = {});
     void CheckpointInBackground();
@@ -73,6 +83,7 @@ private:
     mutable std::recursive_mutex m_Mutex;
     std::unique_ptr<SQLite::Database> m_Connection;
     int m_WritesSinceCheckpoint = 0;
+    bool m_Draft = false;
 };
 
 }  // namespace scoop

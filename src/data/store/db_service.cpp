@@ -1,9 +1,8 @@
 #include "data/store/db_service.hpp"
 
-#include "data/records/db_gacha_box.hpp"
 #include "data/records/db_game_data.hpp"
-#include "data/records/db_shop_item.hpp"
 #include "data/records/lenient_json.hpp"
+#include "data/store/database_file.hpp"
 #include "foundation/simple_log.hpp"
 #include "platform/files.hpp"
 
@@ -12,22 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path WriteAheadLogOf(const fs::path& file) { return file.string() + "-wal"; }
-
-// With no packaged file, opening creates an empty database.
 void CopyPackagedFile(const fs::path& file) {
     Log::Info("Database not in Persistent path");
-    fs::remove(WriteAheadLogOf(file));  // It belongs to a file that is gone.
-    const auto packaged = Resources::ReadText(file.filename().string());
-    if (!packaged) return;
-    platform::WriteFileAtomically(file, *packaged);
-    Log::Info("Database written");
-}
-
-void SetDatabaseAside(const fs::path& file, const char* fault) {
-    const fs::path kept = platform::SetAside(file);
-    if (fs::exists(WriteAheadLogOf(file))) fs::rename(WriteAheadLogOf(file), WriteAheadLogOf(kept));
-    Log::Error("The database is damaged ({}); it is kept as {}", fault, kept.string());
+    if (CopyPackagedDatabase(file)) Log::Info("Database written");
 }
 
 Json RowAsJson(const TableSchema& table, const SqlRow& row) {
@@ -60,12 +46,12 @@ void DBService::Init(const Action& callback) {
 void DBService::InitDB(const std::string& databaseName) {
     const fs::path file = platform::DataFolder() / databaseName;
     Close();
+    FinishDatabaseReplacement(file);
     if (!fs::exists(file) || fs::is_empty(file)) CopyPackagedFile(file);
     try {
         _connection.Open(file);
     } catch (const DamagedDatabaseError& error) {
-        SetDatabaseAside(file, error.what());
-        CopyPackagedFile(file);
+        ReplaceDamagedDatabase(file, error.what());
         _connection.Open(file);
     }
     SimpleLog::Log("DB Final PATH: " + file.string());
@@ -77,15 +63,7 @@ void DBService::InitDB(const std::string& databaseName) {
     }
 }
 
-void DBService::CreateDB() {
-    _connection.InTransaction([this] {
-        for (const TableSchema* table :
-             {&SchemaOf<DBConfigVersion>(), &SchemaOf<DBGameData>(), &SchemaOf<DBPlayerShopItem>(),
-              &SchemaOf<DBGameConfig>(), &SchemaOf<DBErrorCode>(), &SchemaOf<DBPlayer>(), &SchemaOf<DBUpdateTask>(),
-              &SchemaOf<DBGachaBox>(), &SchemaOf<DBShopItem>(), &SchemaOf<DBPlayerLevel>()})
-            _connection.CreateTable(*table);
-    });
-}
+void DBService::CreateDB() { CreateTables(_connection); }
 
 void DBService::RepairGameData() {
     const TableSchema& table = SchemaOf<DBGameData>();

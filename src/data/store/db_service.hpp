@@ -19,8 +19,8 @@ public:
     static DBService& getInstance();
     // Opens it again.
     void Init(const Action& callback = {});
-    // A damaged file is set aside and replaced by the packaged one; of damaged game data a copy is kept and what can be
-    // read is saved.
+    // A damaged file is set aside and replaced by a new one that holds all that can still be read of it; of damaged
+    // game data a copy is kept and what can be read is saved.
     void InitDB(const std::string& databaseName);
     void CreateDB();
     Database& GetConnection() { return _connection; }

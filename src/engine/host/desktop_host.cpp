@@ -58,12 +58,16 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 }
 
 void FeedKey(const SDL_KeyboardEvent& event) {
+    const auto key = KeyOf(event.keysym.sym);
+    if (event.type == SDL_KEYUP) {
+        if (key) Input::FeedKeyUp(*key);
+        return;
+    }
     if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
         const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
         if (pasted) Input::FeedText(pasted.get());
     }
-    // A held Escape must not close one popup after another.
-    const auto key = KeyOf(event.keysym.sym);
+    // A held Enter must not submit again and again, and a held back key is one press.
     if (key && !(event.repeat && (key == Key::Back || key == Key::Enter))) Input::FeedKey(*key);
 }
 
@@ -109,7 +113,10 @@ void DesktopHost::Handle(const SDL_Event& event) {
             LetterKeys::Feed(event.key.keysym.sym, true);
             FeedKey(event.key);
             break;
-        case SDL_KEYUP: LetterKeys::Feed(event.key.keysym.sym, false); break;
+        case SDL_KEYUP:
+            LetterKeys::Feed(event.key.keysym.sym, false);
+            FeedKey(event.key);
+            break;
         case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
         case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY - event.wheel.preciseX); break;
         case SDL_MOUSEMOTION: Input::FeedPointerMove(m_Window.ToScreen(event.motion.x, event.motion.y)); break;

@@ -9,11 +9,15 @@
 namespace scoop {
 namespace {
 
-// What has been fed, and this frame's share of it. A frame takes at most one change of the button and one key, so a
-// click that is quicker than a frame is not lost and typing keeps its order.
+// What has been fed, and this frame's share of it. A frame takes at most one change of the button and one change of a
+// key, so a click or a key press that is quicker than a frame is not lost and typing keeps its order.
 struct InputState {
     struct ButtonChange {
         Vec2 position;
+        bool down;
+    };
+    struct KeyChange {
+        Key key;
         bool down;
     };
 
@@ -21,12 +25,12 @@ struct InputState {
     bool fedDown = false;
     float fedWheel = 0;
     std::deque<ButtonChange> buttonChanges;
-    std::deque<std::variant<Key, std::string>> keyboard;
+    std::deque<std::variant<KeyChange, std::string>> keyboard;
 
     Vec2 position{0};
     bool held = false;
     bool wasHeld = false;
-    std::optional<Key> key;
+    std::optional<KeyChange> key;
     std::string text;
     PointerRouter router;
 };
@@ -40,7 +44,7 @@ void ReadKeyboard() {
         if (const auto* text = std::get_if<std::string>(&g_Input.keyboard.front())) {
             g_Input.text += *text;
         } else {
-            g_Input.key = std::get<Key>(g_Input.keyboard.front());
+            g_Input.key = std::get<InputState::KeyChange>(g_Input.keyboard.front());
         }
     }
 }
@@ -57,9 +61,9 @@ void ReadPointer() {
 void RunInput() {
     ReadKeyboard();
     if (g_Input.key && !Input::KeyCapture().Empty()) {
-        const auto key = *g_Input.key;
+        const auto [key, down] = *g_Input.key;
         g_Input.key.reset();
-        Input::KeyCapture()(key);
+        Input::KeyCapture()(key, down);
     }
     ReadPointer();
     if (Input::PointerWentDown()) g_Input.router.Press(g_Input.position);
@@ -77,7 +81,8 @@ Vec2 Input::PointerPosition() { return g_Input.position; }
 bool Input::PointerHeld() { return g_Input.held; }
 bool Input::PointerWentDown() { return g_Input.held && !g_Input.wasHeld; }
 bool Input::PointerWentUp() { return !g_Input.held && g_Input.wasHeld; }
-bool Input::KeyWentDown(Key key) { return g_Input.key == key; }
+bool Input::KeyWentDown(Key key) { return g_Input.key && g_Input.key->key == key && g_Input.key->down; }
+bool Input::KeyWentUp(Key key) { return g_Input.key && g_Input.key->key == key && !g_Input.key->down; }
 const std::string& Input::TypedText() { return g_Input.text; }
 
 void Input::FeedPointerMove(Vec2 position) { g_Input.fedPosition = position; }
@@ -87,12 +92,13 @@ void Input::FeedPointerButton(bool down) {
 }
 
 void Input::FeedWheel(float notches) { g_Input.fedWheel += notches; }
-Event<Key>& Input::KeyCapture() {
-    static Event<Key> capture;
+Event<Key, bool>& Input::KeyCapture() {
+    static Event<Key, bool> capture;
     return capture;
 }
 
-void Input::FeedKey(Key key) { g_Input.keyboard.emplace_back(key); }
+void Input::FeedKey(Key key) { g_Input.keyboard.emplace_back(InputState::KeyChange{key, true}); }
+void Input::FeedKeyUp(Key key) { g_Input.keyboard.emplace_back(InputState::KeyChange{key, false}); }
 void Input::FeedText(const std::string& text) { g_Input.keyboard.emplace_back(text); }
 
 }  // namespace scoop

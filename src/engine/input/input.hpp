@@ -20,9 +20,11 @@ public:
     static bool PointerWentDown();
     static bool PointerWentUp();
     static bool KeyWentDown(Key key);
+    static bool KeyWentUp(Key key);
     static const std::string& TypedText();
-    // For what covers the whole game: while this has a handler, keys go to it and KeyWentDown reports none.
-    static Event<Key>& KeyCapture();
+    // For what covers the whole game: while this has a handler, keys go to it, with whether they went down, and
+    // KeyWentDown and KeyWentUp report none.
+    static Event<Key, bool>& KeyCapture();
 
     // The topmost node that takes the pointer at a screen position, or null.
     static Node* HitTest(Vec2 position);
@@ -30,7 +32,9 @@ public:
     static void FeedPointerMove(Vec2 position);
     static void FeedPointerButton(bool down);
     static void FeedWheel(float notches);
+    // A key goes down; a held key that repeats goes down again.
     static void FeedKey(Key key);
+    static void FeedKeyUp(Key key);
     static void FeedText(const std::string& text);
 };
 

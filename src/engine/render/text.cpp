@@ -93,6 +93,25 @@ bool Text::Overflows() const {
     return LayoutIn(GetNode().Size() * unitsPerNodeUnit, m_Layout).Overflows();
 }
 
+Rect Text::InkBounds() const {
+    if (m_Text.empty() || style.size <= 0) return {};
+    const float artScale = GetNode().GetInParent<Canvas>() ? 1 : 1 / kUnitsPerWorldUnit;
+    const TextLayout& layout = LayoutIn(GetNode().Size() / artScale, m_Layout);
+    const Vec2 corner = GetNode().LocalRect().min;
+    std::optional<Rect> ink;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        const Font::GlyphImage& image = Font::Get().ImageOf(glyph.character);
+        if (!image.texture || glyph.size <= 0) continue;
+        // As Draw places it: the glyph's field reaches kReach past its letter, and an outline grows into that.
+        const float outline = std::clamp(layout.Outline() / glyph.size, 0.0f, Font::kReach);
+        const Vec2 spare(Font::kReach - outline);
+        const auto place = [&](Vec2 point) { return corner + (glyph.pen + point * glyph.size) * artScale; };
+        const Rect box{place(image.box.min + spare), place(image.box.max - spare)};
+        ink = ink ? Union(*ink, box) : box;
+    }
+    return ink.value_or(Rect{});
+}
+
 Vec2 Text::PreferredSize(float width) const {
     if (m_Text.empty()) return Vec2(0);
     return LayoutIn({width, 0}, width > 0 ? m_Measured : m_MeasuredUnlimited).Size() +

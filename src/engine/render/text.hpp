@@ -60,6 +60,8 @@ public:
     void SetText(std::string text);
     // Whether the text sticks out of its rectangle even at its smallest.
     bool Overflows() const;
+    // Where its letters are drawn, outlines included, in its node's units; empty when it draws none.
+    Rect InkBounds() const;
 
     void Draw(DrawContext& context) override;
     Vec2 PreferredSize(float width) const override;

@@ -20,7 +20,7 @@ constexpr float kClickDelay = 0.05f;
 void BackButton::Start() { SimpleLog::Log("BackPress: " + GetNode().Name()); }
 
 void BackButton::Update() {
-    if (!Input::KeyWentDown(Key::Back)) return;
+    if (!Input::KeyWentUp(Key::Back)) return;
     Button* button = GetNode().Get<Button>();
     // The layer that draws the button's face decides whether it is on top.
     const Canvas* canvas = GetNode().Get<Image>() ? GetNode().GetInParent<Canvas>() : nullptr;

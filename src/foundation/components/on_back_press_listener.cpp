@@ -12,7 +12,7 @@ OnBackPressListener& OnBackPressListener::AddListenerForObject(Node& node, Actio
 }
 
 void OnBackPressListener::Update() {
-    if (!m_OnBackPress || !Input::KeyWentDown(Key::Back)) return;
+    if (!m_OnBackPress || !Input::KeyWentUp(Key::Back)) return;
     const Action handler = m_OnBackPress;  // It may replace itself.
     handler();
 }

@@ -4,7 +4,7 @@
 
 namespace scoop {
 
-// Calls a handler when the back key is pressed. Every active listener hears the same press.
+// Calls a handler when the back key is let go. Every active listener hears the same release.
 class OnBackPressListener : public Component {
 public:
     Action m_OnBackPress;

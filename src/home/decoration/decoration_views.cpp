@@ -127,10 +127,11 @@ void BuildPopupGetRewardDeco(Node& root) {
     popup.m_LimitedTag = BuildLimitedTag(prize, TopLeft(80, 14).Size(190, 56));
     popup.m_BuyTxt = kit::Ribbon(prize, "Name", Bottom(-4).Size(520, 100), {});
     kit::Sparkles(root, "Sparkles", Center(0, 70).Size(560));
+    // Continue goes through the prizes one by one; the cross, like the back key, skips the rest.
+    kit::CloseButton(prize, TopRight(10, 10).Size(76), {popup, &PopupGetRewardDeco::Close});
 
-    kit::WithBackKey(
-        kit::Shiny(kit::TextButton(root, "ContinueButton", Center(0, -340).Size(320, 104),
-                                   kit::Loc("Deco/lovely", "Lovely!"), {popup, &PopupGetRewardDeco::OnClickBtn})));
+    kit::Shiny(kit::TextButton(root, "ContinueButton", Center(0, -340).Size(320, 104),
+                               kit::Loc("Deco/lovely", "Lovely!"), {popup, &PopupGetRewardDeco::OnClickBtn}));
     kit::ConfettiRain(root, "Confetti");
 }
 

@@ -162,6 +162,8 @@ void IceCreamMukbang::BiteIceCream(const Mouth& mouth) {
     if (!m_CurrentIceCream->Is_Eaten()) return;
     RecordFoodEaten(FoodTaste::Sweet);
     DBHelper::SaveGameData();
+    // An ice cream that the partner finished is not counted as the player's.
+    if (&mouth != m_Mouth.Get()) return;
     if (++foodEaten <= 2) TrackFirstJourney("EatCream_" + std::to_string(foodEaten));
 }
 

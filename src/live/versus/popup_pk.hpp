@@ -38,8 +38,8 @@ public:
     // Returns to the home screen, which goes on with the match's reward if there is one.
     void Hide(std::optional<BaseRewardResponse> response) { ReturnHome(std::move(response)); }
 
-    // It is not kept across scene loads.
-    void Awake() override { ClaimInstance(); }
+    // It belongs to the scene that opened it.
+    void Awake() override { ClaimInstance(false); }
 };
 
 }  // namespace scoop

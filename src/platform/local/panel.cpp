@@ -115,8 +115,8 @@ void Panel::AddCloseButton(Node& parent, const std::string& name, const Placemen
     Node& button = AddCard(parent, name, placement, kAccent);
     AddLabel(button, Stretch(kBorder), Words().close, 30, kWhite);
     button.Add<Button>().onClick.Add(this, [this] { onClose(); });
-    Input::KeyCapture().Add(this, [this](Key key) {
-        if (key == Key::Back) onClose();
+    Input::KeyCapture().Add(this, [this](Key key, bool down) {
+        if (key == Key::Back && !down) onClose();
     });
 }
 

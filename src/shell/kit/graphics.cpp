@@ -117,18 +117,18 @@ LabelParts Bubble(NodeArg parent, const std::string& name, const Placement& plac
 Image& NoticeBadge(NodeArg parent, const Placement& placement) {
     Image& badge = Hidden(Icon(parent, "icon_notice", placement.SizeOr(Vec2(38)), "notice"));
     badge.GetNode().Add<IconNotice>();
-    return badge;
+    return Overlay(badge);
 }
 
 Rig& NoticeRig(NodeArg parent, const Placement& placement) {
-    return Skeleton(parent, "Item_Noti", placement, "Animation/Notice/Item_Noti", "idle");
+    return Overlay(Skeleton(parent, "Item_Noti", placement, "Animation/Notice/Item_Noti", "idle"));
 }
 
 Image& Lock(NodeArg parent, const Placement& placement) { return Icon(parent, "Lock", placement, "lock"); }
 
-Image& Check(NodeArg parent, const Placement& placement) { return Icon(parent, "Check", placement, "check"); }
+Image& Check(NodeArg parent, const Placement& placement) { return Overlay(Icon(parent, "Check", placement, "check")); }
 
-Image& AdBadge(NodeArg parent, const Placement& placement) { return Icon(parent, "AdBadge", placement, "ad"); }
+Image& AdBadge(NodeArg parent, const Placement& placement) { return Overlay(Icon(parent, "AdBadge", placement, "ad")); }
 
 Image& SelectedFrame(NodeArg parent) { return Panel(parent, "Selected", Stretch(Insets{-5, -5, -5, -1}), "selected"); }
 
@@ -153,7 +153,7 @@ Rig& Skeleton(NodeArg parent, const std::string& name, const Placement& placemen
 }
 
 Rig& Hand(NodeArg parent, const std::string& name, const Placement& placement, const std::string& animation) {
-    return Skeleton(parent, name, placement, "Animation/Hand/Hand_Rig", animation);
+    return Overlay(Skeleton(parent, name, placement, "Animation/Hand/Hand_Rig", animation));
 }
 
 }  // namespace scoop::kit

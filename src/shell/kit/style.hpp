@@ -5,6 +5,7 @@
 
 #include "engine/core/named_enum.hpp"
 #include "engine/core/node.hpp"
+#include "engine/render/layout_mark.hpp"
 #include "engine/render/picture.hpp"
 #include "engine/render/text.hpp"
 
@@ -98,6 +99,26 @@ template <class T>
 T& Hidden(T& built) {
     NodeArg(built)->SetActive(false);
     return built;
+}
+
+// Marks what was just built as lying over the rest on purpose, or as a picture that tells the player something, for
+// checks of the layout (engine/render/layout_mark.hpp).
+template <class T>
+T& Marked(T& built, LayoutRole role) {
+    Node& node = *NodeArg(built);
+    if (auto* mark = node.Get<LayoutMark>())
+        mark->role = role;
+    else
+        node.Add<LayoutMark>(role);
+    return built;
+}
+template <class T>
+T& Overlay(T& built) {
+    return Marked(built, LayoutRole::Overlay);
+}
+template <class T>
+T& Content(T& built) {
+    return Marked(built, LayoutRole::Content);
 }
 
 }  // namespace scoop::kit

@@ -47,7 +47,7 @@ void BuildHeader(Node& root) {
 
 void BuildToast(Node& root) {
     auto& toast = root.Add<Toast>();
-    kit::OverlayRoot(root, PopupOrder::Loading, 100);
+    kit::Overlay(kit::OverlayRoot(root, PopupOrder::Loading, 100));
     Image& rim = kit::Hidden(kit::Panel(root, "Holder", Center(0, 180).Size(560, 108), "rounded"));
     rim.patternScale = 1.8f;
     kit::Panel(rim, "Plate", Stretch(4), "rounded", kit::kPlum).patternScale = 1.6f;

@@ -23,7 +23,7 @@ void BuildPictureCoin(Node& root) {
 
 void BuildCountFXManager(Node& root) {
     auto& manager = root.Add<CountFXManager>();
-    kit::OverlayRoot(root, PopupOrder::Noti, kEffectsOffset);
+    kit::Overlay(kit::OverlayRoot(root, PopupOrder::Noti, kEffectsOffset));
     manager.canvasGroup = root.Add<CanvasGroup>();
     manager.m_GoldFlyCanvas = kit::Group(root, "Texts");
     manager.panelHolder = kit::Group(root, "Coins");
@@ -36,13 +36,13 @@ void BuildCountFXManager(Node& root) {
 }
 
 void BuildTextFly(Node& root) {
-    auto& text = root.Add<TextFly>();
+    auto& text = kit::Overlay(root).Add<TextFly>();
     text.canvasGroup = root.Add<CanvasGroup>();
     text.m_LbGold = kit::Label(root, "Label", Center(), {}, kit::kTitle.OneLine());
 }
 
 void BuildTextGoldFly(Node& root) {
-    auto& text = root.Add<TextGoldFly>();
+    auto& text = kit::Overlay(root).Add<TextGoldFly>();
     text.canvasGroup = root.Add<CanvasGroup>();
     text.m_LbGold = kit::IconLabel(root, "Amount", Center(), "gold", {}, kit::kAmount.Size(38)).label;
 }

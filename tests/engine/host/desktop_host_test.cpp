@@ -25,7 +25,8 @@ struct Witness : Component {
     void Start() override { Note(fmt::format("start {}x{}", Screen::Width(), Screen::Height())); }
     void Update() override {
         if (!Input::TypedText().empty()) Note("typed " + Input::TypedText());
-        if (Input::KeyWentDown(Key::Back)) Note("back");
+        if (Input::KeyWentDown(Key::Back)) Note("back down");
+        if (Input::KeyWentUp(Key::Back)) Note("back up");
     }
     void OnScreenResize() override { Note(fmt::format("size {}x{}", Screen::Width(), Screen::Height())); }
     void OnApplicationPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
@@ -39,7 +40,7 @@ constexpr const char* kUser = R"(
     window=$(xdotool search --name 'Host test')
     xdotool windowfocus $window mousemove --window $window 20 20 click 1; await click
     xdotool key q; await 'typed q'
-    xdotool key Escape; await back
+    xdotool keydown Escape; await 'back down'; sleep 0.6; xdotool keyup Escape; await 'back up'
     xdotool windowsize $window 300 500; await 'size 300x500'
     xdotool windowunmap $window; await paused
     xdotool windowmap $window; await resumed

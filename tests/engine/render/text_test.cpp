@@ -92,6 +92,35 @@ TEST_F(Texts, WrapThenShrinkAndOnlyThenBreakWords) {
     EXPECT_LE(InkOf(kRed).Width(), 200);
 }
 
+// What a check of the layout measures is what is drawn, however the text was fitted.
+TEST_F(Texts, KnowWhereTheirInkIs) {
+    struct Case {
+        const char* words;
+        TextStyle style;
+        Vec2 box;
+    };
+    const TextStyle red = TextStyle{}.Size(40).Colored(kRed);
+    const Case cases[] = {
+        {"Hg", red, {300, 100}},
+        {"Strawberry sundae with sprinkles", red, {200, 60}},
+        {"Left and low", red.Align(HAlign::Left).Align(VAlign::Bottom).OneLine(), {300, 300}},
+        {"Outlined", red.Outlined(6, kRed), {300, 100}},
+        {"WWWWWWWWWWWW", red, {200, 60}},
+    };
+    for (const Case& each : cases) {
+        Text& text = Label(each.words, each.style, each.box);
+        const Rect drawn = InkOf(kRed);
+        const Rect ink = text.InkBounds();
+        // The screen's rows may run either way.
+        EXPECT_NEAR(ink.Width(), drawn.Width(), 2) << each.words;
+        EXPECT_NEAR(ink.Height(), drawn.Height(), 2) << each.words;
+        EXPECT_NEAR(ink.Center().x, drawn.Center().x, 2) << each.words;
+        EXPECT_NEAR(std::abs(ink.Center().y), std::abs(drawn.Center().y), 2) << each.words;
+        text.GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(Texts, FallBackOnTheSecondFontAndSurviveBadBytes) {
     Text& text = Label("∞", TextStyle{}.Size(80).Colored(kRed));
     EXPECT_GT(InkOf(kRed).Width(), 1.5f * InkOf(kRed).Height());

@@ -15,7 +15,8 @@
 namespace scoop {
 
 void PopupLunch::Awake() {
-    if (ClaimInstance()) m_MenuPanel->InitPanel();
+    // It belongs to the scene that opened it.
+    if (ClaimInstance(false)) m_MenuPanel->InitPanel();
 }
 
 void PopupLunch::Show() {

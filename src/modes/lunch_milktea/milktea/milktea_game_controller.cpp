@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "data/db_helper.hpp"
 #include "data/quests/daily_quest_manager.hpp"
 #include "data/user_data.hpp"
@@ -48,6 +50,8 @@ void MilkteaGameController::Awake() {
 MilkteaGameController& MilkteaGameController::Initialize() {
     if (std::exchange(_isInitialized, true)) return *this;
     ReadSettings("mt_");
+    // The drinks are timed in whole seconds.
+    TIME_LIMIT_PER_CUSTOMER = std::trunc(TIME_LIMIT_PER_CUSTOMER);
     WireScreens();
     ClearGame();
     return *this;

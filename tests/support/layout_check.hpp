@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace scoop {
+
+// While false, a fault that the layout check finds is listed and written down but fails no playthrough.
+inline constexpr bool kLayoutFaultsFailTheShot = false;
+
+// What a player would mind in the screen as it is drawn now, looked at in the real draw order:
+//
+//  - a text whose letters leave its own box, or the screen;
+//  - a thing to touch or read that the screen's edge cuts;
+//  - a thing to touch or read that something drawn after it covers.
+//
+// Things to read are texts and the pictures marked LayoutRole::Content; things to touch are the nodes that handle the
+// pointer, measured by what they draw themselves, or else by what their subtree draws. What cannot be seen counts for
+// nothing: a faded, disabled or empty graphic, and whatever a mask clips away. An overlap that is meant is told apart
+// in three ways:
+//
+//  - whatever is drawn within a thing belongs to it: a button's caption, a card's contents;
+//  - a modal layer, drawn over the whole screen (a popup's dimmer, a backdrop, a full-screen input blocker), ends what
+//    lies beneath it: that is neither checked nor taken to be covered, since the player sees it only as a background;
+//  - a subtree marked LayoutRole::Overlay (a pointing hand, flying rewards, a toast, a badge) covers nothing and is not
+//    looked at for being covered, and neither are particles.
+struct LayoutFault {
+    std::string node;  // Its path.
+    std::string what;
+};
+std::vector<LayoutFault> CheckLayout();
+
+// Where the findings of this test program's shots go, a file for each shot, named for it.
+std::filesystem::path LayoutFindingsFolder();
+void WriteLayoutFindings(const std::string& shot, const std::vector<LayoutFault>& faults);
+// Joins the findings of every program into build/shots/layout.json.
+void GatherLayoutFindings();
+
+}  // namespace scoop
