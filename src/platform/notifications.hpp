@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/date_time.hpp"
@@ -23,6 +24,17 @@ struct Notification {
 
 enum class NotificationStatus { Unknown, Scheduled, Delivered };
 
+// A message pushed from a server. Its notification, when it has one, is what the device shows for it.
+struct PushMessage {
+    struct Shown {
+        std::string title;
+        std::string body;
+    };
+
+    std::string from;
+    std::optional<Shown> notification;
+};
+
 // The device's schedule of reminders, which outlives the game's process.
 class NotificationScheduler {
 public:
@@ -42,8 +54,7 @@ public:
     virtual ~PushMessaging() = default;
 
     Event<const std::string&> tokenReceived;
-    // Carries the sender.
-    Event<const std::string&> messageReceived;
+    Event<const PushMessage&> messageReceived;
 
     virtual void RequestToken(std::function<void()> done) = 0;
     virtual void DeleteToken(std::function<void()> done) = 0;

@@ -9,6 +9,7 @@
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
 #include "engine/render/text.hpp"
+#include "foundation/application_config.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "platform/local/local_services.hpp"
 #include "platform/preferences.hpp"
@@ -244,6 +245,15 @@ TEST_F(ContentTest, RemoteValuesOfAnotherKindGiveTheDefault) {
     SetRemoteValue("list_tester", "");
     config.LoadConfigFromRemote();
     EXPECT_THAT(config.listTester, IsEmpty());
+}
+
+TEST_F(ContentTest, AReceivedMessageIsLoggedWithItsSenderAndWhatItShows) {
+    ApplicationConfig::TEST_MODE = ApplicationConfig::SHOW_LOG = true;
+    MyFirebase& firebase = MyFirebase::getInstance();
+    firebase.OnMessageReceived({.from = "news", .notification = {{.title = "Sale", .body = "Half price"}}});
+    firebase.OnMessageReceived({.from = "quiet"});
+    for (const char* line : {"from: news", "title: Sale", "body: Half price", "from: quiet"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
 TEST_F(ContentTest, PausingTheApplicationSavesWhatIsOnlyInMemory) {

@@ -72,6 +72,7 @@ TEST_P(Screens, EachKindOfLive) {
             const std::string shots = Shots(std::string(EnumName(kind)));
             TakeRequest(player, shots);
             ASSERT_EQ(GameDataManager::getInstance().m_MakeIceCreamMode, kind);
+            LookAtRequest(player, shots);
             if (kind == IceCreamType::Cone)
                 MakeCone(player, PlainCone(), shots);
             else if (kind == IceCreamType::Roll)

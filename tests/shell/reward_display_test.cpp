@@ -86,7 +86,12 @@ TEST_F(RewardDisplayTest, AChestRevealsLineByLineAndThenAll) {
     EXPECT_EQ(player.Read("ItemReward_gold"), "1500");
     SettleAndShoot("chest_first_line");
 
+    // A cell with nothing to tell leaves the reveal where it is.
+    const std::string left = player.Read("Left");
     player.Tap("ItemReward_gold");
+    EXPECT_EQ(player.Read("Left"), left);
+    EXPECT_FALSE(player.Sees("PopupTooltip"));
+    player.Tap(Vec2(40, 500));
     EXPECT_EQ(player.Read("PopupChestOpen2/Name"), "Experience");
     player.Tap(Vec2(40, 500));
     EXPECT_EQ(player.Read("Left"), "0");

@@ -108,12 +108,12 @@ TEST_F(OffersTest, TheCarouselSkipsLaterPacksAndStaysInRange) {
     EXPECT_FALSE(player.Sees("Pack7") || player.Sees("NextButton") || player.Sees("PreviousButton"));
 }
 
-TEST_F(OffersTest, ADailyCellShowsThePriceThatIsCharged) {
+TEST_F(OffersTest, ADailyCellShowsItsPlainPriceBesideTheSaleThatTheBuyTakesOff) {
     const DBShopItem deal = Got(DBHelper::GetShopItemByNameCode("daily_deal"));
     Save().data.GetShopDailyItem("daily_deal")->sale = 0.3f;
     ShopUtils::AddShopItem(canvas, deal)->SetShopItem(deal);
     EXPECT_EQ(player.Read("Sale"), "-30%");
-    EXPECT_EQ(player.Read("BuyButton"), "14");
+    EXPECT_EQ(player.Read("BuyButton"), "20");
     Save().ruby = 14;
     canvas.Add<ShopHelper>().ClickBuyShopDaily(deal);
     EXPECT_EQ(Saved().ruby, 0);

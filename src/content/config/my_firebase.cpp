@@ -151,8 +151,11 @@ void MyFirebase::OnTokenReceived(const std::string& token) {
     DBHelper::SaveGameData();
 }
 
-void MyFirebase::OnMessageReceived(const std::string& sender) {
-    SimpleLog::Log("Received a new message from: " + sender);
+void MyFirebase::OnMessageReceived(const platform::PushMessage& message) {
+    SimpleLog::Log("Received a new message from: " + message.from);
+    if (!message.notification) return;
+    SimpleLog::Log("Message title: " + message.notification->title);
+    SimpleLog::Log("Message body: " + message.notification->body);
 }
 
 void MyFirebase::Awake() {

@@ -6,6 +6,7 @@
 #include "content/config/remote_keys.hpp"
 #include "engine/core/task.hpp"
 #include "foundation/single_instance.hpp"
+#include "platform/notifications.hpp"
 #include "platform/remote_config.hpp"
 
 namespace scoop {
@@ -39,7 +40,8 @@ public:
     // Hands the fetched values to those who keep copies.
     void OnFirebaseInitComplete();
     void OnTokenReceived(const std::string& token);
-    void OnMessageReceived(const std::string& sender);
+    // Logs who sent it and what the device shows for it; nothing else of a message is logged.
+    void OnMessageReceived(const platform::PushMessage& message);
 
     void Awake() override;
     void OnEnable() override;

@@ -31,20 +31,12 @@ constexpr int kTotalSteps = 12;
 struct KindNames {
     const char* tutorialKey;
     const EnumTable& funnel;
-    const EnumTable& firstJourney;
 };
 
 KindNames NamesOf(IceCreamType kind) {
-    if (kind == IceCreamType::Cone) {
-        return {"show_tut_cone_cream", EnumTableOf(Tracking_MakeConeIceCreamStep{}),
-                EnumTableOf(Tracking_FirstJourney_Cone{})};
-    }
-    if (kind == IceCreamType::Roll) {
-        return {"show_tut_roll_cream", EnumTableOf(Tracking_MakeRollIceCreamStep{}),
-                EnumTableOf(Tracking_FirstJourney_Roll{})};
-    }
-    return {"show_tut_basic_cream", EnumTableOf(Tracking_MakeIceCreamStep{}),
-            EnumTableOf(Tracking_FirstJourney_Basic{})};
+    if (kind == IceCreamType::Cone) return {"show_tut_cone_cream", EnumTableOf(Tracking_MakeConeIceCreamStep{})};
+    if (kind == IceCreamType::Roll) return {"show_tut_roll_cream", EnumTableOf(Tracking_MakeRollIceCreamStep{})};
+    return {"show_tut_basic_cream", EnumTableOf(Tracking_MakeIceCreamStep{})};
 }
 
 // Tells whether it was set before.
@@ -60,6 +52,8 @@ void MakingController::Awake() {
     m_PourToppingController->m_OnStartPouring.Add(this, &MakingController::OnStartPouring);
     m_PourToppingController->m_OnDonePouring.Add(this, &MakingController::OnDonePouringTopping);
     m_DecorItemAdapter->m_OnDragItem = m_SiroItemAdapter->m_OnDragItem = Guard([this] { OnSelectOrTouchScroll(); });
+    // The panel also hides by itself, and its overlay goes with it.
+    if (HasRequest()) m_RecommendIceCream->m_OnHide.Add(this, [this] { FadeGroup(*m_RecommendCanvasGroup, false); });
 }
 
 void MakingController::StartMakingIceCream() {
@@ -125,12 +119,8 @@ void MakingController::RecordStep(int stepNumber, const std::string& material, f
     GameTracking::Track_LiveStream(placement, stepNumber, kTotalSteps, material, seconds, false);
 
     // A funnel counts the same steps from 0; the first journey has two steps before them.
-    const KindNames names = NamesOf(m_Kind);
-    MyPartnerSDK::FunnelLog(placement, names.funnel.NameOf(stepNumber - 1), stepNumber - 1);
-    if (!InGameManager::IS_FIRST_JOURNEY || InGameManager::FIRST_JOURNEY_MODE != static_cast<int>(m_Kind)) return;
-    const std::string journeyStep = names.firstJourney.NameOf(stepNumber + 1);
-    MyPartnerSDK::FunnelLog(GameTracking::FIRST_JOURNEY, journeyStep, stepNumber + 1);
-    GameTracking::Track_FirstPlayStep(journeyStep);
+    MyPartnerSDK::FunnelLog(placement, NamesOf(m_Kind).funnel.NameOf(stepNumber - 1), stepNumber - 1);
+    GameTracking::Track_JourneyStep(m_Kind, FirstJourneySteps(m_Kind).NameOf(stepNumber + 1));
 }
 
 void MakingController::CreateIceCream() {

@@ -72,9 +72,6 @@ void MakingController::ShowRecommendIceCream() {
     m_RecommendIceCream->ShowPanel(false);
 }
 
-void MakingController::HideRecommendIceCream() {
-    m_RecommendIceCream->HidePanel();
-    FadeGroup(*m_RecommendCanvasGroup, false);
-}
+void MakingController::HideRecommendIceCream() { m_RecommendIceCream->HidePanel(); }
 
 }  // namespace scoop

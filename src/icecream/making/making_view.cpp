@@ -63,8 +63,6 @@ void BuildRequest(MakingController& controller) {
     Node& zoom = kit::Group(overlay, "Zoom", Center());
     zoom.SetScale(1.7f);
     controller.m_RecommendIceCream = BuildRequestPanel(zoom, "RequestPanel", Center());
-    // Here the player closes it; by itself it would leave an empty overlay behind.
-    controller.m_RecommendIceCream->m_CloseAutomatically = false;
     kit::CloseButton(overlay, Center(226, 278), close);
 }
 

@@ -40,6 +40,7 @@ void RequestPanel::HidePanel() {
     m_CanvasGroup->alpha = 1;
     tween::Scale(GetNode(), 0, m_AnimSpeed).OnComplete([this] { SetActive(false); });
     tween::Fade(m_CanvasGroup, 0, m_AnimSpeed);
+    m_OnHide();
 }
 
 void RequestPanel::ScheduleReward() {

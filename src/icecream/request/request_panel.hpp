@@ -26,6 +26,8 @@ public:
     float m_AnimSpeed = 1;
     // With the gold paid.
     Event<int> m_OnReceiveReward;
+    // As it begins to shrink away, by itself or when told to.
+    Event<> m_OnHide;
 
     virtual void ShowPanel(bool complete);
     virtual void SetPanel(bool complete) = 0;

@@ -20,7 +20,7 @@ void BeginLiveController::OnEnable() { TravinAdUtils::ShowBanner(); }
 
 void BeginLiveController::StartLive() {
     GameTracking::TrackGamePlayStart();
-    GameTracking::Track_FirstPlayStepInJourney("Start");
+    GameTracking::Track_JourneyStep("Start");
     m_TutHandFirstLive->SetActive(false);
     SoundConfig::getInstance().PlayMusicLive();
     GameDataManager::getInstance().m_GameMode = GameEnums::GameMode::MakeIceCream;

@@ -172,7 +172,7 @@ void IceCreamMukbang::TrackBite(const Mouth&) {
 }
 
 void IceCreamMukbang::TrackFirstJourney(const std::string& step) const {
-    if (InGameManager::FIRST_JOURNEY_MODE == static_cast<int>(m_Kind)) GameTracking::Track_FirstPlayStepInJourney(step);
+    GameTracking::Track_JourneyStep(m_Kind, step);
 }
 
 bool IceCreamMukbang::ShouldShowPremiumFood() const {

@@ -109,7 +109,7 @@ void FireBaseController::InitializeFirebase() {
         if (IsNotificationDisable()) SetSubscribed(false);
     });
     Messaging().messageReceived.Add(
-        this, [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); });
+        this, [](const platform::PushMessage& message) { Log::Info("Received a new message from: {}", message.from); });
 }
 
 Routine FireBaseController::FlushQueuedEvents() {

@@ -92,6 +92,17 @@ void GameTracking::Track_FirstPlayStepInJourney(const std::string& stepName) {
     if (InGameManager::IS_FIRST_JOURNEY) Track_FirstPlayStep(stepName);
 }
 
+void GameTracking::Track_JourneyStep(IceCreamType journey, const std::string& stepName) {
+    if (!InGameManager::IS_FIRST_JOURNEY || InGameManager::FIRST_JOURNEY_MODE != static_cast<int>(journey)) return;
+    if (const std::optional<int> number = FirstJourneySteps(journey).ValueOf(stepName, false))
+        MyPartnerSDK::FunnelLog(FIRST_JOURNEY, stepName, *number);
+    Track_FirstPlayStep(stepName);
+}
+
+void GameTracking::Track_JourneyStep(const std::string& stepName) {
+    Track_JourneyStep(static_cast<IceCreamType>(InGameManager::FIRST_JOURNEY_MODE), stepName);
+}
+
 void GameTracking::Track_LiveStreamEating(const std::string& placement, const std::string& eatingStep, bool isPremium) {
     SendAsTexts(ModeEvent::live_stream_eating,
                 {{"placement", placement}, {"eating_step", eatingStep}, {"is_premium", Flag(isPremium)}});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/items/ice_cream_enums.hpp"
 #include "data/game_enums.hpp"
 #include "services/analytics/event_data.hpp"
 #include "services/analytics/purchase_item_data.hpp"
@@ -63,6 +64,11 @@ public:
     static void TrackSkipLevel(int level, const std::string& placement);
     // Track_FirstPlayStep, only while the first journey runs. The funnel hook that goes with it sends nothing.
     static void Track_FirstPlayStepInJourney(const std::string& stepName);
+    // Only in the first journey that begins with that kind: the step to the journey's funnel, with its number in
+    // that journey, and as a first-play step.
+    static void Track_JourneyStep(IceCreamType journey, const std::string& stepName);
+    // The same in whichever journey of an ice-cream kind runs.
+    static void Track_JourneyStep(const std::string& stepName);
     // A hook that sends nothing.
     static void TrackFirstJourneyStep(const std::string& step) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/items/ice_cream_enums.hpp"
 #include "engine/core/named_enum.hpp"
 
 // The steps of each mode. Member names are sent as step names, so renaming one changes the reports.
@@ -32,5 +33,12 @@ NAMED_ENUM(Tracking_FirstJourney_Roll, Intro, Start, BeginMake, Ingredient, Mix,
 NAMED_ENUM(Track_FirstJourney_SupermarketFirst, Intro, Enter_SM, Buy_SM_1, Buy_SM_2, Buy_SM_3, Shopping, Scan_1, Scan_2,
            Scan_3, Paying, BeginLive_SM, EatSM_1, EatSM_2, EatSM_3, EndLive_SM, LiveReward_SM, Level_Up, Daily_Login,
            Unlock_Lunch, Enter_Lunch, TakeTray, TakeFood, TakeDrink, BeginLive_Lunch, EndLive_Lunch, LiveReward_Lunch);
+
+// The steps of the first journey that begins with that kind.
+inline const EnumTable& FirstJourneySteps(IceCreamType kind) {
+    if (kind == IceCreamType::Cone) return EnumTableOf(Tracking_FirstJourney_Cone{});
+    if (kind == IceCreamType::Roll) return EnumTableOf(Tracking_FirstJourney_Roll{});
+    return EnumTableOf(Tracking_FirstJourney_Basic{});
+}
 
 }  // namespace scoop

@@ -114,11 +114,8 @@ void PopupChestOpen2::ClickNext() {
 
 void PopupChestOpen2::ClickSkipAll() { ShowAllItems(); }
 
-// The cell lies in the middle of "tap to continue", so one with nothing to tell passes the tap on.
-void PopupChestOpen2::ClickItem(ItemReward& itemReward) {
-    if (itemReward.GetInfo().empty()) return btnNext->Click();
-    itemReward.ShowInfo();
-}
+// A cell with nothing to tell takes the tap and does nothing.
+void PopupChestOpen2::ClickItem(ItemReward& itemReward) { itemReward.ShowInfo(); }
 
 void PopupChestOpen2::ClickOk() {
     if (std::exchange(okClicked, true)) return;

@@ -69,7 +69,8 @@ bool ShopItem::DrawDaily(const DBShopItem& item) {
         txtSale->SetText(StringUtils::Replace(ShopText("price_off"), "{x}", std::to_string(percent)));
     }
 
-    const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(item);
+    // The row's own price: the sale tag beside it tells the discount, which the buy takes off.
+    const ShopDailyStatus status = ShopUtils::GetShopDailyStatus(item, entry);
     price.priceHolder->SetActive(status.can_buy);
     checkHolder->SetActive(!status.can_buy);
     if (!status.can_buy) return false;

@@ -35,6 +35,13 @@ void SettleAndShoot(Player& player, const std::string& shots, const std::string&
     Shoot(player, shots, name);
 }
 
+void LookAtRequest(Player& player, const std::string& shots) {
+    player.Tap("RequestCard");
+    player.Wait(1.2s);
+    Shoot(player, shots, "request_open");
+    player.WaitGone("RequestOverlay");
+}
+
 void ChooseAndConfirm(Player& player, const std::vector<int>& indexes, const std::string& shots,
                       const std::string& name) {
     for (int index : indexes)

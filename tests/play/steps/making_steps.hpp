@@ -13,6 +13,8 @@ void Shoot(Player& player, const std::string& shots, const std::string& name);
 // For what springs up or fades in.
 void SettleAndShoot(Player& player, const std::string& shots, const std::string& name);
 
+// Opens the viewer's request over the making, and waits until it has gone by itself.
+void LookAtRequest(Player& player, const std::string& shots = {});
 // A whole list step; -1 is passed over.
 void ChooseAndConfirm(Player& player, const std::vector<int>& indexes, const std::string& shots = {},
                       const std::string& name = {});
