@@ -7,9 +7,8 @@ namespace scoop {
 // What a subtree is to a check of a screen's layout, where that differs from what its graphics say. It changes nothing
 // in drawing or input. Widgets are marked where they are made, once.
 enum class LayoutRole {
-    // Lies over the rest on purpose: a pointing hand, rewards on their way, a passing notice, a badge on a corner. It
-    // is
-    // taken to cover nothing, and nothing to cover it.
+    // Lies over the rest on purpose: a pointing hand, rewards on their way, a passing notice, a badge on a corner, a
+    // tool window that floats over whatever is open. It is taken to cover nothing, and nothing to cover it.
     Overlay,
     // A picture that tells the player something, as a text does: the face of an item, the food being made. It should
     // be whole on the screen and not lie under anything.

@@ -160,7 +160,8 @@ UIDebugPartTime& BuildPartTimePage(Node& page) {
 // It has a layer of its own below the loading cover, and does not block the game around it.
 void BuildUITestGame(Node& root) {
     auto& panel = root.Add<UITestGame>();
-    kit::OverlayRoot(root, PopupOrder::Noti, -10);
+    // The testers' window floats over whatever screen or popup is open, without hiding it behind a dimmer.
+    kit::Overlay(kit::OverlayRoot(root, PopupOrder::Noti, -10));
     root.SetActive(false);
     panel.m_PrefabLogConsole = Template::Load("Prefabs/UI/Test/LogConsole");
 
