@@ -19,6 +19,7 @@
 #include "engine/render/particles.hpp"
 #include "engine/render/picture_data.hpp"
 #include "engine/render/text.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "support/target.hpp"
 #include "support/test_folder.hpp"
 
@@ -33,6 +34,8 @@ constexpr float kCovering = 0.3f;
 constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 // The share of a thing that must be hidden for it to count as covered.
 constexpr float kCovered = 0.2f;
+// The share of it that must be hidden for a thing to be out of sight.
+constexpr float kWhole = 0.98f;
 
 float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
 
@@ -62,16 +65,19 @@ std::string Excess(const Rect& inner, const Rect& outer) {
 }
 
 // Which pixels of a texture show, read once for each texture.
-float OpacityAt(const Texture& texture, Vec2 uv) {
-    struct Read {
-        std::weak_ptr<const Texture> texture;
-        std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
-    };
-    static std::unordered_map<const Texture*, Read> read;
-    Read& entry = read[&texture];
+struct Opacity {
+    std::weak_ptr<const Texture> texture;
+    std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
+    // The boxes of the pixels that show, by the region looked in and the least alpha.
+    std::map<std::array<int, 5>, std::optional<std::array<int, 4>>> boxes;
+};
+
+Opacity& OpacityOf(const Texture& texture) {
+    static std::unordered_map<const Texture*, Opacity> read;
+    Opacity& entry = read[&texture];
     const auto owner = texture.weak_from_this();
     if (entry.texture.owner_before(owner) || owner.owner_before(entry.texture) || entry.texture.expired()) {
-        entry = {owner, {}};
+        entry = {owner, {}, {}};
         try {
             const std::vector<std::uint8_t> pixels = texture.ReadSource();
             const std::size_t count = std::size_t(texture.Width()) * texture.Height();
@@ -81,10 +87,43 @@ float OpacityAt(const Texture& texture, Vec2 uv) {
         } catch (const std::exception&) {
         }
     }
+    return entry;
+}
+
+float OpacityAt(const Texture& texture, Vec2 uv) {
+    const Opacity& entry = OpacityOf(texture);
     if (entry.alpha.empty()) return 1;
     const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
     const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
     return entry.alpha[std::size_t(y) * texture.Width() + x] / 255.0f;
+}
+
+// Within the region of texture coordinates, the box of the pixels whose alpha reaches the least given: a picture's
+// transparent margins, and a glow that fades out, are not what the player sees of it. Nothing where none reaches it.
+std::optional<Rect> OpaqueBox(const Texture& texture, const Rect& uv, float least) {
+    Opacity& entry = OpacityOf(texture);
+    if (entry.alpha.empty()) return uv;
+    const int width = texture.Width(), height = texture.Height();
+    const int x0 = std::clamp(static_cast<int>(std::floor(uv.min.x * width)), 0, width - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(uv.min.y * height)), 0, height - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(uv.max.x * width)), x0 + 1, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(uv.max.y * height)), y0 + 1, height);
+    const int threshold = std::clamp(static_cast<int>(std::ceil(least * 255)), 1, 256);
+    const auto [found, isNew] = entry.boxes.try_emplace({x0, y0, x1, y1, threshold});
+    if (isNew) {
+        std::array<int, 4> box{x1, y1, x0 - 1, y0 - 1};
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = entry.alpha.data() + std::size_t(y) * width;
+            for (int x = x0; x < x1; ++x) {
+                if (row[x] < threshold) continue;
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+            }
+        }
+        if (box[0] <= box[2]) found->second = box;
+    }
+    if (!found->second) return std::nullopt;
+    const auto& [left, top, right, bottom] = *found->second;
+    return Rect{{float(left) / width, float(top) / height}, {float(right + 1) / width, float(bottom + 1) / height}};
 }
 
 // One polygon as it reaches the screen.
@@ -95,6 +134,8 @@ struct Piece {
     bool isGlyph = false;
     std::optional<Affine> toUv;
     float alpha = 1;
+    // Where it paints more than faintly, within `bounds`; nothing if nowhere.
+    std::optional<Rect> solid;
 
     // Whether it paints the point, more than faintly.
     bool Shows(Vec2 point) const {
@@ -110,7 +151,40 @@ struct Piece {
         }
         float shown = alpha;
         if (texture && toUv) shown *= OpacityAt(*texture, toUv->Apply(point));
-        return shown >= (isGlyph ? 0.4f : 0.5f);
+        return shown >= Least();
+    }
+
+    float Least() const { return isGlyph ? 0.4f : 0.5f; }
+
+    std::optional<Rect> FindSolid() const {
+        if (alpha < Least()) return std::nullopt;
+        if (!texture || !toUv || isGlyph || texture->Repeats()) return bounds;
+        const std::optional<Affine> fromUv = toUv->Inverse();
+        if (!fromUv) return bounds;
+        std::optional<Rect> uv;
+        for (const Corner& corner : polygon.Corners()) {
+            const Rect at{corner.uv, corner.uv};
+            uv = uv ? Union(*uv, at) : at;
+        }
+        const std::optional<Rect> opaque = OpaqueBox(*texture, *uv, Least() / alpha);
+        if (!opaque) return std::nullopt;
+        const Rect box = Intersection(fromUv->Apply(*opaque), bounds);
+        if (AreaOf(box) <= 0) return std::nullopt;
+        // Turned, the box of its opaque pixels is larger than they are on the screen: they are looked for there.
+        const float turn = std::abs(toUv->x.y) + std::abs(toUv->y.x);
+        if (turn <= 1e-3f * (std::abs(toUv->x.x) + std::abs(toUv->y.y))) return box;
+        constexpr int kAcross = 48;
+        const Vec2 step = box.Size() / float(kAcross);
+        std::optional<Rect> solid;
+        for (int row = 0; row < kAcross; ++row) {
+            for (int column = 0; column < kAcross; ++column) {
+                const Vec2 point = box.min + step * (Vec2(column, row) + 0.5f);
+                if (!Shows(point)) continue;
+                const Rect around{point - step / 2.0f, point + step / 2.0f};
+                solid = solid ? Union(*solid, around) : around;
+            }
+        }
+        return solid;
     }
 };
 
@@ -160,6 +234,7 @@ public:
         piece.isGlyph = brush.shader == Shader::Glyph;
         if (piece.texture) piece.toUv = UvMapOf(piece.polygon);
         piece.alpha = alpha;
+        piece.solid = piece.FindSolid();
         pieces.push_back(std::move(piece));
     }
 
@@ -189,12 +264,15 @@ private:
 // A graphic as it is seen.
 struct Seen {
     const DrawOrder::Item* item;
-    Rect drawn;  // Before the masks around it; for a text, where its letters are.
-    Rect shown;  // After them.
+    Rect drawn;                 // Before the masks around it; for a text, where its letters are.
+    Rect shown;                 // After them.
+    std::optional<Rect> solid;  // Of `shown`, where it paints more than faintly.
     std::vector<Piece> pieces;
     bool overlay;
 
+    // A text is read as a line, and hides what is under it all over the box of its letters.
     bool Shows(Vec2 point) const {
+        if (dynamic_cast<const Text*>(item->graphic)) return solid && solid->Contains(point);
         return std::ranges::any_of(pieces, [point](const Piece& piece) { return piece.Shows(point); });
     }
 };
@@ -205,6 +283,7 @@ struct Subject {
     Rect shown;
     std::vector<std::size_t> parts;  // Its graphics, in the draw order.
     bool isText = false;
+    std::vector<std::size_t> carried;  // The graphics of the texts and pictures on it, in the draw order.
 };
 
 class Checker {
@@ -216,11 +295,36 @@ public:
 
     std::vector<LayoutFault> Faults() {
         CheckTexts();
+        const Rect screen = Screen::Bounds();
+        // Lists that run on past the screen's edge, by where they run past it.
+        std::map<const ScrollView*, Rect> runOn;
         for (const Subject& subject : m_Subjects) {
-            const Rect screen = Screen::Bounds();
-            if (!Within(subject.shown, Grown(screen, kSlack)) && AreaOf(Intersection(subject.shown, screen)) > 0)
-                Add(*subject.node, "cut by the screen's edge, " + Excess(subject.shown, screen));
+            // A list's cells come and go at its ends as it scrolls: along it, only its view has to be on the screen.
+            Rect bounds = screen;
+            const ScrollView* list = ListOf(*subject.node);
+            if (list) {
+                const int along = IndexOf(list->axis);
+                bounds.min[along] = kEverywhere.min[along];
+                bounds.max[along] = kEverywhere.max[along];
+                const auto [entry, isNew] = runOn.try_emplace(list, screen);
+                entry->second = Union(entry->second, subject.shown);
+            }
+            if (!Within(subject.shown, Grown(bounds, kSlack)) && AreaOf(Intersection(subject.shown, screen)) > 0)
+                Add(*subject.node, "cut by the screen's edge, " + Excess(subject.shown, bounds));
             if (const std::optional<std::string> cover = CoverOf(subject)) Add(*subject.node, *cover);
+        }
+        for (const auto& [list, cells] : runOn) {
+            const int along = IndexOf(list->axis);
+            const Rect view = ScreenRectOf(list->GetNode());
+            // What the view would show beyond the edge.
+            Rect beyond = Intersection(view, cells);
+            for (int axis = 0; axis < 2; ++axis) {
+                if (axis == along) continue;
+                beyond.min[axis] = screen.min[axis];
+                beyond.max[axis] = screen.max[axis];
+            }
+            if (!Within(beyond, Grown(screen, kSlack)))
+                Add(list->GetNode(), "cut by the screen's edge, its view " + Excess(beyond, screen));
         }
         return std::move(m_Faults);
     }
@@ -246,9 +350,13 @@ private:
             if (const auto* text = dynamic_cast<const Text*>(&graphic)) drawn = item.toScreen.Apply(text->InkBounds());
             const Rect shown = Intersection(*drawn, clip);
             if (AreaOf(shown) <= 0) continue;
+            std::optional<Rect> solid;
+            for (const Piece& piece : measure.pieces)
+                if (piece.solid) solid = solid ? Union(*solid, *piece.solid) : *piece.solid;
+            if (dynamic_cast<const Text*>(&graphic)) solid = shown;
             const bool overlay = IsOverlay(graphic);
             if (!overlay && IsLayer(item, shown, alpha)) m_LastLayer = m_Seen.size();
-            m_Seen.push_back({&item, *drawn, shown, std::move(measure.pieces), overlay});
+            m_Seen.push_back({&item, *drawn, shown, solid, std::move(measure.pieces), overlay});
         }
     }
 
@@ -282,6 +390,15 @@ private:
         return clip;
     }
 
+    // The list whose scrolled content holds the node.
+    static const ScrollView* ListOf(const Node& node) {
+        for (const Node* at = node.Parent(); at; at = at->Parent()) {
+            const auto* list = at->Get<ScrollView>();
+            if (list && list->IsEnabled() && list->content && node.IsWithin(*list->content)) return list;
+        }
+        return nullptr;
+    }
+
     static const Node* TouchedAt(const Node& node) {
         for (const Node* at = &node; at; at = at->Parent())
             if (HandlesPointer(*at)) return at;
@@ -291,9 +408,11 @@ private:
     void FindSubjects() {
         // Things to touch: by their own graphics, or else by those of their subtree outside other things to touch.
         std::map<const Node*, Subject> own, within, content;
+        // A thing is measured by where its graphics paint, not by their rectangles.
         const auto add = [](std::map<const Node*, Subject>& into, const Node& node, const Seen& seen, std::size_t i) {
-            const auto [entry, isNew] = into.try_emplace(&node, Subject{&node, seen.shown, {}});
-            entry->second.shown = Union(entry->second.shown, seen.shown);
+            if (!seen.solid) return;
+            const auto [entry, isNew] = into.try_emplace(&node, Subject{&node, *seen.solid, {}});
+            entry->second.shown = Union(entry->second.shown, *seen.solid);
             entry->second.parts.push_back(i);
         };
         for (std::size_t i = m_LastLayer; i < m_Seen.size(); ++i) {
@@ -309,7 +428,10 @@ private:
         }
         // What takes the pointer all over the screen is a background.
         const Rect wholeScreen = Grown(Screen::Bounds(), -kSlack);
-        for (auto& [node, subject] : within) own.try_emplace(node, subject);
+        for (auto& [node, subject] : within) {
+            const auto [entry, isNew] = own.try_emplace(node, subject);
+            entry->second.carried = subject.parts;
+        }
         for (const auto& [node, subject] : own)
             if (!Within(wholeScreen, subject.shown)) m_Subjects.push_back(subject);
         for (const auto& [node, subject] : content) m_Subjects.push_back(subject);
@@ -337,43 +459,79 @@ private:
         }
     }
 
-    // What hides a share of the subject, drawn after it and not part of it, found at points across it: all over a
-    // text's letters, and where a picture is opaque.
-    std::optional<std::string> CoverOf(const Subject& subject) const {
+    // Points across the area, where one of the graphics paints, or all of them.
+    std::vector<Vec2> PointsOn(const Rect& area, std::span<const std::size_t> parts, bool all = false) const {
         constexpr int kAcross = 16;
-        const Rect area = Intersection(subject.shown, Screen::Bounds());
-        if (AreaOf(area) <= 0) return std::nullopt;
         std::vector<Vec2> points;
         for (int row = 0; row < kAcross; ++row) {
             for (int column = 0; column < kAcross; ++column) {
                 const Vec2 point = area.min + area.Size() * (Vec2(column, row) + 0.5f) / float(kAcross);
-                const bool own = subject.isText || std::ranges::any_of(subject.parts, [&](std::size_t part) {
-                                     return m_Seen[part].Shows(point);
-                                 });
-                if (own) points.push_back(point);
+                if (all || std::ranges::any_of(parts, [&](std::size_t part) { return m_Seen[part].Shows(point); }))
+                    points.push_back(point);
             }
         }
-        if (points.empty()) return std::nullopt;
+        return points;
+    }
 
+    struct Hiding {
+        float share = 0;
+        const Node* worst = nullptr;  // What hides the most.
+    };
+
+    // How much of the points what is drawn after the graphic `after` hides, leaving out what lies within the node or
+    // around it.
+    Hiding HidingOf(const std::vector<Vec2>& points, const Rect& area, std::size_t after, const Node& node) const {
+        Hiding hiding;
+        if (points.empty()) return hiding;
         std::vector<bool> hidden(points.size());
-        const Node* worst = nullptr;
         std::size_t most = 0;
-        for (std::size_t i = subject.parts.front() + 1; i < m_Seen.size(); ++i) {
+        for (std::size_t i = after + 1; i < m_Seen.size(); ++i) {
             const Seen& seen = m_Seen[i];
             if (seen.overlay || !seen.shown.Overlaps(area)) continue;
-            const Node& node = seen.item->graphic->GetNode();
-            if (node.IsWithin(*subject.node) || subject.node->IsWithin(node)) continue;
+            const Node& over = seen.item->graphic->GetNode();
+            if (over.IsWithin(node) || node.IsWithin(over)) continue;
             std::size_t count = 0;
             for (std::size_t p = 0; p < points.size(); ++p) {
                 if (!seen.Shows(points[p])) continue;
                 ++count;
                 hidden[p] = true;
             }
-            if (count > most) most = count, worst = &node;
+            if (count > most) most = count, hiding.worst = &over;
         }
-        const float share = static_cast<float>(std::ranges::count(hidden, true)) / points.size();
-        if (!worst || share < kCovered) return std::nullopt;
-        return fmt::format("{:.0f} % of it lies under {}", 100 * share, worst->Path());
+        hiding.share = static_cast<float>(std::ranges::count(hidden, true)) / points.size();
+        return hiding;
+    }
+
+    // What hides a share of the subject, drawn after it and not part of it, found at points across it: all over a
+    // text's letters, and where a picture is opaque. A thing to touch is read by what is on it: where it carries
+    // texts or pictures of its own, its plain backing may lie under something, as a card under the portrait at its
+    // end.
+    std::optional<std::string> CoverOf(const Subject& subject) const {
+        const Rect area = Intersection(subject.shown, Screen::Bounds());
+        if (AreaOf(area) <= 0) return std::nullopt;
+        std::span<const std::size_t> looked = subject.carried.empty() ? subject.parts : subject.carried;
+        std::vector<Vec2> points = PointsOn(area, looked, subject.isText);
+        if (points.empty() && !subject.carried.empty()) points = PointsOn(area, looked = subject.parts);
+        const Hiding hiding = HidingOf(points, area, looked.front(), *subject.node);
+        if (!hiding.worst || hiding.share < kCovered) return std::nullopt;
+        if (hiding.share >= kWhole && OutOfSight(subject, area)) return std::nullopt;
+        return fmt::format("{:.0f} % of it lies under {}", 100 * hiding.share, hiding.worst->Path());
+    }
+
+    // A thing hidden whole together with what it is drawn on is not seen at all, as a name plate is under the table
+    // that is yet to move away: the player sees nothing amiss.
+    bool OutOfSight(const Subject& subject, const Rect& area) const {
+        for (std::size_t i = subject.parts.front(); i-- > m_LastLayer;) {
+            const Seen& seen = m_Seen[i];
+            const Node& under = seen.item->graphic->GetNode();
+            if (seen.overlay || !seen.solid || &under == subject.node || !subject.node->IsWithin(under) ||
+                !seen.solid->Overlaps(area))
+                continue;
+            const Rect backing = Intersection(*seen.solid, Screen::Bounds());
+            const std::size_t parts[] = {i};
+            return HidingOf(PointsOn(backing, parts), backing, i, under).share >= kWhole;
+        }
+        return false;
     }
 
     void Add(const Node& node, std::string what) { m_Faults.push_back({node.Path(), std::move(what)}); }

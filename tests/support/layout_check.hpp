@@ -16,15 +16,21 @@ inline constexpr bool kLayoutFaultsFailTheShot = false;
 //  - a thing to touch or read that something drawn after it covers.
 //
 // Things to read are texts and the pictures marked LayoutRole::Content; things to touch are the nodes that handle the
-// pointer, measured by what they draw themselves, or else by what their subtree draws. What cannot be seen counts for
-// nothing: a faded, disabled or empty graphic, and whatever a mask clips away. An overlap that is meant is told apart
-// in three ways:
+// pointer, measured by what they draw themselves, or else by what their subtree draws. Each is measured by where it
+// paints more than faintly: the clear margins of a picture, a glow that fades out, an invisible touch area count for
+// nothing, and neither does whatever a mask clips away. As a cover, a text takes the box of its letters. An overlap
+// that is meant is told apart in these ways:
 //
 //  - whatever is drawn within a thing belongs to it: a button's caption, a card's contents;
+//  - a thing to touch that carries texts or pictures is read by those: its plain backing may lie under something, as
+//    a name card does under the portrait at its end;
+//  - a thing hidden whole, together with what it is drawn on, is out of sight rather than covered;
+//  - a list's cells come and go at its ends: along the way it scrolls only its view must be on the screen, and the
+//    view is named where the screen's edge cuts it;
 //  - a modal layer, drawn over the whole screen (a popup's dimmer, a backdrop, a full-screen input blocker), ends what
 //    lies beneath it: that is neither checked nor taken to be covered, since the player sees it only as a background;
-//  - a subtree marked LayoutRole::Overlay (a pointing hand, flying rewards, a toast, a badge) covers nothing and is not
-//    looked at for being covered, and neither are particles.
+//  - a subtree marked LayoutRole::Overlay (a pointing hand, flying rewards, a toast, a badge, what the finger carries)
+//    covers nothing and is not looked at for being covered, and neither are particles.
 struct LayoutFault {
     std::string node;  // Its path.
     std::string what;

@@ -8,7 +8,8 @@ namespace scoop {
 // in drawing or input. Widgets are marked where they are made, once.
 enum class LayoutRole {
     // Lies over the rest on purpose: a pointing hand, rewards on their way, a passing notice, a badge on a corner, a
-    // tool window that floats over whatever is open. It is taken to cover nothing, and nothing to cover it.
+    // tool or a helping that the finger carries, a tool window that floats over whatever is open. It is taken to
+    // cover nothing, and nothing to cover it.
     Overlay,
     // A picture that tells the player something, as a text does: the face of an item, the food being made. It should
     // be whole on the screen and not lie under anything.

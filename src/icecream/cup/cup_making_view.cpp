@@ -68,7 +68,8 @@ void BuildBlendStep(BaseMakeIceCreamController& controller) {
 CreamSpoonScript& BuildSpoon(Node& step) {
     const Placement rest = Center(236, 40);
     Node& place = kit::Marker(step, "SpoonPlace", rest);
-    Node& root = kit::Group(step, "Spoon", rest.Size(150, 280));
+    // In the player's hand it rides over the tubs and the cup.
+    Node& root = kit::Overlay(kit::Group(step, "Spoon", rest.Size(150, 280)));
     auto& spoon = root.Add<CreamSpoonScript>();
     spoon.m_OriginalPlace = place;
     spoon.m_SpoonImage = root.Add<TouchArea>();

@@ -26,7 +26,7 @@ Node& DecoPlace(Node& parent, const std::string& name, Vec2 position, float degr
 IceCreamState& BuildState(Node& parent, int scoopsLeft) {
     Node& root = kit::Group(parent, "State" + std::to_string(kCupSlots + 1 - scoopsLeft), Center());
     root.SetActive(scoopsLeft == kCupSlots);
-    auto& state = kit::Content(root).Add<IceCreamState>();
+    auto& state = root.Add<IceCreamState>();
 
     state.m_DecoLeftSlot = DecoPlace(root, "DecoLeft", {-92, 262}, 24);
     state.m_DecoRightSlot = DecoPlace(root, "DecoRight", {90, 262}, -24);
@@ -43,8 +43,9 @@ IceCreamState& BuildState(Node& parent, int scoopsLeft) {
     return state;
 }
 
+// The cup is one thing to see, its front over the scoops in it.
 void BuildCup(Node& root, const ICCupSO& cup) {
-    auto& iceCream = root.Add<IceCreamController>();
+    auto& iceCream = kit::Content(root).Add<IceCreamController>();
     kit::Piece(root, "Back", Center(), cup.cupBack);
     for (int scoopsLeft = kCupSlots; scoopsLeft > 0; --scoopsLeft)
         iceCream.m_IceCreamStates.emplace_back(BuildState(root, scoopsLeft));

@@ -6,6 +6,7 @@
 #include "engine/render/layout_mark.hpp"
 #include "engine/render/text.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "support/interface_test.hpp"
 
 namespace scoop {
@@ -24,6 +25,28 @@ protected:
     }
     static Image& Sheet(Node& parent, const std::string& name, const Placement& placement) {
         return parent.AddChild(name, placement).Add<Image>(Color{0.5f, 0.5f, 0.5f, 1});
+    }
+    // A picture that is opaque only within the middle half of its rectangle.
+    static Image& Badge(Node& parent, const std::string& name, const Placement& placement) {
+        Bitmap middle = Bitmap::Filled(100, 100, kClear);
+        for (int y = 25; y < 75; ++y)
+            for (int x = 25; x < 75; ++x) middle.Set(x, y, kWhite);
+        return parent.AddChild(name, placement).Add<Image>(Picture::FromBitmap(std::move(middle)));
+    }
+    // A list of ten cells along the axis, each 200 long.
+    Node& List(Node& parent, const Placement& placement, Axis axis) {
+        Node& view = parent.AddChild("List", placement);
+        view.Add<Image>(kClear).raycastTarget = true;
+        auto& scroll = view.Add<ScrollView>(axis);
+        const bool across = axis == Axis::Horizontal;
+        scroll.content = view.AddChild(
+            "Content", across ? Left().Pivot(0, 0.5f).Size(2000, 100) : Top().Pivot(0.5f, 1).Size(300, 2000));
+        for (int i = 0; i < 10; ++i) {
+            const float at = 200 * i + 100;
+            Button(*scroll.content, "Cell" + std::to_string(i),
+                   (across ? Left(at) : Top(at)).Size(across ? Vec2(180, 100) : Vec2(300, 180)));
+        }
+        return view;
     }
 
     // Each fault as "path: what".
@@ -90,6 +113,95 @@ TEST_F(LayoutCheck, LetsIntendedOverlapsBe) {
     EXPECT_THAT(Faults(), IsEmpty());
     Sheet(canvas, "Over", Center(0, -300).Size(100));
     EXPECT_THAT(Faults(), ElementsAre(HasSubstr("Canvas/Close: 100 % of it lies under Canvas/Over")));
+}
+
+// Each fixture shows a fault that a player would see, or an overlap that is meant, beside one that is not.
+TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        std::vector<std::string> faults;  // Patterns, in the order found.
+    };
+    const Case cases[] = {
+        {"a button whose glow fades out past the edge, and a picture's clear margins past it",
+         [&](Node& stage) {
+             Node& mode = stage.AddChild("Mode", Left(110).Size(200, 100));
+             mode.Add<scoop::Button>();
+             Sheet(mode, "Face", Stretch());
+             mode.AddChild("Glow", Center().Size(400)).Add<Image>(kWhite.WithAlpha(0.3f));
+             Badge(stage, "Offer", Right(80).Size(240)).GetNode().Add<LayoutMark>(LayoutRole::Content);
+         },
+         {}},
+        {"a picture whose drawing the edge cuts",
+         [&](Node& stage) {
+             Badge(stage, "Offer", Right(20).Size(240)).GetNode().Add<LayoutMark>(LayoutRole::Content);
+         },
+         {"Stage/Offer: cut by the screen's edge, 40 px past the right"}},
+        {"a label on a cone",
+         [&](Node& stage) {
+             Sheet(stage, "Cone", Center().Size(140, 180)).GetNode().Add<LayoutMark>(LayoutRole::Content);
+             Text& shake = Label(stage, "Shake", Center(0, 40).Size(400, 100), "SHAKE IT");
+             shake.style = shake.style.Size(60);
+         },
+         {"Stage/Cone: [0-9]+ % of it lies under Canvas/Stage/Shake"}},
+        {"a price pill over a pet",
+         [&](Node& stage) {
+             Sheet(stage, "Pet", Center().Size(200)).GetNode().Add<LayoutMark>(LayoutRole::Content);
+             Sheet(stage, "Price", Center(0, 70).Size(160, 80));
+         },
+         {"Stage/Pet: 2[0-9] % of it lies under Canvas/Stage/Price"}},
+        {"a list that runs under its header unclipped",
+         [&](Node& stage) {
+             List(stage, Stretch(Insets{0, 100, 0, 0}), Axis::Vertical);
+             Sheet(stage, "Header", TopBand(200));
+         },
+         {"Cell0: 50 % of it lies under Canvas/Stage/Header"}},
+        {"a list clipped under its header",
+         [&](Node& stage) {
+             List(stage, Stretch(Insets{0, 200, 0, 0}), Axis::Vertical).Add<RectMask>();
+             Sheet(stage, "Header", TopBand(200));
+         },
+         {}},
+        {"a list whose cells show over the title above it",
+         [&](Node& stage) {
+             Label(stage, "Title", Top(130).Size(300, 60), "Shop");
+             List(stage, Stretch(Insets{0, 100, 0, 0}), Axis::Vertical);
+         },
+         {"Stage/Title: 100 % of it lies under Canvas/Stage/List/Content/Cell0"}},
+        {"a list whose cells run off the edge that it scrolls along",
+         [&](Node& stage) { List(stage, Stretch(), Axis::Horizontal); },
+         {}},
+        {"a list whose own view the edge cuts",
+         [&](Node& stage) {
+             List(stage, Stretch(Insets{-150, 0, 0, 0}), Axis::Horizontal);
+         },
+         {"Stage/List: cut by the screen's edge, its view 140 px past the left"}},
+        {"a card with a portrait at its end",
+         [&](Node& stage) {
+             Node& card = Button(stage, "Card", Center().Size(300, 100));
+             Label(card, "Name", Right(100).Size(180, 60), "Player");
+             Button(stage, "Portrait", Center(-130, 0).Size(120));
+         },
+         {}},
+        {"a name plate wholly under a table, and a price wholly under a button on its pill",
+         [&](Node& stage) {
+             Label(Sheet(stage, "Plate", Center(0, 200).Size(300, 80)).GetNode(), "Name", Stretch(), "Bella");
+             Sheet(stage, "Table", Center(0, 200).Size(640, 300));
+             Node& pill = Sheet(stage, "Pill", Center(0, -200).Size(300, 80)).GetNode();
+             Label(pill, "Price", Right(60).Size(100, 60), "120");
+             Button(stage, "Next", Center(90, -200).Size(120, 80));
+         },
+         {"Stage/Pill/Price: 100 % of it lies under Canvas/Stage/Next"}},
+    };
+    for (const Case& each : cases) {
+        Node& stage = canvas.AddChild("Stage", Stretch());
+        each.build(stage);
+        std::vector<testing::Matcher<std::string>> expected;
+        for (const std::string& fault : each.faults) expected.push_back(testing::ContainsRegex(fault));
+        EXPECT_THAT(Faults(), testing::ElementsAreArray(expected)) << each.what;
+        stage.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void BuildPan(Node& node, const LunchFoodSO& food, const FoodLook& look) {
     kit::Label(node, "Name", Center(0, -72).Size(154, 46), kit::Loc("Lunch/" + food.namecode + "_name", food.namecode),
                kit::kBody.Size(20));
 
-    item.m_Spoon = kit::Hidden(kit::Group(node, "Carried", Center()));
+    // What the finger carries rides over the shelf and the tray.
+    item.m_Spoon = kit::Overlay(kit::Hidden(kit::Group(node, "Carried", Center())));
     item.m_Spoon->Add<Canvas>(static_cast<int>(PopupOrder::FullScreen) + 1);
     item.m_Spoon->SetScale(1.25f);
     if (look.tool.empty()) {
