@@ -174,6 +174,14 @@ TEST_F(WidgetsTest, TheCameraSeesTheSameWidthDownToItsSmallestSize) {
     camera.GetNode().Add<CameraSizeNormalizer>().m_Camera = camera;
     Screen::Resize(768, 1024);
     EXPECT_FLOAT_EQ(camera.orthographicSize, 5.3f);
+
+    // A scene drawn to the standard height is seen whole on a wide screen, and as wide as ever on a tall one.
+    CameraSizeNormalizer::SeeWholeHeight();
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.69f);
+    Screen::Resize(540, 1200);
+    EXPECT_NEAR(camera.orthographicSize, 5.69f * 40 / 71 * 1200 / 540, 1e-4);
+    Screen::Resize(852, 1136);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.69f);
 }
 
 }  // namespace

@@ -61,7 +61,9 @@ void BuildProductHolder(ServingGameController& game, kit::NodeArg parent, const 
     game.productCreatedRectTransform = kit::Marker(parent, "ProductCreated", created);
     game.productFinishedRectTransform = kit::Marker(parent, "ProductFinished", finished);
     game.productHolder = kit::Hidden(kit::Group(parent, "Product", created));
-    game.sparkleEffect = kit::Skeleton(game.productHolder, "Sparkle", Center(), "Animation/Serving/Sparkle");
+    // The burst shines over the counter for the moment that the finished product is shown.
+    game.sparkleEffect =
+        kit::Overlay(kit::Skeleton(game.productHolder, "Sparkle", Center(), "Animation/Serving/Sparkle"));
 }
 
 void BuildAnnouncements(ServingGameController& game, kit::NodeArg parent, const Placement& info,

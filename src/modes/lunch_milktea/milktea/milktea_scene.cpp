@@ -11,6 +11,7 @@
 #include "shell/popup/popup_manager.hpp"
 #include "shell/sound/sound_config.hpp"
 #include "shell/startup/my_scene_manager.hpp"
+#include "shell/widgets/camera_size.hpp"
 
 namespace scoop {
 
@@ -20,6 +21,9 @@ void MilkteaScene::Awake() {
 }
 
 void MilkteaScene::Start() {
+    // The counter reaches down to the bottom of the standard view, so a wide screen sees it whole rather than closer
+    // with the toppings' tray cut.
+    CameraSizeNormalizer::SeeWholeHeight();
     UIHeader::getInstance().Hide();
     TravinAdUtils::CheckReloadAd_Interstitial();
     PopupManager::Instance().FlushWhenNewScene();
