@@ -91,6 +91,10 @@ Picker& BuildPicker(kit::NodeArg parent) {
     // The pantry keeps the height of its three rows from the bottom of the screen, and the bakery's counter stands on
     // it, with the bakery's wall above that as high as the screen goes.
     constexpr float kPantryTop = 572;
+    constexpr int kPantryRows = 3;
+    constexpr float kCellsTop = 104;
+    constexpr Vec2 kCell{144, 146};
+    constexpr float kCellGap = 9;
     constexpr float kCounterTop = kPantryTop + 164;
     kit::Fill(picker, "Paint", Stretch(), Color::Hex(0xd3f4e8));
     kit::Piece(picker, "Wall", Bottom(kCounterTop), Drawing("wall"));
@@ -109,7 +113,13 @@ Picker& BuildPicker(kit::NodeArg parent) {
     const Placement pantryPlace{{0, 0}, {1, 0}, {0.5f, 0}, {0, -20}, {24, kPantryTop + 20}};
     Node& pantry = kit::Panel(picker, "Pantry", pantryPlace, Drawing("pantry")).GetNode();
     BuildTabs(picker, pantry);
-    picker.ingredientHolder = kit::Grid(pantry, "Cells", Top(104).Size(612, 460).Pivot(0.5f, 1), {144, 146}, 4, 9);
+    // A ledge under each row, so that a short list leaves empty shelves rather than a bare pantry.
+    for (int row = 0; row < kPantryRows; ++row)
+        kit::Panel(pantry, "Shelf",
+                   Top(kCellsTop + kCell.y - 24 + row * (kCell.y + kCellGap)).Size(604, 34).Pivot(0.5f, 1),
+                   Drawing("pantry_shelf"));
+    picker.ingredientHolder =
+        kit::Grid(pantry, "Cells", Top(kCellsTop).Size(612, 460).Pivot(0.5f, 1), kCell, 4, kCellGap);
 
     picker.txtMoney = kit::Pill(picker, "Gold", TopLeft(120, 50).Size(190, 52), "", "gold").label;
     Button& book = kit::PictureButton(picker, "RecipeButton", TopRight(66, 56).Size(100), Drawing("book"),
