@@ -98,13 +98,14 @@ LunchTakeFoodPanel& BuildLunchMenu(Node& parent) {
     auto& menu = kit::Group(parent, "Menu").Add<Menu>();
     BuildCanteen(menu, UnderTop(0));
     BuildShelf(menu);
-    // The phone and the button keep to the corners, clear of the tray when it grows on a wide screen.
+    BuildTray(menu);
+    // The phone and the button keep to the corners, clear of the tray when it grows on a wide screen, and they lie in
+    // front of it, nearer the player.
     CanteenPiece(menu, "Cutlery", "cutlery", OverBottom(-478));
     menu.m_PhoneAvatar = BuildStreamerPhone(menu, BottomLeft(74, 94), {menu, &Menu::OnClickPhone});
     const DoneParts done = BuildDoneButton(menu, BottomRight(80, 88), {menu, &Menu::OnClickDoneBtn});
     menu.m_BtnDone = done.button;
     menu.m_NotiDoneBtn = done.halo;
-    BuildTray(menu);
     menu.m_HandTutorial = kit::Hand(menu, "Hand", Center());
     return menu;
 }
