@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/game_data_manager.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/in_game_manager.hpp"
@@ -244,6 +245,37 @@ TEST(Lunch, FitsATallPhoneAndATabletInPortuguese) {
             FillGlass(player, shots);
         };
         Play(session, {.width = tall ? 640 : 852, .height = tall ? 1422 : 1136});
+    }
+}
+
+// The share of the first rectangle that the second covers.
+float CoveredShare(const Rect& under, const Rect& over) {
+    const Vec2 overlap = glm::max(glm::min(under.max, over.max) - glm::max(under.min, over.min), Vec2(0));
+    return overlap.x * overlap.y / (under.Width() * under.Height());
+}
+
+// The buffet hangs right under the bar's strip however tall the screen, and the tray that grows while a portion is
+// carried to it takes no more than a corner of the phone and of the button below it, however wide the screen.
+TEST(Lunch, TheShelfHangsUnderTheBarAndTheGrownTrayLeavesTheCornersFree) {
+    SaveAtLevel(kLevel);
+    for (const auto& [width, height] : {std::pair(852, 1136), std::pair(640, 1422), std::pair(640, 1136)}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const auto session = [](Player& player) {
+            ReachMenu(player);
+            const Rect strip = player.WaitFor("Menu/Strip").WorldRect();
+            const Rect buffet = player.WaitFor("Menu/Buffet").WorldRect();
+            EXPECT_NEAR(strip.max.y, Screen::Size().y, 1);
+            EXPECT_LT(strip.min.y - buffet.max.y, 16);
+            player.Press("Menu/Shelf/CornSalad");
+            player.MoveTo(Vec2(player.PositionOf("Menu/Shelf/CornSalad").x, player.PositionOf("Menu/Slot1").y));
+            player.Wait(0.5s);
+            const Rect tray = player.WaitFor("Menu/TraySpot/Tray/Picture").WorldRect();
+            EXPECT_GT(tray.Width(), Screen::Size().x * 0.8f);
+            EXPECT_LT(CoveredShare(player.WaitFor("Menu/Phone").WorldRect(), tray), 0.35f);
+            EXPECT_LT(CoveredShare(player.WaitFor("Menu/DoneButton").WorldRect(), tray), 0.35f);
+            player.Release();
+        };
+        Play(session, {.width = width, .height = height});
     }
 }
 

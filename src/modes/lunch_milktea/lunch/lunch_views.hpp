@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/screen.hpp"
 #include "modes/lunch_milktea/lunch/food/lunch_food_state.hpp"
 #include "shell/kit/kit.hpp"
 
@@ -31,9 +32,16 @@ inline constexpr std::array<TrayCompartment, 5> kTrayCompartments{{{{-156, 84}, 
 // Gives its touchable node, whose child "Food" is for the food's view.
 Node& BuildCompartment(kit::NodeArg tray, const std::string& name, const TrayCompartment& compartment);
 
-// The canteen's wall and, from that height above the screen's middle down, its counter.
-void BuildCanteen(kit::NodeArg parent, float counterHeight);
-// Scrolls sideways over two rows of that many cells. The content is as high as the placement.
+// Where Center(x, y) is on the design screen, kept that far below the screen's top: the shelves hang right under the
+// bar at the top, and on a taller screen the counter in front of them grows deeper.
+inline Placement UnderTop(float y, float x = 0) { return Top(kDesignSize.y / 2 - y, x); }
+// Where Center(x, y) is on the design screen, kept that far above the screen's bottom.
+inline Placement OverBottom(float y, float x = 0) { return Bottom(kDesignSize.y / 2 + y, x); }
+
+// The canteen's wall, with the bar's strip along the top, and from the placement down its counter.
+void BuildCanteen(kit::NodeArg parent, const Placement& counter);
+// Scrolls sideways over two rows of that many cells, clipped to the screen, hanging at UnderTop(y). The content is
+// as high as the placement.
 ScrollView& BuildLunchShelf(kit::NodeArg parent, float y, Vec2 cell, int cellCount);
 // Where the cell of that index goes in the shelf's content.
 Placement ShelfCell(int index, Vec2 cell);

@@ -75,14 +75,16 @@ Node& BuildCompartment(kit::NodeArg tray, const std::string& name, const TrayCom
     return node;
 }
 
-void BuildCanteen(kit::NodeArg parent, float counterHeight) {
+void BuildCanteen(kit::NodeArg parent, const Placement& counter) {
     CanteenPiece(parent, "Wall", "wall");
-    CanteenPiece(parent, "Counter", "counter", Center(0, counterHeight));
+    CanteenPiece(parent, "Strip", "wall_top", Top());
+    CanteenPiece(parent, "Counter", "counter", counter);
 }
 
 ScrollView& BuildLunchShelf(kit::NodeArg parent, float y, Vec2 cell, int cellCount) {
-    const Placement band{.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .offset = {0, y}, .size = {0, cell.y * 2}};
-    Node& viewport = kit::Touchable(parent, "Shelf", band);
+    const Placement top = UnderTop(y);
+    const Placement band{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .offset = top.offset, .size = {0, cell.y * 2}};
+    Node& viewport = kit::Viewport(parent, "Shelf", band);
     auto& scroll = viewport.Add<ScrollView>(Axis::Horizontal);
     const int columns = (cellCount + 1) / 2;
     scroll.content =

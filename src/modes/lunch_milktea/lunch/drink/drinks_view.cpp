@@ -35,7 +35,7 @@ void BuildCooler(LunchTakeDrinkPanel& panel) {
     for (const LunchFoodSO& record : GameResourceManager::getInstance().LunchDatabase())
         if (!record.smallState && record.namecode_enum != LunchFoodNamecode::ClearWater) drinks.push_back(&record);
 
-    CanteenPiece(panel, "Cooler", "cooler", Center(0, kCoolerHeight));
+    CanteenPiece(panel, "Cooler", "cooler", UnderTop(kCoolerHeight));
     panel.m_ScrollRect = BuildLunchShelf(panel, kCoolerHeight, kDrinkCell, static_cast<int>(drinks.size()));
     for (int index = 0; const LunchFoodSO* drink : drinks) {
         Node& node = kit::Touchable(panel.m_ScrollRect->content, drink->namecode, ShelfCell(index++, kDrinkCell));
@@ -69,7 +69,7 @@ LunchGetWaterScreen& BuildZoom(Node& parent) {
 
 LunchTakeClearWater& BuildWaterMachine(Node& parent) {
     auto& machine = kit::Touchable(parent, "WaterMachine").Add<LunchTakeClearWater>();
-    BuildCanteen(machine, -220);
+    BuildCanteen(machine, Center(0, -220));
     machine.m_MachineWater = kit::Skeleton(machine, "Machine", Center(0, -400), kMachineRig);
     machine.m_PourWaterSound = machine.GetNode().Add<AudioSource>();
     machine.m_ProgressImage = kit::ProgressBar(machine, "Progress", Center(0, -480).Size(440, 44), kit::Tone::Sky);
@@ -82,7 +82,7 @@ LunchTakeClearWater& BuildWaterMachine(Node& parent) {
 
 LunchTakeDrinkPanel& BuildLunchDrinks(Node& parent) {
     auto& panel = kit::Group(parent, "Drinks").Add<LunchTakeDrinkPanel>();
-    BuildCanteen(panel, -120);
+    BuildCanteen(panel, UnderTop(-120));
     BuildCooler(panel);
     BuildWaterCorner(panel);
     panel.m_GetWaterScreen = BuildZoom(panel.GetNode());

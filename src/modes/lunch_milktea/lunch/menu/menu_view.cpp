@@ -66,13 +66,13 @@ void BuildShelf(Menu& menu) {
     for (const LunchFoodSO& food : GameResourceManager::getInstance().LunchDatabase())
         if (food.smallState && food.m_ChildFoods.empty() && FoodLook::Find(food.namecode)) foods.push_back(&food);
 
-    CanteenPiece(menu, "Buffet", "buffet", Center(0, kShelfHeight));
+    CanteenPiece(menu, "Buffet", "buffet", UnderTop(kShelfHeight));
     menu.m_ScrollRect = BuildLunchShelf(menu, kShelfHeight, kPanCell, static_cast<int>(foods.size()));
     for (int index = 0; const LunchFoodSO* food : foods) {
         Node& node = kit::Touchable(menu.m_ScrollRect->content, food->namecode, ShelfCell(index++, kPanCell));
         BuildPan(node, *food, *FoodLook::Find(food->namecode));
     }
-    menu.m_LimitTransform = kit::Marker(menu, "ScrollLimit", Center(0, kShelfHeight - kPanCell.y + 30));
+    menu.m_LimitTransform = kit::Marker(menu, "ScrollLimit", UnderTop(kShelfHeight - kPanCell.y + 30));
 }
 
 void BuildTray(Menu& menu) {
@@ -96,14 +96,16 @@ void BuildTray(Menu& menu) {
 
 LunchTakeFoodPanel& BuildLunchMenu(Node& parent) {
     auto& menu = kit::Group(parent, "Menu").Add<Menu>();
-    BuildCanteen(menu, 0);
+    BuildCanteen(menu, UnderTop(0));
     BuildShelf(menu);
-    CanteenPiece(menu, "Cutlery", "cutlery", Center(0, -478));
-    menu.m_PhoneAvatar = BuildStreamerPhone(menu, Center(-246, -474), {menu, &Menu::OnClickPhone});
-    const DoneParts done = BuildDoneButton(menu, Center(240, -480), {menu, &Menu::OnClickDoneBtn});
+    BuildTray(menu);
+    // The phone and the button keep to the corners, clear of the tray when it grows on a wide screen, and they lie in
+    // front of it, nearer the player.
+    CanteenPiece(menu, "Cutlery", "cutlery", OverBottom(-478));
+    menu.m_PhoneAvatar = BuildStreamerPhone(menu, BottomLeft(74, 94), {menu, &Menu::OnClickPhone});
+    const DoneParts done = BuildDoneButton(menu, BottomRight(80, 88), {menu, &Menu::OnClickDoneBtn});
     menu.m_BtnDone = done.button;
     menu.m_NotiDoneBtn = done.halo;
-    BuildTray(menu);
     menu.m_HandTutorial = kit::Hand(menu, "Hand", Center());
     return menu;
 }
