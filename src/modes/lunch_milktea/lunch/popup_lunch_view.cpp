@@ -34,7 +34,8 @@ LunchTakeTrayPanel& BuildWalkIn(Node& parent) {
     CanteenPiece(aisle, "Counter", "counter");
     CanteenPiece(aisle, "Trays", "tray_station", Center(0, -190));
     panel.m_TrayStartPos = kit::Marker(aisle, "TrayRest", Center(0, -150));
-    Node& tray = kit::Group(aisle, "Tray", Center());
+    // She carries it in front of her, over her apron, as a tray is carried.
+    Node& tray = kit::Overlay(kit::Group(aisle, "Tray", Center()));
     tray.SetScale({0.72f, 0.5f});
     CanteenPiece(tray, "Picture", "tray");
     panel.m_TrayFollower = tray.Add<TransformFollower>();
