@@ -103,7 +103,7 @@ float FindCollaboratorScreen::BottomEdge() const { return -std::floor(GetNode().
 
 void FindCollaboratorScreen::Reset() {
     StopAllRoutines();
-    SetAlpha({m_FindGuestWall, txtFindingCollaborator, m_CollaboratorFrame}, 1);
+    SetAlpha({m_FindGuestWall, txtFindingCollaborator, m_CollaboratorFrame, m_CollaboratorPlate}, 1);
     SetAlpha({m_CollaboratorNameCanvas, m_PlayerNameCanvas, m_LivestreamCanvas}, 0);
     PutAt(*m_TableHolder, {0, BottomEdge()});
     PutAt(*m_PlayerContainer, {156, BottomEdge() - 400});
@@ -208,6 +208,7 @@ Routine FindCollaboratorScreen::IEFindCollaborator() {
 Routine FindCollaboratorScreen::ShowTable(float delay) {
     co_await Seconds(delay);
     SlideY(m_TableHolder, 50, 0.5f);
+    tween::Fade(m_CollaboratorPlate, 0, 0.5f).SetEase(Ease::Linear);
     SlideY(m_PlayerPhoneHolder, BottomEdge() - 50, 0.5f);
     co_await Seconds(0.2);
     FadeIn(m_CollaboratorNameCanvas, 0.5f);
