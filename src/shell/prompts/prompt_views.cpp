@@ -62,7 +62,9 @@ void BuildLevelUp(Node& root) {
     popup.m_LevelupAnimtion = kit::Skeleton(stage, "Effect", Center(0, 200), "Animation/LevelUp/LevelUp_Rig");
     popup.m_Character = BuildStreamerBust(stage, "Streamer", Center(0, 205).Size(440, 416));
     popup.m_LevelupAnimtion->unscaledTime = popup.m_Character->unscaledTime = true;
-    kit::Appear(kit::Label(stage, "Title", Center(0, 466).Size(580, 96), kit::Loc("Common/level_up_title", "LEVEL UP!"),
+    // Tall enough for an accent over a capital, with its outline.
+    kit::Appear(kit::Label(stage, "Title", Center(0, 462).Size(580, 124),
+                           kit::Loc("Common/level_up_title", "LEVEL UP!"),
                            kit::kAmount.Size(76).Outlined(8, kit::kPlum)));
     popup.txtLevelUp = kit::Ribbon(stage, "Level", Center(0, -24).Size(460, 100), {});
 

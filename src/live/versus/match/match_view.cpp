@@ -16,7 +16,9 @@ namespace {
 using GameEnums::PlayTeam;
 
 constexpr float kStreamerScale = 0.68f;
-constexpr float kControlsHeight = 196;
+// The view button, with its glow at the widest, stands within the band.
+constexpr float kControlsHeight = 220;
+constexpr float kViewButtonScale = 0.9f;
 
 void BuildMeal(PKMukbangCharacter& side, Node& table) {
     constexpr float kCupDepth = -150;
@@ -44,7 +46,7 @@ PKMukbangCharacter& BuildSide(Node& stage, PlayTeam team, Ref<LiveRoom>& room) {
     auto& side = half.Add<PKMukbangCharacter>();
     side.m_Faction = team;
 
-    const RoomParts parts = BuildRoom(half, Anchored({0.5f, 0.4f}));
+    const RoomParts parts = BuildRoom(half, Anchored({0.5f, 0.38f}));
     room = parts.room;
     side.m_BuffEffect = kit::Rays(parts.seats, Center(0, 250).Size(760)).GetNode();
     side.m_Character = BuildStreamer(parts.seats, "Streamer", 0, kStreamerScale);
@@ -90,9 +92,10 @@ void BuildControls(PKLiveController& match) {
     match.m_BottomLayout = controls;
     kit::Bubble(controls, "Hint", Center(-208, 0).Size(184, 110), kit::Loc("PK/tap_hint", "Tap fast for views!"),
                 kit::Tail::Right);
-    Node& view = kit::Touchable(controls, "ViewButton", Center(0, 10).Size(200));
+    Node& view = kit::Touchable(controls, "ViewButton", Center(0, 12).Size(200 * kViewButtonScale));
     kit::MakeTappable(view, {*match.m_MyChar, &PKMukbangCharacter::OnClickBtn});
-    match.m_BtnAnimation = kit::Skeleton(view, "Picture", Center(), "Animation/Versus/View_Button");
+    match.m_BtnAnimation =
+        kit::Skeleton(view, "Picture", Center(), "Animation/Versus/View_Button", {}, kViewButtonScale);
     Particles& hearts = kit::HeartBurst(view, "Hearts", Center(0, 60).Size(80, 10));
     match.m_MyChar->m_OnClickBtn.Add(&hearts, [&hearts](PlayTeam) { hearts.Emit(2); });
 

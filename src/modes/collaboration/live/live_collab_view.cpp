@@ -29,8 +29,9 @@ template <class Live>
 Live& BuildSharedLive(Node& screen, const std::string& name) {
     auto& live = kit::Hidden(kit::Group(screen, name)).Add<Live>();
     const LiveLayout layout{LiveLocationOf(live.Kind(), true), kSeatX, kSeatScale, kMouthArea, BuildPartnerChat};
-    // Each has her own two before her.
-    const LiveParts parts = BuildIceCreamLive(live, layout, {{88, -336}, {-88, -336}, {226, -214}, {-226, -214}}, 0.5f);
+    // Each has her own two before her. The front ones stand in far enough that the widest bowl and what sticks out of
+    // it stay on a screen of the design's width.
+    const LiveParts parts = BuildIceCreamLive(live, layout, {{88, -336}, {-88, -336}, {198, -214}, {-198, -214}}, 0.5f);
     live.m_CollabCharacter = BuildStreamer(parts.seats, "Partner", -kSeatX, kSeatScale);
     live.m_CollabCharacter->m_UsePlayerSkin = false;
     live.m_CollabMouth = BuildMouth(parts.mouths, "PartnerMouth", *live.m_CollabCharacter, kMouthArea);

@@ -10,7 +10,8 @@
 namespace scoop {
 namespace {
 
-constexpr Color kYellow = Color::Hex(0xffeb04);
+constexpr Color kYellow = Color::Hex(0xffe27a);
+constexpr Color kMint = Color::Hex(0x8fe0c8);
 // In the interface's units.
 constexpr float kPartnerOffset = 200;
 constexpr float kLineWidth = 5;
@@ -43,7 +44,7 @@ int Collab_IceCreamDoneScreen::CompareIceCreams(const IceCreamCreationModel& myI
 }
 
 Collab_IceCreamDoneScreen::Verdict Collab_IceCreamDoneScreen::VerdictOf(int score) {
-    if (score >= 5) return {"Amazing match!", "verdict_amazing", Color::Hex(0x00ff00), true};
+    if (score >= 5) return {"Amazing match!", "verdict_amazing", kMint, true};
     if (score >= 3) return {"Great match!", "verdict_great", kYellow, true};
     return {"Different styles!", "verdict_different", kWhite, false};
 }

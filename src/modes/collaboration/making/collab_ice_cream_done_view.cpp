@@ -4,8 +4,10 @@
 namespace scoop {
 namespace {
 
-constexpr Vec2 kPlayerStand{160, -190};
-constexpr Vec2 kPartnerStand{-160, -190};
+// Side by side, the two at their largest fill a screen of the design's width but for a margin: a bowl's wafers and
+// umbrella reach well past its rim.
+constexpr Vec2 kPlayerStand{148, -190};
+constexpr Vec2 kPartnerStand{-148, -190};
 
 void BuildSparkles(Node& root) {
     root.Place(Center(0, 260));
@@ -29,11 +31,11 @@ void BuildMatchEffect(Node& root) {
 void BuildComparison(Node& root) {
     auto& screen = root.Add<Collab_IceCreamDoneScreen>();
     screen.m_OriginalScale = 0.62f;
-    screen.m_ZoomedScale = 0.78f;
-    screen.m_BouncingScale = 0.82f;
+    screen.m_ZoomedScale = 0.72f;
+    screen.m_BouncingScale = 0.76f;
     Node& background = BuildDoneBackground(screen);
     for (const Vec2 place : {kPlayerStand, kPartnerStand})
-        kit::Piece(background, "Stand", Center(place), "Images/IceCream/Making/cake_stand").GetNode().SetScale(0.56f);
+        kit::Piece(background, "Stand", Center(place), "Images/IceCream/Making/cake_stand").GetNode().SetScale(0.52f);
 
     screen.m_CollaboratorZoomedPos = kit::Marker(root, "PartnerZoomedPos", Center(kPartnerStand));
     Node& mover = kit::Group(root, "PartnerMover", Center());

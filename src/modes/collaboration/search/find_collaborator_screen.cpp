@@ -50,6 +50,11 @@ void Cheer(const Ref<Rig>& pet) {
     if (pet) pet->SetAnimation(0, "action_2", true);
 }
 
+// Where the two stand side by side: far enough in that neither her headphones nor the player's buns leave a screen of
+// the design's width.
+constexpr float kPartnerX = -129;
+constexpr float kPlayerX = 142;
+
 Tween SlideX(const Ref<Node>& node, float x, float seconds) {
     return tween::LocalMoveX(node, x, seconds).SetEase(Ease::Linear);
 }
@@ -103,10 +108,10 @@ float FindCollaboratorScreen::BottomEdge() const { return -std::floor(GetNode().
 
 void FindCollaboratorScreen::Reset() {
     StopAllRoutines();
-    SetAlpha({m_FindGuestWall, txtFindingCollaborator, m_CollaboratorFrame}, 1);
+    SetAlpha({m_FindGuestWall, txtFindingCollaborator, m_CollaboratorFrame, m_CollaboratorPlate}, 1);
     SetAlpha({m_CollaboratorNameCanvas, m_PlayerNameCanvas, m_LivestreamCanvas}, 0);
     PutAt(*m_TableHolder, {0, BottomEdge()});
-    PutAt(*m_PlayerContainer, {156, BottomEdge() - 400});
+    PutAt(*m_PlayerContainer, {kPlayerX, BottomEdge() - 400});
     PutAt(*m_CollaboratorPetHolder, {-196, BottomEdge() - 400});
     PutAt(*m_CollaboratorHolder, {0, 0});
     PutAt(*m_PlayerPhoneHolder, {210, -318});
@@ -208,6 +213,7 @@ Routine FindCollaboratorScreen::IEFindCollaborator() {
 Routine FindCollaboratorScreen::ShowTable(float delay) {
     co_await Seconds(delay);
     SlideY(m_TableHolder, 50, 0.5f);
+    tween::Fade(m_CollaboratorPlate, 0, 0.5f).SetEase(Ease::Linear);
     SlideY(m_PlayerPhoneHolder, BottomEdge() - 50, 0.5f);
     co_await Seconds(0.2);
     FadeIn(m_CollaboratorNameCanvas, 0.5f);
@@ -227,7 +233,7 @@ Routine FindCollaboratorScreen::ShowPet(float delay) {
 Routine FindCollaboratorScreen::ShowPlayer(float delay) {
     co_await Seconds(delay);
     PlayFace(*m_PlayerSkin, "idle");
-    SlideX(m_CollaboratorHolder, -115, 0.8f);
+    SlideX(m_CollaboratorHolder, kPartnerX, 0.8f);
     SlideX(m_CollaboratorPetHolder, -252, 0.8f);
     SlideY(m_PlayerContainer, 156, 0.8f);
     FadeIn(m_LivestreamCanvas, 0.7f);

@@ -30,7 +30,7 @@ public:
     Ref<Node> m_CollaboratorPetHolder, m_PlayerPetHolder;
     Ref<Text> txtCollaboratorFollower, m_CollaboratorNameBottom, m_PlayerNameBottom, m_CollaboratorName, m_PlayerName;
     Ref<CanvasGroup> m_FindGuestWall, txtFindingCollaborator, m_CollaboratorFrame;
-    Ref<CanvasGroup> m_CollaboratorNameCanvas, m_PlayerNameCanvas, m_LivestreamCanvas;
+    Ref<CanvasGroup> m_CollaboratorNameCanvas, m_PlayerNameCanvas, m_LivestreamCanvas, m_CollaboratorPlate;
     // The candidates' looks come from both, the partner's from the second.
     RigData m_RedHair, m_OrangeHair;
     Ref<Rig> m_CollaboratorSkin, m_PlayerSkin, m_PlayerPhoneSkin;

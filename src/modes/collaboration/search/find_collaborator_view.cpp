@@ -61,9 +61,11 @@ void BuildFigures(FindCollaboratorScreen& screen) {
     screen.m_CollaboratorSkin = partner.figure;
     screen.m_CollaboratorNameCanvas = partner.nameTag;
     screen.m_CollaboratorName = partner.name;
-    // She leans on it until the table comes and hides it.
-    const Placement plate = Center(0, kFigureDrop - 54).Size(380, 96);
-    screen.m_CollaboratorNameBottom = kit::Pill(partner.holder, "Plate", plate, "", {}, kit::Tone::Sky).label;
+    // She leans on it until the table comes over it, and her name goes up to the tag over her head.
+    const Placement place = Center(0, kFigureDrop - 54).Size(380, 96);
+    const kit::LabelParts plate = kit::Pill(partner.holder, "Plate", place, "", {}, kit::Tone::Sky);
+    screen.m_CollaboratorPlate = plate.node.Add<CanvasGroup>();
+    screen.m_CollaboratorNameBottom = plate.label;
 
     const FigureParts player = BuildFigure(screen, "Player", kit::Tone::Berry);
     screen.m_PlayerContainer = player.holder;
