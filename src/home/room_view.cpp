@@ -12,8 +12,6 @@ namespace {
 
 // The wall reaches this far below the screen's middle, which is as low as any table goes.
 constexpr float kWallDepth = 360;
-// Of the table's back edge above the bottom: on a 640 x 1136 screen, 170 below the middle.
-constexpr float kStageHeight = 398;
 
 Particles& BuildRisingHearts(Node& parent) {
     ParticleSettings settings;
@@ -57,9 +55,8 @@ void BuildRoom(Node& wallLayer, Node& parent, GameScene& scene) {
     panel.m_Wall = BuildWall(wallLayer);
     panel.m_Wall->GetNode().Add<HomeBg>().m_HomeFX = BuildRisingHearts(root);
 
-    // The stage's origin is the middle of the table's back edge. It keeps its height above the start controls, so
-    // that on a taller screen the wall grows above her rather than bare table below the food.
-    panel.originalPos = kit::Marker(root, "OriginalPos", Bottom(kStageHeight));
+    // The stage's origin is the middle of the table's back edge.
+    panel.originalPos = kit::Marker(root, "OriginalPos", Bottom(kHomeTableHeight));
     // Above the decoration tray, which also hangs from the middle.
     panel.decoPos = kit::Marker(root, "DecoPos", Center(0, 16));
     Node& stage = kit::Group(root, "Stage", panel.originalPos->GetPlacement());
