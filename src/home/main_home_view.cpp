@@ -140,7 +140,9 @@ void BuildTwoButtonLayout(Node& parent, MainHomePanel& panel, GameScene& scene) 
 }
 
 void BuildIntro(Node& parent, MainHomePanel& panel) {
-    const kit::LabelParts bubble = kit::Bubble(parent, "IntroBubble", Center(0, 452).Size(570, 160), "...");
+    // Over her head, which stands at the table's height.
+    const kit::LabelParts bubble =
+        kit::Bubble(parent, "IntroBubble", Bottom(kHomeTableHeight + 622).Size(570, 160), "...");
     bubble.label.style.size = 32;
     kit::Appear(bubble.node);
     panel.m_TextBubble = kit::Hidden(bubble.node);
