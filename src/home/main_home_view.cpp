@@ -42,7 +42,7 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
     auto& button = node.Add<Kind>();
     button.gameFeature = feature;
     if constexpr (std::derived_from<Kind, GlowingFeatureButton>)
-        button.m_NotiAnim = kit::Skeleton(node, "Glow", Center(0, 8), "Animation/Home/Button_Glow");
+        button.m_NotiAnim = kit::Overlay(kit::Skeleton(node, "Glow", Center(0, 8), "Animation/Home/Button_Glow"));
 
     Node& face = kit::Icon(node, "Face", Center(0, 10).Size(94), kit::Art::Toned("round", tone)).GetNode();
     kit::Panel(face, "Disc", Center(0, 2).Size(73), "circle", kWhite.WithAlpha(0.8f));
@@ -52,8 +52,9 @@ Node& AddFeature(Node& column, const std::string& name, GameFeature feature, Ton
     label.minScale = 1;
     label.lineSpacing = 0.85f;
     kit::Label(node, "Label", Bottom(18).Size(kFeatureNameSize), NameOf(feature), label);
-    button.m_LockMark = kit::Lock(node, TopRight(16, 20).Size(40)).GetNode();
-    kit::NoticeRig(node, TopRight(14, 18));
+    // Marks sit on the face's rim, low enough to leave a two-line name above them free.
+    button.m_LockMark = kit::Lock(node, TopRight(16, 28).Size(40)).GetNode();
+    kit::NoticeRig(node, TopRight(14, 26));
     kit::MakeButton(node);
     return node;
 }
@@ -139,7 +140,9 @@ void BuildTwoButtonLayout(Node& parent, MainHomePanel& panel, GameScene& scene) 
 }
 
 void BuildIntro(Node& parent, MainHomePanel& panel) {
-    const kit::LabelParts bubble = kit::Bubble(parent, "IntroBubble", Center(0, 452).Size(570, 160), "...");
+    // Over her head, which stands at the table's height.
+    const kit::LabelParts bubble =
+        kit::Bubble(parent, "IntroBubble", Bottom(kHomeTableHeight + 622).Size(570, 160), "...");
     bubble.label.style.size = 32;
     kit::Appear(bubble.node);
     panel.m_TextBubble = kit::Hidden(bubble.node);

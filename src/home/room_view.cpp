@@ -56,7 +56,7 @@ void BuildRoom(Node& wallLayer, Node& parent, GameScene& scene) {
     panel.m_Wall->GetNode().Add<HomeBg>().m_HomeFX = BuildRisingHearts(root);
 
     // The stage's origin is the middle of the table's back edge.
-    panel.originalPos = kit::Marker(root, "OriginalPos", Center(0, -170));
+    panel.originalPos = kit::Marker(root, "OriginalPos", Bottom(kHomeTableHeight));
     // Above the decoration tray, which also hangs from the middle.
     panel.decoPos = kit::Marker(root, "DecoPos", Center(0, 16));
     Node& stage = kit::Group(root, "Stage", panel.originalPos->GetPlacement());

@@ -124,6 +124,10 @@ TEST(Home, FitsOtherScreensAndPortuguese) {
             [&](Player& player) {
                 Localization::SetLanguage("pt");
                 ReachHome(player);
+                // A taller screen shows more wall above her, not a bare table between the food and the start controls.
+                const Rect start = player.WaitFor("TwoButtons/StartButton").WorldRect();
+                const float table = player.WaitFor("CharacterPanel/Stage").Position().y;
+                EXPECT_LT(table - start.max.y, 2 * start.Height()) << "on a screen " << height << " high";
                 player.Tap("CharacterPanel/Pet/Body");
                 EXPECT_EQ(player.WaitFor("CharacterPanel/Pet/Rig").Require<Rig>().CurrentName(), "action");
                 player.Shot("home/pt_" + std::to_string(height));

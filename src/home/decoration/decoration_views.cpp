@@ -123,7 +123,7 @@ void BuildPopupGetRewardDeco(Node& root) {
     auto& popup = root.Add<PopupGetRewardDeco>();
     kit::PopupRoot(root, PopupOrder::Noti, kRewardOffset);
     kit::Rays(root, Center(0, 70).Size(900));
-    kit::Appear(kit::Label(root, "Title", Center(0, 400).Size(590, 96), kit::Loc("Deco/its_yours", "It's yours!"),
+    kit::Appear(kit::Label(root, "Title", Center(0, 400).Size(590, 120), kit::Loc("Deco/its_yours", "It's yours!"),
                            kit::kAmount.Size(72).Outlined(8, kit::kPlum)));
 
     Node& prize = kit::Group(root, "Prize", Center(0, 70).Size(440, 460));

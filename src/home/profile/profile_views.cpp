@@ -100,7 +100,8 @@ void PlayerInfoPanel::Build(Node& root) {
     panel.txtLevel = kit::Label(card, "Level", BottomLeft(132, 30).Size(130, 28), {}, kit::kBody.Size(20).OneLine());
     RenameButton(root, Right(27).Size(42), {panel, &PlayerInfoPanel::OnClickChangeUsername});
 
-    Node& face = kit::Touchable(root, "ProfileButton", Left(42).Size(88));
+    // The portrait stands on the card's left end, and belongs to it as its caption does.
+    Node& face = kit::Touchable(card, "ProfileButton", Left(6, 2).Size(88));
     panel.m_Portrait = BuildPortrait(face, "Portrait", Center().Size(88));
     kit::MakeButton(face, {panel, &PlayerInfoPanel::OnClickProfile});
 }

@@ -16,21 +16,23 @@ BeginLiveController& BuildBeginLive(kit::NodeArg parent, HomeCharacterAvatar& ch
 
     BuildLiveSign(root, TopLeft(82, 214));
     BuildReactions(root, Right(56, 60));
-    screen.m_LiveChat = BuildChat(root, Left(12, -340));
+    // The chat, the phone and the button stand around her, from the table's back edge.
+    Node& table = kit::Group(root, "AtTable", BottomBand(0, kHomeTableHeight));
+    screen.m_LiveChat = BuildChat(table, Left(12, -170));
     screen.m_LiveChat->m_PlayerSayFirst = true;
 
-    Node& phone = kit::Group(root, "PhoneSpot", Right(148, -196));
+    Node& phone = kit::Group(table, "PhoneSpot", Right(148, -26));
     screen.m_PhoneAnimation = kit::Hidden(kit::Skeleton(phone, "Phone", Center(), "Animation/Phone/Phone_Rig"));
     Node& display = kit::Group(phone, "Display", Center(0, -4));
     display.SetScale(0.8f);
     screen.m_RecommendIceCream = BuildRequestPanel(display, "Request", Center());
     screen.m_RecommendIceCream->m_CloseAutomatically = false;
 
-    const Placement button = Center(0, -466);
+    const Placement button = Center(0, -296);
     screen.m_MakeIceCreamBtn =
-        kit::Shiny(kit::IconTextButton(root, "MakeButton", button.Size(440, 108), "Images/Live/progress_rider",
+        kit::Shiny(kit::IconTextButton(table, "MakeButton", button.Size(440, 108), "Images/Live/progress_rider",
                                        kit::Loc("Gameplay/make_ice_cream", "Make ice cream"), std::move(onMake)));
-    screen.m_TutHandFirstLive = kit::Hidden(kit::Hand(root, "Hand", button.Shift(186, -16))).GetNode();
+    screen.m_TutHandFirstLive = kit::Hidden(kit::Hand(table, "Hand", button.Shift(186, -16))).GetNode();
     return screen;
 }
 

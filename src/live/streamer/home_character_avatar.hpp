@@ -7,6 +7,11 @@ namespace scoop {
 
 class Rig;
 
+// Where she sits on the home screen and at the start of a live: the table's back edge stands this far above the
+// screen's bottom, whatever the screen's height, and what stands around her is placed from it. A taller screen shows
+// more wall above her, rather than bare table below the food.
+inline constexpr float kHomeTableHeight = 398;
+
 // The streamer of the home screen and of the start of a live. She wears the saved skin and cheers when she is tapped;
 // for that, her node or one below it needs a graphic that takes the pointer.
 class HomeCharacterAvatar : public Component, public ClickHandler {

@@ -109,7 +109,8 @@ Particles& ConfettiBurst(NodeArg parent, const std::string& name, const Placemen
 Image& Rays(NodeArg parent, const Placement& placement, Color color) {
     Image& rays = Panel(parent, "Rays", placement, "rays", color);
     Spin(rays, -18);
-    return rays;
+    // Light that spills out behind a reward or a button: the screen's edge may cut it, and it covers nothing.
+    return Overlay(rays);
 }
 
 AnimShowUI_Static& Appear(NodeArg node, AnimType type, float delay) {

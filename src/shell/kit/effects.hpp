@@ -19,7 +19,7 @@ Particles& SparkleBurst(NodeArg parent, const std::string& name, const Placement
 Particles& HeartBurst(NodeArg parent, const std::string& name, const Placement& placement, Fire fire = Fire::OnPlay);
 Particles& ConfettiBurst(NodeArg parent, const std::string& name, const Placement& placement, Fire fire = Fire::OnPlay);
 
-// Slowly turning light, behind a reward.
+// Slowly turning light, behind a reward. It floats over the layout: it may spill past the screen's edge.
 Image& Rays(NodeArg parent, const Placement& placement, Color color = kButter);
 
 // These add a motion to a node that exists.

@@ -26,7 +26,8 @@ constexpr float kHeaderBottom = kSignMiddle + kSignSize.y / 2;
 Picture CellPicture(const std::string& rarity) { return Picture::Load("Images/Shop/cell_" + rarity); }
 
 Node& BoughtMark(Node& cell, const std::string& name) {
-    Image& veil = kit::Panel(cell, name, Stretch(4), "rounded", kWhite.WithAlpha(0.6f));
+    // A veil over a cell that is sold or sold out: it is meant to lie over what it fades.
+    Image& veil = kit::Overlay(kit::Panel(cell, name, Stretch(4), "rounded", kWhite.WithAlpha(0.6f)));
     kit::Check(veil, Center(0, 34).Size(96));
     return kit::Hidden(veil).GetNode();
 }
@@ -56,7 +57,8 @@ void BuildShopItem(Node& root) {
     cell.itemReward->GetNode().Place(Top(116).Size(120));
     // A "Daily" row has neither a name nor a count in the title's place; this comes and goes with its reward.
     kit::Label(cell.itemReward, "Today", Top(-29).Size(168, 36), kit::Loc("Shop/today_only", "Today only"), titleStyle);
-    cell.txtValue = kit::Label(root, "Amount", Top(194).Size(170, 38), {}, kit::kAmount.Size(30));
+    // Tall enough for the outlined tails of a comma or a "y" under the line.
+    cell.txtValue = kit::Label(root, "Amount", Top(194).Size(170, 48), {}, kit::kAmount.Size(30));
 
     const TextStyle stickerStyle = kit::kOutlined.Size(22).Outlined(3, kit::kPlum).OneLine();
     cell.saleTag = Sticker(root, "Sale");
@@ -103,7 +105,7 @@ void BuildFront(Node& parent, PopupShop& popup, ShopShelves& shelves) {
     Node& front = kit::Touchable(parent, "Front", TopBand(160));
     kit::Panel(front, "Awning", Top(0).Size(880, 190).Pivot(0.5f, 1), "Images/Shop/awning");
     Image& sign = kit::Icon(front, "Sign", Top(kSignMiddle).Size(kSignSize), "Images/Shop/sign");
-    kit::Label(sign, "Title", Center(22, -14).Size(190, 64), kit::Loc("GameFeatures/Shop", "Shop"),
+    kit::Label(sign, "Title", Center(22, -14).Size(190, 76), kit::Loc("GameFeatures/Shop", "Shop"),
                kit::kTitle.Size(50).OneLine());
     kit::Bob(sign, 3, 2);
     kit::CloseButton(front, TopLeft(56, 52).Size(80), {popup, &PopupShop::Hide});
