@@ -57,6 +57,10 @@ void LinearLayout::Apply() {
     Node& node = GetNode();
     const int along = IndexOf(axis);
     const std::vector<Node*> children = ArrangedChildren(node);
+    if (pageLength > 0) {
+        const float page = std::max(pageLength, node.Parent() ? node.Parent()->Size()[along] : 0);
+        for (Node* child : children) SetLength(*child, along, page);
+    }
     float length = children.empty() ? 0 : -spacing;
     for (const Node* child : children) length += child->Size()[along] + spacing;
     if (fitContents) SetLength(node, along, length + Total(padding)[along]);

@@ -35,6 +35,9 @@ public:
     Vec2 align{0.5f};
     // Whether the node takes the length of its contents along the axis.
     bool fitContents = false;
+    // When above 0, each child is made this long along the axis, or as long as the node's parent if that is longer:
+    // the pages of a scroll view's content then come into view one at a time and each in the middle, on any screen.
+    float pageLength = 0;
 
     void Apply() override;
 };

@@ -41,6 +41,29 @@ TEST_F(LayoutTest, RebuildCentresAPriceTagThatIsNotShownYet) {
     EXPECT_NEAR(coin.WorldRect().min.x + price.WorldRect().max.x, 640, 0.01);
 }
 
+// A wide view shows one page whole in its middle and nothing of the next; a narrow one keeps the pages' own length.
+TEST_F(LayoutTest, PagesTakeTheWidthOfTheViewWhenItIsWider) {
+    for (const auto& [viewWidth, page] : {std::pair(852.0f, 852.0f), {640, 640}, {400, 590}}) {
+        Node& view = canvas.AddChild("View", Center().Size(viewWidth, 900));
+        Node& content = view.AddChild("Content", Left().Pivot(0, 0.5f));
+        auto& pages = content.Add<LinearLayout>();
+        pages.align = {0, 0.5f};
+        pages.fitContents = true;
+        pages.pageLength = 590;
+        Node& shelf = content.AddChild("Shelf", Center().Size(540, 800));
+        Node& next = content.AddChild("Next", Center().Size(540, 800));
+        content.AddChild("Wall", Stretch()).Add<IgnoreLayout>();
+
+        Layout::Rebuild(view);
+        EXPECT_EQ(content.Size().x, 2 * page) << viewWidth;
+        EXPECT_NEAR(shelf.WorldRect().Center().x, view.WorldRect().Center().x - (viewWidth - page) / 2, 0.01)
+            << viewWidth;
+        EXPECT_NEAR(next.WorldRect().min.x, shelf.WorldRect().max.x, 0.01) << viewWidth;
+        view.Destroy();
+        Step();
+    }
+}
+
 TEST_F(LayoutTest, AnAspectRatioCoversItsParentOrFitsInside) {
     Node& node = canvas.AddChild("Picture", Stretch());
     auto& fitter = node.Add<AspectRatioFitter>();

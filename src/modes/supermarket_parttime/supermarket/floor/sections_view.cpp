@@ -1,6 +1,7 @@
 #include "content/game_resource_manager.hpp"
 #include "engine/core/record_json.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/ui/layout.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_frigde.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_machines.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_main_panel.hpp"
@@ -20,9 +21,10 @@ struct SupermarketFloorSO {
     RECORD_FIELDS(newArrival, fastFood, noodle, bakery, giftBoxes)
 };
 
+// The least length of a section along the aisle; on a wider screen each takes the screen's width, so that the one in
+// front stands alone in the middle.
 constexpr float kSectionWidth = 590;
-// Centres the first and the last section on a phone.
-constexpr float kEndMargin = 25;
+constexpr float kAisleHeight = 1424;
 constexpr int kPlacesPerShelf = 6;
 constexpr Vec2 kShelfPlace{240, 196};
 constexpr Vec2 kFridgePlace{108, 176};
@@ -69,11 +71,10 @@ Template::View FindFridgeItem(const std::string& code) {
 
 const RegisterTemplateFolder kFridgeItems("Prefabs/SupermarketStoreItem", FindFridgeItem);
 
+// The next section along the aisle, with a garland on the wall above it.
 Node& AddSection(SupermarketMainPanel& floor, const std::string& name) {
-    Node& content = *floor.shopScroll->content;
-    const float left = kEndMargin + kSectionWidth * static_cast<float>(floor.shelves.size());
-    Node& section = kit::Group(content, name, Left(left + kSectionWidth / 2).Size(kSectionWidth, 900));
-    content.SetSizeDelta({left + kSectionWidth + kEndMargin, 0});
+    Node& section = kit::Group(floor.shopScroll->content, name, Center().Size(kSectionWidth, 900));
+    MarketPiece(section, "Bunting", "Floor/bunting");
     floor.shelves.push_back(section);
     return section;
 }
@@ -194,18 +195,22 @@ SupermarketFrigde& AddFridge(SupermarketMainPanel& floor, const std::string& nam
     return fridge;
 }
 
-// One length behind each section, and one more at either end.
+// The wall and the floor behind the sections, and one length more at either end.
 void AddWalls(SupermarketMainPanel& floor) {
-    Node& walls = kit::Group(floor.shopScroll->content, "Walls", Left(kEndMargin + kSectionWidth / 2));
+    const Placement along{{0, 0.5f}, {1, 0.5f}, Vec2(0.5f), Vec2(0), {2 * kSectionWidth, kAisleHeight}};
+    Node& walls = kit::Panel(floor.shopScroll->content, "Walls", along, "Images/Supermarket/Floor/aisle").GetNode();
+    walls.Add<IgnoreLayout>();
     walls.SetAsFirstSibling();
-    for (int i = -1; i <= std::ssize(floor.shelves); ++i)
-        MarketPiece(walls, "Wall", "Floor/aisle", Center(kSectionWidth * static_cast<float>(i), 0));
 }
 
 }  // namespace
 
 void BuildFloorSections(SupermarketMainPanel& floor) {
     using kit::Loc;
+    auto& sections = floor.shopScroll->content->Add<LinearLayout>();
+    sections.align = {0, 0.5f};
+    sections.fitContents = true;
+    sections.pageLength = kSectionWidth;
     const auto stock = LoadContent<SupermarketFloorSO>("ScriptableObjects/DataConfig/SupermarketFloorSO");
     Node& first =
         Stock(AddShelf(floor, "NewArrival", "new", Loc("Supermarket/shelf_new", "New In!")), stock.newArrival);
