@@ -14,6 +14,9 @@ enum class LayoutRole {
     // A picture that tells the player something, as a text does: the face of an item, the food being made. It should
     // be whole on the screen and not lie under anything.
     Content,
+    // What its graphics say, whatever a mark further up says: for a part that is marked only for a while, such as a
+    // product that is done with and flies off, and is later put back.
+    Plain,
 };
 
 class LayoutMark : public Component {

@@ -6,6 +6,7 @@
 #include "engine/rig/rig.hpp"
 #include "engine/tween/tween.hpp"
 #include "foundation/in_game_manager.hpp"
+#include "shell/kit/style.hpp"
 #include "shell/sound/sound_config.hpp"
 
 namespace scoop {
@@ -15,6 +16,7 @@ void SupermarketPayCardScreen::DoBeginToPay(int totalPrice) {
     m_Transition->alpha = 0;
     tween::Fade(m_Transition, 1, 0.25f);
     m_Card->SetPosition(m_CardInitialPos->Position());
+    kit::Marked(*m_Card, LayoutRole::Plain);
     m_Card->SetActive(false);
     m_CardSystem->ClearTracks();
     m_CardSystem->SetAnimation(0, "empty", true);
@@ -41,6 +43,8 @@ void SupermarketPayCardScreen::OnMoveCard(const PointerEvent& event) {
 
 void SupermarketPayCardScreen::Pay() {
     isPaying = false;
+    // It stays in the terminal's slot, part of the terminal until the next payment.
+    kit::Overlay(*m_Card);
     m_CardHand->SetActive(false);
     SoundConfig::getInstance().PlaySoundPaySuccess();
     InGameManager::VibrateDevice_Pop();

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.hpp"
 #include "modes/supermarket_parttime/supermarket/products.hpp"
+#include "shell/kit/style.hpp"
 
 namespace scoop {
 
@@ -20,6 +21,7 @@ void SupermarketPayItem::ResetState() {
     tween::Kill(this);
     m_ComboId.clear();
     m_IsPaid = m_IsOnBill = false;
+    kit::Marked(*m_IdleState, LayoutRole::Plain);
     m_IdleState->SetActive(true);
     m_IdleState->SetScale(1);
     LieDown();
@@ -27,6 +29,8 @@ void SupermarketPayItem::ResetState() {
 
 void SupermarketPayItem::Pay(Ref<Node> endPosition) {
     m_IsPaid = true;
+    // On its way into the bag, over whatever it passes, and no longer to be touched.
+    kit::Overlay(*m_IdleState);
     PlayPayAnim(endPosition);
 }
 
