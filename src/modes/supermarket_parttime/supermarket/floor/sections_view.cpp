@@ -160,8 +160,9 @@ void AddGiftMachine(SupermarketMainPanel& floor, const Codes& boxes) {
     floor.m_GachaMachine = machine;
 }
 
+// A notice taped across the doors of a fridge that has nothing yet: the doors still open under it.
 Node& BuildComingSoon(Node& fridge) {
-    Node& sign = kit::Card(fridge, "ComingSoon", Center(0, 70).Size(370, 270), kit::Tone::Gold).GetNode();
+    Node& sign = kit::Overlay(kit::Card(fridge, "ComingSoon", Center(0, 70).Size(370, 270), kit::Tone::Gold)).GetNode();
     sign.SetRotation(-3);
     kit::Bob(kit::Icon(sign, "Book", Top(4).Size(100), "glyph_book"), 4);
     kit::Label(sign, "Title", Top(94).Size(330, 56), kit::Loc("Common/coming_soon", "Coming soon!"), kit::kHeading);

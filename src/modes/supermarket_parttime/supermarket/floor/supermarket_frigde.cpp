@@ -7,14 +7,9 @@
 #include "foundation/simple_log.hpp"
 #include "icecream/made/holders.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_store_item.hpp"
+#include "shell/kit/style.hpp"
 
 namespace scoop {
-namespace {
-
-constexpr Vec2 kDoorTravel{200, 0};
-
-}  // namespace
-
 SupermarketFrigde& SupermarketFrigde::SetCheckCanBuy(ClickSupermarketStoreItem checkCanBuy) {
     _checkCanBuy = std::move(checkCanBuy);
     return *this;
@@ -30,17 +25,19 @@ SupermarketFrigde& SupermarketFrigde::Initialize() {
 
 void SupermarketFrigde::FetchAvailableProductList() { _availableProductList = pjConfig->availableProducts; }
 
+// A door slides its own width: open, it stands just over the other, and leaves its half of the shelves whole in view.
 void SupermarketFrigde::SetupPositions() {
     _leftDoorStartPos = m_LeftDoor->LocalPosition();
-    _leftDoorEndPos = _leftDoorStartPos + kDoorTravel;
+    _leftDoorEndPos = _leftDoorStartPos + Vec2(m_LeftDoor->Size().x, 0);
     _rightDoorStartPos = m_RightDoor->LocalPosition();
-    _rightDoorEndPos = _rightDoorStartPos - kDoorTravel;
+    _rightDoorEndPos = _rightDoorStartPos - Vec2(m_RightDoor->Size().x, 0);
 }
 
 void SupermarketFrigde::ResetFridge() {
     CloseLeftDoor();
     CloseRightDoor();
     _leftDoorState = _rightDoorState = DoorState::Close;
+    StackDoors();
     for (const auto& item : _supermarketStoreItems) item->ResetItem();
 }
 
@@ -102,6 +99,7 @@ void SupermarketFrigde::OnClickLeftDoor() {
     if (_leftDoorState != DoorState::Close) return;
     OpenLeftDoor();
     _leftDoorState = DoorState::Open;
+    StackDoors();
 }
 
 void SupermarketFrigde::OnClickRightDoor() {
@@ -116,6 +114,12 @@ void SupermarketFrigde::OnClickRightDoor() {
         CloseRightDoor();
         _rightDoorState = DoorState::Close;
     }
+    StackDoors();
+}
+
+void SupermarketFrigde::StackDoors() {
+    const bool open = _leftDoorState == DoorState::Open || _rightDoorState == DoorState::Open;
+    kit::Marked(*m_LeftDoor, open ? LayoutRole::Overlay : LayoutRole::Plain);
 }
 
 void SupermarketFrigde::MoveDoor(Ref<Node> door, Vec2 position, float duration) {

@@ -49,6 +49,8 @@ private:
     static constexpr float kDoorSeconds = 1;
 
     void SetupPositions();
+    // While a door is open the left one stands behind the right one, where no finger reaches it.
+    void StackDoors();
 
     bool _isInitialized = false;
     Vec2 _leftDoorStartPos{0}, _leftDoorEndPos{0};
