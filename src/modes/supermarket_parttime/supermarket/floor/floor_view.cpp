@@ -81,7 +81,8 @@ SupermarketMainPanel& BuildShoppingFloor(Node& parent) {
     BuildBasket(floor, bar);
     BuildDone(floor, bar);
 
-    Node& order = kit::Group(bar, "OrderSpot", Center(-206, 226));
+    // A customer's order passes over the shelves for a few seconds, as a notice does.
+    Node& order = kit::Overlay(kit::Group(bar, "OrderSpot", Center(-206, 226)));
     order.SetScale(0.68f);
     floor.m_RecommendPanel = BuildSupermarketRequestPanel(order, "Order", Center());
     return floor;
