@@ -8,7 +8,7 @@ namespace scoop {
 SupermarketLivePanel& BuildSupermarketLive(Node& parent) {
     // The first three foods stand in front, the other two behind them, far enough apart that a croissant beside a
     // plate of pancakes does not lie on it.
-    constexpr Vec2 kPlaces[] = {{-204, -292}, {0, -336}, {204, -292}, {-124, -140}, {124, -140}};
+    constexpr Vec2 kPlaces[] = {{-204, -292}, {0, -336}, {204, -292}, {-112, -140}, {112, -140}};
 
     auto& live = kit::Group(parent, "SupermarketLive").Add<SupermarketLivePanel>();
     const LiveParts parts = BuildLive(live, {.location = GameEnums::LiveLocation::Supermarket});
