@@ -103,6 +103,7 @@ TEST(Supermarket, ANewPlayersFirstSessionBeginsHere) {
         // The day's gift, and the quests of the day.
         const auto gold = Saved().gold;
         player.Tap("DailyLoginButton");
+        player.Wait(0.7s);  // Till the popup has sprung open.
         player.Tap("PopupDailyLogin/ClaimButton");
         player.WaitFor("PopupDailyLogin/Stamp");
         player.Shot("supermarket/first_daily_gift");

@@ -18,7 +18,8 @@ void ShakeCamera() {
 }  // namespace
 
 Node& BuildStamp(Node& parent, const Placement& placement) {
-    return kit::Hidden(kit::Icon(parent, "Stamp", placement, "Images/Gifts/stamp")).GetNode();
+    // It lies over what it marks on purpose, and slams down over the rest.
+    return kit::Overlay(kit::Hidden(kit::Icon(parent, "Stamp", placement, "Images/Gifts/stamp"))).GetNode();
 }
 
 Tween SlamDown(Node& stamp, float duration, Action onRebound) {
