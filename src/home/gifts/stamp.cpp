@@ -18,7 +18,8 @@ void ShakeCamera() {
 }  // namespace
 
 Node& BuildStamp(Node& parent, const Placement& placement) {
-    return kit::Hidden(kit::Icon(parent, "Stamp", placement, "Images/Gifts/stamp")).GetNode();
+    // A seal is stamped over the card on purpose.
+    return kit::Overlay(kit::Hidden(kit::Icon(parent, "Stamp", placement, "Images/Gifts/stamp"))).GetNode();
 }
 
 Tween SlamDown(Node& stamp, float duration, Action onRebound) {
