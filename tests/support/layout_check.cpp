@@ -31,6 +31,8 @@ constexpr float kSlack = 2;
 // Below this a graphic is not seen, and does not cover what is under it.
 constexpr float kFaint = 0.05f;
 constexpr float kCovering = 0.3f;
+// From this on a graphic hides what is under it; below, as a veil does, it lets it show through.
+constexpr float kHiding = 0.75f;
 constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 // The share of a thing that must be hidden for it to count as covered.
 constexpr float kCovered = 0.2f;
@@ -138,20 +140,24 @@ struct Piece {
     std::optional<Rect> solid;
 
     // Whether it paints the point, more than faintly.
-    bool Shows(Vec2 point) const {
-        if (!bounds.Contains(point)) return false;
+    bool Shows(Vec2 point) const { return AlphaAt(point) >= Least(); }
+    // Whether what is under the point no longer shows through.
+    bool Hides(Vec2 point) const { return AlphaAt(point) >= (isGlyph ? Least() : kHiding); }
+
+    float AlphaAt(Vec2 point) const {
+        if (!bounds.Contains(point)) return 0;
         const std::span<const Corner> corners = polygon.Corners();
         float turn = 0;
         for (std::size_t i = 0; i < corners.size(); ++i) {
             const Vec2 a = corners[i].position;
             const Vec2 b = corners[(i + 1) % corners.size()].position;
             const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-            if (cross * turn < 0) return false;
+            if (cross * turn < 0) return 0;
             if (cross != 0) turn = cross;
         }
         float shown = alpha;
         if (texture && toUv) shown *= OpacityAt(*texture, toUv->Apply(point));
-        return shown >= Least();
+        return shown;
     }
 
     float Least() const { return isGlyph ? 0.4f : 0.5f; }
@@ -270,11 +276,16 @@ struct Seen {
     std::vector<Piece> pieces;
     bool overlay;
 
-    // A text is read as a line, and hides what is under it all over the box of its letters.
     bool Shows(Vec2 point) const {
-        if (dynamic_cast<const Text*>(item->graphic)) return solid && solid->Contains(point);
+        if (IsText()) return solid && solid->Contains(point);
         return std::ranges::any_of(pieces, [point](const Piece& piece) { return piece.Shows(point); });
     }
+    // A text is read as a line, and hides what is under it all over the box of its letters; a veil lets it show.
+    bool Hides(Vec2 point) const {
+        if (IsText()) return solid && solid->Contains(point);
+        return std::ranges::any_of(pieces, [point](const Piece& piece) { return piece.Hides(point); });
+    }
+    bool IsText() const { return dynamic_cast<const Text*>(item->graphic); }
 };
 
 // A thing to touch or read.
@@ -492,7 +503,7 @@ private:
             if (over.IsWithin(node) || node.IsWithin(over)) continue;
             std::size_t count = 0;
             for (std::size_t p = 0; p < points.size(); ++p) {
-                if (!seen.Shows(points[p])) continue;
+                if (!seen.Hides(points[p])) continue;
                 ++count;
                 hidden[p] = true;
             }

@@ -183,6 +183,12 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Button(stage, "Portrait", Center(-130, 0).Size(120));
          },
          {}},
+        {"a veil over an offer sold out",
+         [&](Node& stage) {
+             Label(Button(stage, "Offer", Center().Size(200, 260)), "Price", Bottom(40).Size(160, 50), "500");
+             stage.AddChild("Veil", Center().Size(200, 260)).Add<Image>(kWhite.WithAlpha(0.6f));
+         },
+         {}},
         {"a name plate wholly under a table, and a price wholly under a button on its pill",
          [&](Node& stage) {
              Label(Sheet(stage, "Plate", Center(0, 200).Size(300, 80)).GetNode(), "Name", Stretch(), "Bella");
