@@ -41,11 +41,19 @@ void BuildBottomPanel(MakingController& controller) {
     controller.m_DecorItemAdapter = BuildIngredientList(group.GetNode(), "Items", list);
     controller.m_SiroItemAdapter = BuildSiroList(group.GetNode(), "Bottles", list);
 
-    CanvasGroup& guide = kit::FadeGroup(group, "Guide", BottomLeft(222, kGuideRow - 6).Size(420, 56));
+    // The guide stands on the tray as the button does, and reaches under the button, so that on a wide screen no strip
+    // of the kitchen shows between them. Its words keep to the part that shows.
+    constexpr float kDoneWidth = 188, kDoneIn = 10, kGuideLeft = 12, kUnder = kDoneWidth / 2;
+    constexpr float kGuideRight = kDoneIn + kDoneWidth - kUnder;
+    const Placement guideRow =
+        BottomBand(60, kTrayHeight).Shift((kGuideLeft - kGuideRight) / 2, 0).Size(-(kGuideLeft + kGuideRight), 60);
+    CanvasGroup& guide = kit::FadeGroup(group, "Guide", guideRow);
     controller.m_SelectionGuideCanvasGroup = guide;
-    controller.m_SelectionGuideText = kit::Pill(guide, "Pill", Center().Size(420, 56), "", {}, kit::Tone::Lilac).label;
+    controller.m_SelectionGuideText = kit::Pill(guide, "Pill", Stretch(), "", {}, kit::Tone::Lilac).label;
+    Node& words = controller.m_SelectionGuideText->GetNode();
+    words.SetOffsets(words.OffsetMin(), words.OffsetMax() - Vec2(kUnder, 0));
 
-    Button& done = kit::TextButton(group, "Done", BottomRight(104, kGuideRow).Size(188, 84),
+    Button& done = kit::TextButton(group, "Done", BottomRight(kDoneIn + kDoneWidth / 2, kGuideRow).Size(kDoneWidth, 84),
                                    kit::Loc("Gameplay/done", "Done"), {controller, &MakingController::OnClickBtnDone});
     controller.m_DoneBtn = kit::Hidden(kit::Shiny(done)).GetNode();
     controller.m_FirstDoneHand = kit::Hidden(kit::Hand(group, "DoneHand", BottomRight(84, kGuideRow - 16))).GetNode();
