@@ -95,7 +95,8 @@ void BuildTutorial(IceCreamMukbang& live, const LiveParts& parts, float frontRea
 template <class Live>
 Live& BuildSoloLive(Node& screen, const std::string& name) {
     auto& live = kit::Hidden(kit::Group(screen, name)).Add<Live>();
-    BuildIceCreamLive(live, {.location = LiveLocationOf(live.Kind())}, {{-208, -256}, {0, -312}, {208, -256}}, 0.6f);
+    // Three across a table as wide as the narrowest screen, each a little way from its edge.
+    BuildIceCreamLive(live, {.location = LiveLocationOf(live.Kind())}, {{-196, -256}, {0, -312}, {196, -256}}, 0.57f);
     return live;
 }
 
