@@ -4,6 +4,7 @@
 
 #include "content/items/materials.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/layout_mark.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/world/animator.hpp"
 #include "engine/world/collider.hpp"
@@ -43,6 +44,7 @@ void RollPart::ResetData() {
     tween::Kill(roll);  // It may still be on its way to the last cup.
     roll.SetLocalPosition({0, 0});
     roll.SetRotation(0);
+    if (auto* flying = roll.Get<LayoutMark>()) flying->DestroyComponent();
     roll.SetActive(true);
     m_RollFinalContainer->SetActive(false);
     ResetAnim();

@@ -1,5 +1,6 @@
 #include "icecream/roll/roll_put_cream_step_controller.hpp"
 
+#include "engine/render/layout_mark.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/world/sprite.hpp"
@@ -82,6 +83,8 @@ void RollPutCreamStepController::OnCollectIceCream(int index) {
     constexpr float kArc = 1.4f;
     Node& roll = part->m_RollFinal->GetNode();
     roll.SetRotation(90);
+    // On its way it passes over the cup, as it is meant to; the part puts it back among the rest when it is reset.
+    if (!roll.Get<LayoutMark>()) roll.Add<LayoutMark>(LayoutRole::Overlay);
     tween::Jump(roll, m_RollIceCream->m_Opening->Position(), kArc, 1, 0.5f).OnComplete(Guard([this, &roll] {
         OnRollArrived(roll);
     }));
