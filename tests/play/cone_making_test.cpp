@@ -1,4 +1,5 @@
 #include "content/game_data_manager.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/text/localization.hpp"
@@ -113,6 +114,13 @@ TEST(ConeMaking, FitsATallPhoneAndATabletInPortuguese) {
                 StartMaking(player, IceCreamType::Cone, kRequest);
                 Localization::SetLanguage("pt");
                 StartMaking(player, IceCreamType::Cone, kRequest);
+                // The guide reaches under the Done button and stands as low as it does, so that on no width does the
+                // kitchen show between them.
+                const auto& making = player.Find<MakeIceCreamConeController>();
+                const Rect guide = making.m_SelectionGuideCanvasGroup->GetNode().WorldRect();
+                const Rect done = making.m_DoneBtn->WorldRect();
+                EXPECT_GT(guide.max.x, done.min.x + 20);
+                EXPECT_LE(guide.min.y, done.min.y);
                 MakeCone(player, PlainCone(), "making/" + name + "/cone");
             },
             {.width = width, .height = height});
