@@ -21,7 +21,9 @@ BeginLiveController& BuildBeginLive(kit::NodeArg parent, HomeCharacterAvatar& ch
     screen.m_LiveChat = BuildChat(table, Left(12, -170));
     screen.m_LiveChat->m_PlayerSayFirst = true;
 
-    Node& phone = kit::Group(table, "PhoneSpot", Right(148, -26));
+    // Small enough that, standing on the table at her side, it leaves her arm in sight.
+    Node& phone = kit::Group(table, "PhoneSpot", Right(128, -64));
+    phone.SetScale(0.8f);
     screen.m_PhoneAnimation = kit::Hidden(kit::Skeleton(phone, "Phone", Center(), "Animation/Phone/Phone_Rig"));
     Node& display = kit::Group(phone, "Display", Center(0, -4));
     display.SetScale(0.8f);
