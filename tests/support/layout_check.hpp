@@ -6,9 +6,6 @@
 
 namespace scoop {
 
-// While false, a fault that the layout check finds is listed and written down but fails no playthrough.
-inline constexpr bool kLayoutFaultsFailTheShot = false;
-
 // What a player would mind in the screen as it is drawn now, looked at in the real draw order:
 //
 //  - a text whose letters leave its own box, or the screen;

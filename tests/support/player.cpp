@@ -247,14 +247,8 @@ void Player::Shot(const std::string& name) {
     if (!g_InLaunch) return;
     const std::vector<LayoutFault> faults = CheckLayout();
     WriteLayoutFindings(name, faults);
-    for (const LayoutFault& fault : faults) {
-        const std::string line = fmt::format("Layout of {}: {}: {}", name, fault.node, fault.what);
-        if (kLayoutFaultsFailTheShot) {
-            ADD_FAILURE() << line;
-        } else {
-            fmt::print("{}\n", line);
-        }
-    }
+    for (const LayoutFault& fault : faults)
+        ADD_FAILURE() << fmt::format("Layout of {}: {}: {}", name, fault.node, fault.what);
 }
 
 void Player::PullThePlug() {
