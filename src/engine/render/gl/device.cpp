@@ -100,6 +100,29 @@ void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
+// Of the textures that a frame draws, those not loaded all start fetching their pixels at once rather than each in
+// turn; then all are sent, and their reduced copies made, before the first drawing, which the GL would otherwise have
+// to finish first.
+void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
+    const auto each = [&](const auto& action) {
+        for (const MaskLayer& mask : masks)
+            if (mask.usedSize != Vec2(0)) action(mask.list);
+        action(screen);
+    };
+    each([](const DrawList& list) {
+        for (const auto& batch : list.Batches()) {
+            if (batch.material.texture) batch.material.texture->Prepare(true);
+            if (batch.material.maskPicture) batch.material.maskPicture->Prepare(true);
+        }
+    });
+    each([](const DrawList& list) {
+        for (const auto& batch : list.Batches()) {
+            if (batch.material.texture) batch.material.texture->Bind(batch.reduced);
+            if (batch.material.maskPicture) batch.material.maskPicture->Bind(false);
+        }
+    });
+}
+
 }  // namespace
 
 Device::Device() {
@@ -120,6 +143,7 @@ Device::Device() {
 
 int Device::Draw(const Frame& frame, Color background) {
     const auto masks = frame.MaskLayers();
+    LoadAll(masks, frame.ScreenList());
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer);
     int calls = 0;
