@@ -309,6 +309,7 @@ struct State {
     // Kept from frame to frame for its room.
     std::vector<Painted> painted;
     int drawCalls = 0;
+    bool warmingUp = false;
     std::size_t shapes = 0;
 };
 
@@ -340,6 +341,7 @@ void Renderer::DrawFrame() {
     TheState().shapes = Painter(order, frame, TheState().painted).PaintAll();
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
+    if (TheState().warmingUp) device.WarmUp();
     Texture::ReleaseIdle();
 }
 
@@ -349,6 +351,8 @@ Bitmap Renderer::ReadScreen() {
 }
 
 Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area); }
+
+void Renderer::WarmUp() { TheState().warmingUp = true; }
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
 std::size_t Renderer::Shapes() { return TheState().shapes; }
