@@ -309,6 +309,8 @@ struct State {
     // Kept from frame to frame for its room.
     std::vector<Painted> painted;
     int drawCalls = 0;
+    // Frames drawn since the warming up was asked for.
+    std::optional<int> warmingUp;
     std::size_t shapes = 0;
 };
 
@@ -340,6 +342,8 @@ void Renderer::DrawFrame() {
     TheState().shapes = Painter(order, frame, TheState().painted).PaintAll();
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
+    // Not in the first frame, which the player waits for.
+    if (TheState().warmingUp && ++*TheState().warmingUp > 1) device.WarmUp();
     Texture::ReleaseIdle();
 }
 
@@ -349,6 +353,8 @@ Bitmap Renderer::ReadScreen() {
 }
 
 Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area); }
+
+void Renderer::WarmUp() { TheState().warmingUp = 0; }
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
 std::size_t Renderer::Shapes() { return TheState().shapes; }

@@ -15,6 +15,9 @@ public:
     static void SetContextProvider(std::function<void()> provider);
     // Draws everything as it is now into the context's own framebuffer.
     static void DrawFrame();
+    // From the second frame drawn after it, each frame also readies the GL for one more kind of texture, until it
+    // knows them all; see Device::WarmUp. For a start-up screen, whose frames are few and cheap.
+    static void WarmUp();
     // Draws everything as it is now and reads it back; the area is clamped to the screen.
     static Bitmap ReadScreen();
     static Bitmap ReadScreen(const Rect& area);

@@ -9,6 +9,7 @@
 #include "data/store/db_service.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/call_func_delay.hpp"
 #include "foundation/notifications/local_notification_mgr.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
@@ -52,6 +53,8 @@ void SceneSplash::Start() {
     PopupLoading::Hide();
     MyTimeManager::getInstance().LogTimeOpenGame();
 
+    // While the bar runs, the drawing gets ready for what the screens after it draw.
+    Renderer::WarmUp();
     loading_time_start = Time::Now();
     loadingProgress = 2.5f;
     m_PrgBar->fillAmount = 0.05f;

@@ -62,6 +62,22 @@ constexpr std::array<const char*, 3> kMasking = {
     " * (maskPosition.x < none ? 1.0 : texture(mask, maskPosition).a)",
 };
 
+// The kinds of texture for which the GL builds its own code to reduce them: of either format, and with sides that are
+// powers of two or not.
+struct WarmUpTexture {
+    int width;
+    int height;
+    GLenum format;
+};
+constexpr std::array<WarmUpTexture, 8> kWarmUps = {{{8, 8, GL_RGBA},
+                                                    {8, 12, GL_RGBA},
+                                                    {12, 8, GL_RGBA},
+                                                    {12, 12, GL_RGBA},
+                                                    {8, 8, GL_RED},
+                                                    {8, 12, GL_RED},
+                                                    {12, 8, GL_RED},
+                                                    {12, 12, GL_RED}}};
+
 // Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
 constexpr float kTargetStep = 256;
 
@@ -100,6 +116,29 @@ void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
+// Of the textures that a frame draws, those not loaded all start fetching their pixels at once rather than each in
+// turn; then all are sent, and their reduced copies made, before the first drawing, which the GL would otherwise have
+// to finish first.
+void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
+    const auto each = [&](const auto& action) {
+        for (const MaskLayer& mask : masks)
+            if (mask.usedSize != Vec2(0)) action(mask.list);
+        action(screen);
+    };
+    each([](const DrawList& list) {
+        for (const auto& batch : list.Batches()) {
+            if (batch.material.texture) batch.material.texture->Prepare(true);
+            if (batch.material.maskPicture) batch.material.maskPicture->Prepare(true);
+        }
+    });
+    each([](const DrawList& list) {
+        for (const auto& batch : list.Batches()) {
+            if (batch.material.texture) batch.material.texture->Bind(batch.reduced);
+            if (batch.material.maskPicture) batch.material.maskPicture->Bind(false);
+        }
+    });
+}
+
 }  // namespace
 
 Device::Device() {
@@ -120,6 +159,7 @@ Device::Device() {
 
 int Device::Draw(const Frame& frame, Color background) {
     const auto masks = frame.MaskLayers();
+    LoadAll(masks, frame.ScreenList());
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer);
     int calls = 0;
@@ -145,6 +185,19 @@ Bitmap Device::Capture(int width, int height, const std::function<void()>& draw)
     const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{4} * width * y; };
     for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
     return bitmap;
+}
+
+void Device::WarmUp() {
+    if (m_WarmedUp == kWarmUps.size()) return;
+    const auto [width, height, format] = kWarmUps[m_WarmedUp++];
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
 }
 
 void Device::Bind(Target& target, Vec2 neededSize) {

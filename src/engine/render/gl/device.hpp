@@ -18,6 +18,10 @@ public:
     int Draw(const Frame& frame, Color background);
     // Runs `draw` on a framebuffer of its own, which no window's size or state can spoil, and reads that back.
     static Bitmap Capture(int width, int height, const std::function<void()>& draw);
+    // The GL builds its code for making a texture's reduced copies when it first makes them for a kind of texture,
+    // which can take longer than many frames. This makes them once for a small texture of each kind, one in each call
+    // until all are made, so that a screen's first reduced picture need not wait for it.
+    void WarmUp();
 
 private:
     struct Program {
@@ -38,6 +42,7 @@ private:
     std::array<std::array<Program, 3>, kShaderCount> m_Programs;
     std::vector<Target> m_Targets;
     std::vector<std::uint32_t> m_Indices;
+    std::size_t m_WarmedUp = 0;
 };
 
 }  // namespace scoop

@@ -62,9 +62,10 @@ void Texture::Invalidate() {
     DropPrepared();
 }
 
-void Texture::Prepare() {
+void Texture::Prepare(bool neededNow) {
     Residents& residents = TheResidents();
-    if ((m_Id && !m_Stale) || m_Prepared || residents.preparedBytes + Bytes() > kMostPrepared) return;
+    if ((m_Id && !m_Stale) || m_Prepared) return;
+    if (!neededNow && residents.preparedBytes + Bytes() > kMostPrepared) return;
     m_Prepared = std::make_shared<Prepared>();
     m_Prepared->since = residents.frame;
     residents.prepared.push_back(this);

@@ -27,8 +27,9 @@ public:
     std::vector<std::uint8_t> ReadSource() const { return m_Source(); }
     // The source has other pixels now.
     void Invalidate();
-    // Starts fetching the pixels on a worker, unless they are loaded or too much is fetched and not yet drawn.
-    void Prepare();
+    // Starts fetching the pixels on a worker, unless they are loaded or too much is fetched and not yet drawn. A
+    // texture that the frame being drawn needs is fetched whatever is held: it fetches beside the others that it needs.
+    void Prepare(bool neededNow = false);
 
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
