@@ -20,6 +20,8 @@ constexpr float kFaintest = 1.0f / 512;
 constexpr float kCornerSlack = 1e-3f;
 // Past this many pieces of the screen left uncovered, nothing is taken to hide what lies below.
 constexpr std::size_t kMostUncoveredParts = 32;
+// Textures count their time in frames drawn, at most so many a second.
+constexpr float kFramesASecond = 60;
 
 // A polygon on its way to the frame.
 struct Painted {
@@ -124,8 +126,14 @@ public:
             m_Greyed = item.graphic->greyedOut;
             if (PixelsPerUnit() > 0) RunCallback("Draw", [&] { item.graphic->Draw(*this); });
         }
-        const std::span<const Painted> shown =
-            std::span(m_Painted).subspan(FirstShown(m_Painted, {Vec2(0), m_Frame.Size()}));
+        // What a cover hides now shows when it goes, as a screen built under a transition does.
+        const Rect screen{Vec2(0), m_Frame.Size()};
+        for (const Painted& shape : m_Painted) {
+            const std::optional<Rect> clip = RectOf(shape.clip);
+            if (shape.brush.texture && Intersection(shape.polygon.Bounds(), clip.value_or(screen)).Overlaps(screen))
+                shape.brush.texture->Expect();
+        }
+        const std::span<const Painted> shown = std::span(m_Painted).subspan(FirstShown(m_Painted, screen));
         const std::span<const Painted> kept = LeftUncovered(shown);
         for (const Painted& shape : kept) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
         return kept.size();
@@ -302,6 +310,42 @@ private:
     std::vector<Rect> m_Covers;
 };
 
+// Paints nothing: it only hears which textures the graphics draw from, and has them expected.
+class Expecter final : public DrawContext {
+public:
+    Expecter(int keptFrames, bool now) : m_KeptFrames(keptFrames), m_Now(now) {}
+
+    void DrawPicture(const Picture& picture, const Rect& /*rect*/, Color /*color*/,
+                     const Affine& /*transform*/) override {
+        if (picture) Note(picture.Data()->Shown().texture.get());
+    }
+    void DrawPolygon(const Polygon& /*polygon*/, const Brush& brush) override { Note(brush.texture); }
+    void PushMask(const Picture& picture, const Rect& rect, const Affine& transform, bool /*outside*/) override {
+        DrawPicture(picture, rect, kWhite, transform);
+    }
+    void PopMask() override {}
+    float ArtScale() const override { return 1; }
+    float PixelsPerUnit() const override { return 1; }
+
+    bool ready = true;
+
+private:
+    void Note(Texture* texture) {
+        if (texture && !texture->Expect(m_KeptFrames, m_Now)) ready = false;
+    }
+
+    int m_KeptFrames;
+    bool m_Now;
+};
+
+void ExpectAll(const Node& node, Expecter& expecter) {
+    for (const auto& component : node.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            RunCallback("Expect", [&] { graphic->Draw(expecter); });
+    }
+    for (const Node* child : node.Children()) ExpectAll(*child, expecter);
+}
+
 struct State {
     std::function<void()> contextProvider;
     std::optional<Device> device;
@@ -358,6 +402,12 @@ void Renderer::WarmUp() { TheState().warmingUp = 0; }
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
 std::size_t Renderer::Shapes() { return TheState().shapes; }
+
+bool Renderer::Expect(const Node& subtree, float keptSeconds, bool now) {
+    Expecter expecter(static_cast<int>(keptSeconds * kFramesASecond), now);
+    ExpectAll(subtree, expecter);
+    return expecter.ready;
+}
 
 void Renderer::ReleaseIdleTextures() { Texture::ReleaseUndrawn(); }
 

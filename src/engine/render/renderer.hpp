@@ -7,6 +7,8 @@
 
 namespace scoop {
 
+class Node;
+
 // Draws the world and the canvases with OpenGL ES 3. Nothing else in the engine needs a context.
 class Renderer {
 public:
@@ -25,6 +27,10 @@ public:
     static int DrawCalls();
     // Of the last drawing: the polygons that reached the frame, once what could not show was left out.
     static std::size_t Shapes();
+    // Fetches ahead, and keeps for so many seconds at least, the textures that a subtree draws, shown or not, so that
+    // it can show at once when it is switched on or uncovered; `now` fetches them also past the limit of what may be
+    // fetched ahead. True once they are all loaded or fetched.
+    static bool Expect(const Node& subtree, float keptSeconds = 0, bool now = false);
     // Drops every texture that the last drawing did not use.
     static void ReleaseIdleTextures();
     // Frees what lives in the context; the host calls it before destroying that.

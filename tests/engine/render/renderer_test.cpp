@@ -1,5 +1,6 @@
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "drawing_test.hpp"
 #include "engine/core/random.hpp"
@@ -383,6 +384,52 @@ TEST_F(Drawing, TexturesFetchTheirPixelsAheadOffTheMainThreadAndDropThemIfNotDra
     drawnLate.Bind(false);
     EXPECT_EQ(fetches, 3);
     EXPECT_EQ(fetchesOnMainThread, 1);
+
+    // One that goes while its pixels are on their way leaves nothing behind.
+    std::make_unique<Texture>(2, 2, Texture::Format::Premultiplied, false, source)->Prepare();
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    EXPECT_EQ(Texture::PreparedBytes(), 0);
+}
+
+// What a cover hides, such as a screen built under the transition, is fetched while hidden and kept, so that the frame
+// in which the cover goes need not wait for it.
+TEST_F(Drawing, WhatACoverHidesIsReadyWhenItGoes) {
+    Screen::Resize(32, 32);
+    OnScreen([&](Node& screen) {
+        Show(screen, Stretch(), Art("red"));
+        Image& cover = Show(screen, Stretch(), kBlue);
+        ExpectPixels({{0, 0, kBlue}});
+        Workers::WaitUntilIdle();
+        EXPECT_GT(Texture::PreparedBytes(), 0) << "fetched while hidden";
+        for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
+        EXPECT_GT(Texture::PreparedBytes(), 0) << "kept while hidden";
+        cover.SetEnabled(false);
+        ExpectPixels({{0, 0, kRed}});
+        EXPECT_EQ(Texture::PreparedBytes(), 0);
+        EXPECT_GT(Texture::LoadedBytes(), 0);
+    });
+}
+
+// A screen that is switched off, such as the one that comes after a transition, is fetched when it is expected and kept
+// for as long as asked, so that it shows at once when it is switched on.
+TEST_F(Drawing, WhatIsSwitchedOffIsFetchedWhenExpected) {
+    Screen::Resize(32, 32);
+    OnScreen([&](Node& screen) {
+        Node& next = screen.AddChild("Next", Stretch());
+        Show(next, Stretch(), Art("red"));
+        next.SetActive(false);
+        for (int frame = 0; frame < 70; ++frame) Renderer::DrawFrame();
+        ASSERT_EQ(Texture::PreparedBytes(), 0) << "what is found and not drawn is dropped after a while";
+        EXPECT_FALSE(Renderer::Expect(next, 3));
+        Workers::WaitUntilIdle();
+        EXPECT_TRUE(Renderer::Expect(next, 3));
+        for (int frame = 0; frame < 150; ++frame) Renderer::DrawFrame();
+        EXPECT_GT(Texture::PreparedBytes(), 0);
+        next.SetActive(true);
+        ExpectPixels({{0, 0, kRed}});
+        EXPECT_EQ(Texture::PreparedBytes(), 0);
+    });
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 namespace scoop {
 namespace {
 
+// Of the loaded copies and the pixels fetched ahead, together.
 constexpr std::size_t kBudget = 64 << 20;
 constexpr int kIdleFrames = 300;
-// Pixels fetched ahead and not yet drawn take no more than this; they are dropped if not drawn in kPreparedFrames.
-// A picture is mostly drawn in the frame after it was found, or much later.
+// Pixels fetched ahead and not yet drawn take no more than this; they are dropped if they are neither drawn nor
+// expected in kPreparedFrames, or in as many as they were expected for. A picture is mostly drawn in the frame after it
+// was found, or much later; one that a cover hides shows when the cover goes.
 constexpr std::size_t kMostPrepared = 32 << 20;
 constexpr int kPreparedFrames = 60;
 // Atlases leave room between their pictures for no more than this.
@@ -46,7 +48,8 @@ struct Texture::Prepared {
     bool done = false;
     std::vector<std::uint8_t> pixels;
     std::exception_ptr error;
-    std::int64_t since = 0;
+    // Kept until this frame, unless drawn before.
+    std::int64_t keptUntil = 0;
 };
 
 Texture::Texture(int width, int height, Format format, bool repeats, Source source)
@@ -67,7 +70,7 @@ void Texture::Prepare(bool neededNow) {
     if ((m_Id && !m_Stale) || m_Prepared) return;
     if (!neededNow && residents.preparedBytes + Bytes() > kMostPrepared) return;
     m_Prepared = std::make_shared<Prepared>();
-    m_Prepared->since = residents.frame;
+    m_Prepared->keptUntil = residents.frame + kPreparedFrames;
     residents.prepared.push_back(this);
     residents.preparedBytes += Bytes();
     Workers::Run([prepared = m_Prepared, source = m_Source] {
@@ -86,6 +89,19 @@ void Texture::Prepare(bool neededNow) {
         }
         prepared->ready.notify_all();
     });
+}
+
+bool Texture::Expect(int keptFrames, bool neededSoon) {
+    const std::int64_t frame = TheResidents().frame;
+    if (m_Id && !m_Stale) {
+        m_LastDrawn = std::max(m_LastDrawn, frame);
+        return true;
+    }
+    if (!m_Prepared) Prepare(neededSoon);
+    if (!m_Prepared) return false;
+    m_Prepared->keptUntil = std::max(m_Prepared->keptUntil, frame + std::max(keptFrames, kPreparedFrames));
+    const std::lock_guard lock(m_Prepared->mutex);
+    return m_Prepared->done;
 }
 
 void Texture::DropPrepared() {
@@ -166,10 +182,10 @@ void Texture::ReleaseIdle() {
     for (Texture* texture : oldestFirst) {
         const std::int64_t idle = residents.frame - texture->m_LastDrawn;
         const bool unused = idle > kIdleFrames && texture->weak_from_this().use_count() <= 1;
-        if (unused || (idle > 0 && LoadedBytes() > kBudget)) texture->Unload();
+        if (unused || (idle > 0 && LoadedBytes() + residents.preparedBytes > kBudget)) texture->Unload();
     }
     for (Texture* texture : std::vector(residents.prepared))
-        if (residents.frame - texture->m_Prepared->since > kPreparedFrames) texture->DropPrepared();
+        if (residents.frame > texture->m_Prepared->keptUntil) texture->DropPrepared();
     glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
     residents.abandoned.clear();
     ++residents.frame;

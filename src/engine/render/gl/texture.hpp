@@ -30,6 +30,10 @@ public:
     // Starts fetching the pixels on a worker, unless they are loaded or too much is fetched and not yet drawn. A
     // texture that the frame being drawn needs is fetched whatever is held: it fetches beside the others that it needs.
     void Prepare(bool neededNow = false);
+    // It is about to show, most likely, or is painted but hidden by a cover that will soon be gone: a loaded copy is
+    // kept as if drawn, and one not loaded is fetched ahead, also past the limit if it is needed soon, and kept for so
+    // many frames at least. True once it is loaded or its pixels are fetched.
+    bool Expect(int keptFrames = 0, bool neededSoon = false);
 
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
@@ -42,7 +46,7 @@ public:
     // For the end of the GL context, which takes every GPU copy with it.
     static void ForgetAll();
     static std::size_t LoadedBytes();
-    // Of pixels fetched ahead and not yet sent.
+    // Of pixels fetched ahead and not yet sent; they count towards the budget with the loaded copies.
     static std::size_t PreparedBytes();
 
 private:
