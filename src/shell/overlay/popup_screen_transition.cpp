@@ -1,6 +1,7 @@
 #include "shell/overlay/popup_screen_transition.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/call_func_delay.hpp"
@@ -37,7 +38,9 @@ void PopupScreenTransition::Show(float timeWait, Action onAppearFinish, Action o
 
     SetActive(true);
     bgTransparent->SetActive(true);
-    m_Root->SetActive(true);
+    m_Revealing.Stop();
+    m_Root->SetActive(Renderer::Expect(*m_Root, 0, true));
+    if (!m_Root->IsActiveSelf()) m_Revealing = StartRoutine(RevealWhenLoaded());
     if (m_Anim) {
         m_Anim->ClearTracks();
         m_Anim->SetAnimation(0, "Appear", false);
@@ -49,6 +52,11 @@ void PopupScreenTransition::Show(float timeWait, Action onAppearFinish, Action o
 
     if (TravinAdUtils::ShouldShowMRECT("PopupScreenTransition", true)) TravinAdUtils::ShowMRECBanner();
     TravinAdUtils::ShowBanner();
+}
+
+Routine PopupScreenTransition::RevealWhenLoaded() {
+    co_await Until([this] { return Renderer::Expect(*m_Root, 0, true); });
+    m_Root->SetActive(true);
 }
 
 void PopupScreenTransition::HidePopup(float delay) { CallLater(delay, &PopupScreenTransition::StartHiding); }
@@ -73,6 +81,8 @@ void PopupScreenTransition::OnAppearFinish() {
 void PopupScreenTransition::StartHiding() {
     const int show = m_ShowCount;
     hideTask.Stop();
+    m_Revealing.Stop();
+    m_Root->SetActive(true);
     if (m_Anim) m_Anim->SetAnimation(0, "Disappear", false).mixDuration = 0;
     if (const Action action = m_OnHide) RunCallback("screen transition", action);
     if (show != m_ShowCount) return;

@@ -36,6 +36,9 @@ public:
 private:
     // Dropped if Show is called again meanwhile.
     void CallLater(float delay, void (PopupScreenTransition::*step)());
+    // The van and its scenery come once their pictures are loaded, so that the frame in which they first show need not
+    // wait for them; the blocker takes the touches meanwhile.
+    Routine RevealWhenLoaded();
     void OnAppearFinish();
     void StartHiding();
 
@@ -44,6 +47,7 @@ private:
     bool m_AutoHide = true;
     int m_ShowCount = 0;
     RoutineHandle hideTask;
+    RoutineHandle m_Revealing;
 };
 
 }  // namespace scoop
