@@ -5,6 +5,7 @@
 #include "data/rewards/award_utils.hpp"
 #include "data/user_data.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/call_func_delay.hpp"
 #include "foundation/day_login_utils.hpp"
 #include "foundation/in_game_manager.hpp"
@@ -200,6 +201,13 @@ void GameScene::ShowHands(bool play, bool collaboration) {
 void GameScene::ShowUIHome() { m_UIHome->SetActive(true); }
 
 void GameScene::HideUIHome() { m_UIHome->SetActive(false); }
+
+void GameScene::ExpectHome() {
+    // Longer than a reward is usually looked at and the transition takes.
+    constexpr float kKeptSeconds = 20;
+    for (const Node* panel : {&m_MainHomePanel->GetNode(), &m_CharacterPanel->GetNode(), m_PlayerPanels.Get()})
+        if (panel) Renderer::Expect(*panel, kKeptSeconds);
+}
 
 void GameScene::ShowHomeWall(bool shown) { m_CharacterPanel->m_Wall->SetActive(shown); }
 

@@ -39,6 +39,7 @@ public:
 
     void ResetToMain(std::optional<BaseRewardResponse> response = std::nullopt) override;
     void ToLiveMukbangScreen() override;
+    void ExpectHome() override;
     void ShowUIHome() override;
     void HideUIHome() override;
     void ShowHomeWall(bool shown) override;

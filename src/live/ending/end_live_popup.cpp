@@ -19,6 +19,7 @@
 #include "shell/overlay/ui_header.hpp"
 #include "shell/rewards/count_fx_manager.hpp"
 #include "shell/sound/sound_config.hpp"
+#include "shell/startup/game_scene_port.hpp"
 
 namespace scoop {
 
@@ -27,6 +28,7 @@ EndLivePopup::EndLivePopup()
 
 void EndLivePopup::ShowReward(int gold, const std::string& playName, const Picture& screenShot) {
     Show();
+    if (GameScenePort::current) GameScenePort::current->ExpectHome();
     InGameManager::MarkPlayDone();
     m_PlaySeconds = static_cast<int>(Time::Now() - InGameManager::TIME_START_PLAY);
     GameTracking::Track_PlayTime(playName, InGameManager::PLAY_DONE, m_PlaySeconds);

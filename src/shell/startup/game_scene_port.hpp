@@ -21,6 +21,8 @@ public:
     // Back to the home screen; with a reward, its level-up and achievement popups follow.
     virtual void ResetToMain(std::optional<BaseRewardResponse> response = std::nullopt) = 0;
     virtual void ToLiveMukbangScreen() = 0;
+    // The home screen comes next, after a live's reward and the transition: its pictures are fetched meanwhile.
+    virtual void ExpectHome() = 0;
     virtual void ShowUIHome() = 0;
     virtual void HideUIHome() = 0;
     // The wall behind the streamer, which would hide a screen that is drawn in the world.
