@@ -112,15 +112,19 @@ Brush Greyed(Brush brush) {
 // Lets the graphics of a draw order draw themselves into a frame.
 class Painter final : public DrawContext {
 public:
-    Painter(const DrawOrder& order, Frame& frame, std::vector<Painted>& painted)
-        : m_Order(order), m_Frame(frame), m_ScopeClips(order.scopes.size()), m_Painted(painted) {}
+    Painter(const DrawOrder& order, Frame& frame, std::vector<Painted>& painted, std::vector<const Node*> held)
+        : m_Order(order),
+          m_Frame(frame),
+          m_ScopeClips(order.scopes.size()),
+          m_Painted(painted),
+          m_Held(std::move(held)) {}
 
     // Every graphic draws, so that masks and listeners see the same; what they paint reaches the frame only where it
     // can show. Gives how many reached it.
     std::size_t PaintAll() {
         m_Painted.clear();
         for (const DrawOrder::Item& item : m_Order.items) {
-            if (item.graphic->color.a * item.alpha < kFaintest) continue;
+            if (item.graphic->color.a * item.alpha < kFaintest || IsHeld(item.graphic->GetNode())) continue;
             m_Clips.assign(1, ClipOf(item.scope));
             m_State = item;
             m_Greyed = item.graphic->greyedOut;
@@ -131,12 +135,19 @@ public:
         for (const Painted& shape : m_Painted) {
             const std::optional<Rect> clip = RectOf(shape.clip);
             if (shape.brush.texture && Intersection(shape.polygon.Bounds(), clip.value_or(screen)).Overlaps(screen))
-                shape.brush.texture->Expect();
+                shape.brush.texture->Expect(0, false, Frame::IsReduced(shape.polygon, shape.brush));
         }
         const std::span<const Painted> shown = std::span(m_Painted).subspan(FirstShown(m_Painted, screen));
         const std::span<const Painted> kept = LeftUncovered(shown);
         for (const Painted& shape : kept) m_Frame.Add(shape.polygon, shape.brush, shape.clip);
         return kept.size();
+    }
+
+    bool IsHeld(const Node& node) const {
+        if (m_Held.empty()) return false;
+        for (const Node* at = &node; at; at = at->Parent())
+            if (std::ranges::find(m_Held, at) != m_Held.end()) return true;
+        return false;
     }
 
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
@@ -303,6 +314,7 @@ private:
     // While set, what is drawn is the shape of a mask.
     std::vector<Frame::Shape>* m_MaskShapes = nullptr;
     std::vector<Painted>& m_Painted;
+    std::vector<const Node*> m_Held;
     // Clips that keep a rectangle, and what they keep.
     std::unordered_map<Frame::ClipId, Rect> m_ClipRects;
     std::vector<Painted> m_Kept;
@@ -313,7 +325,8 @@ private:
 // Paints nothing: it only hears which textures the graphics draw from, and has them expected.
 class Expecter final : public DrawContext {
 public:
-    Expecter(int keptFrames, bool now) : m_KeptFrames(keptFrames), m_Now(now) {}
+    Expecter(int keptFrames, bool now, bool activeOnly = false)
+        : activeOnly(activeOnly), m_KeptFrames(keptFrames), m_Now(now) {}
 
     void DrawPicture(const Picture& picture, const Rect& /*rect*/, Color /*color*/,
                      const Affine& /*transform*/) override {
@@ -328,6 +341,8 @@ public:
     float PixelsPerUnit() const override { return 1; }
 
     bool ready = true;
+    // Of the subtree, only what is switched on.
+    const bool activeOnly;
 
 private:
     void Note(Texture* texture) {
@@ -339,6 +354,7 @@ private:
 };
 
 void ExpectAll(const Node& node, Expecter& expecter) {
+    if (expecter.activeOnly && !node.IsActive()) return;
     for (const auto& component : node.Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
             RunCallback("Expect", [&] { graphic->Draw(expecter); });
@@ -355,12 +371,33 @@ struct State {
     int drawCalls = 0;
     // Frames drawn since the warming up was asked for.
     std::optional<int> warmingUp;
+    // Subtrees whose drawing is held back until their textures are fetched, and the frames for which they have been.
+    std::vector<std::pair<Ref<const Node>, int>> held;
+    // While a screen is read back, nothing is held back.
+    bool reading = false;
     std::size_t shapes = 0;
 };
 
 State& TheState() {
     static State state;
     return state;
+}
+
+// What is still held back, once what is fetched, or has waited long enough, is let go.
+std::vector<const Node*> StillHeld() {
+    // A fifth of a second at most: a popup that opens a little late is better than a freeze, but not by much.
+    constexpr int kMostHeldFrames = 12;
+    State& state = TheState();
+    std::erase_if(state.held, [&](std::pair<Ref<const Node>, int>& held) {
+        const Node* node = held.first.Get();
+        if (!node || !node->IsActive() || state.reading || ++held.second > kMostHeldFrames) return true;
+        Expecter expecter(0, true, true);
+        ExpectAll(*node, expecter);
+        return expecter.ready;
+    });
+    std::vector<const Node*> nodes;
+    for (const auto& [node, frames] : state.held) nodes.push_back(node.Get());
+    return nodes;
 }
 
 Device& TheDevice() {
@@ -383,9 +420,10 @@ void Renderer::DrawFrame() {
     Frame& frame = TheState().frame;
     frame.Begin(Screen::Size());
     const DrawOrder order(DrawOrder::Purpose::Drawing);
-    TheState().shapes = Painter(order, frame, TheState().painted).PaintAll();
+    TheState().shapes = Painter(order, frame, TheState().painted, StillHeld()).PaintAll();
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
+    Texture::SendAhead();
     // Not in the first frame, which the player waits for.
     if (TheState().warmingUp && ++*TheState().warmingUp > 1) device.WarmUp();
     Texture::ReleaseIdle();
@@ -393,7 +431,10 @@ void Renderer::DrawFrame() {
 
 Bitmap Renderer::ReadScreen() {
     TheDevice();
-    return Device::Capture(Screen::Width(), Screen::Height(), DrawFrame);
+    TheState().reading = true;
+    Bitmap screen = Device::Capture(Screen::Width(), Screen::Height(), DrawFrame);
+    TheState().reading = false;
+    return screen;
 }
 
 Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area); }
@@ -407,6 +448,14 @@ bool Renderer::Expect(const Node& subtree, float keptSeconds, bool now) {
     Expecter expecter(static_cast<int>(keptSeconds * kFramesASecond), now);
     ExpectAll(subtree, expecter);
     return expecter.ready;
+}
+
+void Renderer::ShowWhenFetched(const Node& subtree) {
+    Expecter expecter(0, true, true);
+    ExpectAll(subtree, expecter);
+    std::vector<std::pair<Ref<const Node>, int>>& held = TheState().held;
+    if (!expecter.ready && std::ranges::none_of(held, [&](const auto& each) { return each.first.Get() == &subtree; }))
+        held.emplace_back(subtree, 0);
 }
 
 void Renderer::ReleaseIdleTextures() { Texture::ReleaseUndrawn(); }

@@ -401,13 +401,11 @@ TEST_F(Drawing, WhatACoverHidesIsReadyWhenItGoes) {
         Image& cover = Show(screen, Stretch(), kBlue);
         ExpectPixels({{0, 0, kBlue}});
         Workers::WaitUntilIdle();
-        EXPECT_GT(Texture::PreparedBytes(), 0) << "fetched while hidden";
         for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
-        EXPECT_GT(Texture::PreparedBytes(), 0) << "kept while hidden";
+        EXPECT_EQ(Texture::PreparedBytes(), 0);
+        EXPECT_GT(Texture::LoadedBytes(), 0) << "fetched, sent and kept while hidden";
         cover.SetEnabled(false);
         ExpectPixels({{0, 0, kRed}});
-        EXPECT_EQ(Texture::PreparedBytes(), 0);
-        EXPECT_GT(Texture::LoadedBytes(), 0);
     });
 }
 
@@ -425,10 +423,69 @@ TEST_F(Drawing, WhatIsSwitchedOffIsFetchedWhenExpected) {
         Workers::WaitUntilIdle();
         EXPECT_TRUE(Renderer::Expect(next, 3));
         for (int frame = 0; frame < 150; ++frame) Renderer::DrawFrame();
-        EXPECT_GT(Texture::PreparedBytes(), 0);
+        EXPECT_GT(Texture::LoadedBytes(), 0) << "sent and kept for as long as asked";
         next.SetActive(true);
         ExpectPixels({{0, 0, kRed}});
+    });
+}
+
+// A large picture that is expected is sent over a few frames, so that no frame stops for all of it, and it shows whole.
+TEST_F(Drawing, WhatIsExpectedIsSentAPartAFrame) {
+    Screen::Resize(32, 32);
+    constexpr int kWidth = 1024;
+    constexpr int kHeight = 2048;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kWidth * kHeight, 255);
+    // The top half red and the bottom half blue.
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        const bool top = at < pixels.size() / 2;
+        pixels[at] = top ? 255 : 0;
+        pixels[at + 1] = 0;
+        pixels[at + 2] = top ? 0 : 255;
+    }
+    const Picture picture = Picture::FromBitmap(Bitmap{kWidth, kHeight, std::move(pixels)});
+    OnScreen([&](Node& screen) {
+        Node& next = screen.AddChild("Next", Stretch());
+        Show(next, Stretch(), picture);
+        next.SetActive(false);
+        EXPECT_FALSE(Renderer::Expect(next));
+        Workers::WaitUntilIdle();
+        Renderer::DrawFrame();
+        EXPECT_GT(Texture::PreparedBytes(), 0) << "not all is sent in one frame";
+        for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
         EXPECT_EQ(Texture::PreparedBytes(), 0);
+        EXPECT_GE(Texture::LoadedBytes(), std::size_t{4} * kWidth * kHeight);
+        next.SetActive(true);
+        ExpectPixels({{0, 8, kRed}, {0, -8, kBlue}});
+    });
+}
+
+// What a cover hides and is drawn small has its reduced copies made while it is hidden, in a frame of their own; they
+// show the mean of what they reduce.
+TEST_F(Drawing, ReducedCopiesAreMadeAheadAndShowTheMean) {
+    Screen::Resize(32, 32);
+    // Eight texels a pixel.
+    constexpr int kSide = 256;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kSide * kSide, 255);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            std::uint8_t* pixel = &pixels[(std::size_t{1} * y * kSide + x) * 4];
+            const bool red = (x + y) % 2 == 0;
+            pixel[0] = red ? 255 : 0;
+            pixel[1] = 0;
+            pixel[2] = red ? 0 : 255;
+        }
+    }
+    const Picture checks = Picture::FromBitmap(Bitmap{kSide, kSide, std::move(pixels)});
+    OnScreen([&](Node& screen) {
+        const std::size_t before = Texture::LoadedBytes();
+        Show(screen, Stretch(), checks);
+        Image& cover = Show(screen, Stretch(), kGreen);
+        ExpectPixels({{0, 0, kGreen}});
+        Workers::WaitUntilIdle();
+        for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+        EXPECT_EQ(Texture::LoadedBytes() - before, std::size_t{4} * kSide * kSide * 4 / 3) << "made while hidden";
+        cover.SetEnabled(false);
+        ExpectPixels({{0, 0, {0.5f, 0, 0.5f, 1}}});
     });
 }
 

@@ -13,7 +13,9 @@ constexpr float kLargeArea = 40'000;
 // From this many texels a pixel on, the shader would take a reduced copy.
 constexpr float kReducedFrom = 2.3f;
 
-bool IsReduced(const Polygon& polygon, const Brush& brush) {
+}  // namespace
+
+bool Frame::IsReduced(const Polygon& polygon, const Brush& brush) {
     if (!brush.texture || brush.shader == Shader::Glyph) return false;
     const Vec2 texels(brush.texture->Width(), brush.texture->Height());
     const auto shrinks = [&](const Corner& a, const Corner& b) {
@@ -22,8 +24,6 @@ bool IsReduced(const Polygon& polygon, const Brush& brush) {
     const auto corners = polygon.Corners();
     return shrinks(corners[0], corners[1]) || shrinks(corners[1], corners[2]);
 }
-
-}  // namespace
 
 void Frame::Begin(Vec2 screenSize) {
     m_Screen.Reset();

@@ -36,6 +36,8 @@ public:
     ClipId ClipToRect(ClipId outer, const Rect& rect);
     ClipId ClipToShapes(ClipId outer, std::span<const Shape> shapes, bool inverted);
     void Add(const Polygon& polygon, const Brush& brush, ClipId clip);
+    // Whether the polygon shows its texture so small that it is drawn from the texture's reduced copies.
+    static bool IsReduced(const Polygon& polygon, const Brush& brush);
 
     Vec2 Size() const { return m_Clips[kWholeScreen].bounds.max; }
     const DrawList& ScreenList() const { return m_Screen; }

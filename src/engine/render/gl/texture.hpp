@@ -9,7 +9,8 @@ namespace scoop {
 
 // Pixels that the GPU can draw from. They are fetched and sent only when first drawn, so a texture can be made and
 // measured with no GL context, and its GPU copy can be dropped at any time between frames. A texture that will soon be
-// drawn can fetch its pixels ahead, off the main thread, which leaves the first drawing only the sending.
+// drawn can fetch its pixels ahead, off the main thread; once they are there, frames send them a few rows at a time,
+// and make its reduced copies if it is drawn small, so that the first drawing has nothing left to do.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Format { Premultiplied, Grey };
@@ -31,9 +32,13 @@ public:
     // texture that the frame being drawn needs is fetched whatever is held: it fetches beside the others that it needs.
     void Prepare(bool neededNow = false);
     // It is about to show, most likely, or is painted but hidden by a cover that will soon be gone: a loaded copy is
-    // kept as if drawn, and one not loaded is fetched ahead, also past the limit if it is needed soon, and kept for so
-    // many frames at least. True once it is loaded or its pixels are fetched.
-    bool Expect(int keptFrames = 0, bool neededSoon = false);
+    // kept as if drawn for so many frames, and one not loaded is fetched ahead, also past the limit if it is needed
+    // soon, kept for so many frames at least, and sent by the frames to come. `reduced`: it will be drawn small. True
+    // once it is loaded or its pixels are fetched.
+    bool Expect(int keptFrames = 0, bool neededSoon = false, bool reduced = false);
+    // While drawing: sends a part of what is fetched ahead and expected, so many bytes at most in a frame with what was
+    // sent for the frame itself.
+    static void SendAhead();
 
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
@@ -53,8 +58,10 @@ private:
     struct Prepared;
 
     std::size_t Bytes() const;
-    std::vector<std::uint8_t> TakePixels();
+    int Channels() const;
     void DropPrepared();
+    // Sends what is fetched ahead, as far as the allowance goes; true once all is sent.
+    bool Send(std::size_t& allowance);
     void Upload();
     void Unload();
 
@@ -67,7 +74,12 @@ private:
     unsigned m_Id = 0;
     bool m_Stale = true;
     bool m_HasReductions = false;
+    // It is expected to be drawn small, so that its reduced copies are made ahead once it is sent.
+    bool m_WantsReductions = false;
+    // Of the pixels fetched ahead, those sent; the texture is drawn from once all of them are.
+    int m_SentRows = 0;
     std::int64_t m_LastDrawn = 0;
+    std::int64_t m_KeptUntil = 0;
 };
 
 }  // namespace scoop
