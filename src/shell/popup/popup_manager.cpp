@@ -1,6 +1,7 @@
 #include "shell/popup/popup_manager.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "shell/popup/popup_order_controller.hpp"
@@ -9,6 +10,7 @@
 namespace scoop {
 
 void PopupManager::OnShowPopup(Node& popup) {
+    Renderer::ShowWhenFetched(popup);
     const auto& canvas = popup.GetOrAdd<Canvas>();
     if (auto* order = popup.Get<PopupOrderController>()) order->UpdateOrder();
     auto* group = popup.Get<CanvasGroup>();

@@ -1,5 +1,6 @@
 #include "shell/popup/singleton_popup.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "foundation/simple_log.hpp"
 #include "services/analytics/my_partner_sdk.hpp"
 #include "shell/game_utils.hpp"
@@ -18,6 +19,7 @@ Node& SingletonPopupBase::BuildHidden(const std::string& path, const std::string
 
 void SingletonPopupBase::Show() {
     SetActive(true);
+    Renderer::ShowWhenFetched(GetNode());
     if (m_IsPopup) {
         PopupManager::Instance().AnnounceShow(GetNode());
         SoundConfig::getInstance().PlaySoundPopup();
