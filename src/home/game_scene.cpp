@@ -120,6 +120,8 @@ void GameScene::OnClickMainHome(bool force) {
 void GameScene::OnClickToBeginLive() {
     if (!MayLeaveHome()) return;
     ShowHands(false, false);
+    // Fetched while the home screen makes way for it.
+    Renderer::Expect(m_BeginLivePanel->GetNode(), 2 * kSwitchSeconds);
     m_Switching = StartRoutine(IBeginLive());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "icecream/made/base_ice_cream.hpp"
@@ -27,6 +28,8 @@ namespace scoop {
 namespace {
 
 constexpr int kTotalSteps = 12;
+// Longer than a making mostly takes.
+constexpr float kExpectedSeconds = 60;
 
 struct KindNames {
     const char* tutorialKey;
@@ -60,6 +63,8 @@ void MakingController::StartMakingIceCream() {
     SetBackground();
     RecordStep(1, "", 0);
     ResetGame();
+    // Each step's pictures are fetched now, so that the step does not wait for them when it comes.
+    Renderer::Expect(GetNode(), kExpectedSeconds);
     SoundConfig::getInstance().PlayMusicMakeIceCream();
 }
 
