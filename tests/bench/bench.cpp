@@ -334,7 +334,7 @@ void PrintTable(const Figures& figures, const std::map<std::string, Frames>& scr
         "\nfloor          {:8.2f} ms   (frame_ms may be twice that: {:.2f}; the median of {}, {:.2f} to {:.2f})\n",
         figures.floorMs, 2 * figures.floorMs, figures.floors.size(),
         figures.floors.empty() ? 0 : figures.floors.front(), figures.floors.empty() ? 0 : figures.floors.back());
-    fmt::print("first frame    {:8.3f} s {}  (at most 0.5)\n", figures.firstFrameS, mark(figures.firstFrameS > 0.5));
+    fmt::print("first frame    {:8.3f} s {}  (at most 0.3)\n", figures.firstFrameS, mark(figures.firstFrameS > 0.3));
     fmt::print("home resident  {:8.1f} MB{}  (at most 200)\n", figures.homeRssMb, mark(figures.homeRssMb > 200));
     fmt::print("peak resident  {:8.1f} MB{}  (at most 300, after every mode)\n", figures.peakRssMb,
                mark(figures.peakRssMb > 300));
