@@ -63,8 +63,6 @@ void MakingController::StartMakingIceCream() {
     SetBackground();
     RecordStep(1, "", 0);
     ResetGame();
-    // Each step's pictures are fetched now, so that the step does not wait for them when it comes.
-    Renderer::Expect(GetNode(), kExpectedSeconds);
     SoundConfig::getInstance().PlayMusicMakeIceCream();
 }
 
@@ -80,6 +78,8 @@ void MakingController::ResetGame() {
     ResetController();
     BeginFirstStep();
     if (HasRequest()) BeginRequest();
+    // Each step's pictures are fetched now, so that the step does not wait for them when it comes.
+    Renderer::Expect(GetNode(), kExpectedSeconds);
 }
 
 void MakingController::ResetController() {
