@@ -122,20 +122,14 @@ public:
     // Every graphic draws, so that masks and listeners see the same; what they paint reaches the frame only where it
     // can show. Gives how many reached it.
     std::size_t PaintAll() {
+        LetGoOfReady();
         m_Painted.clear();
-        for (const DrawOrder::Item& item : m_Order.items) {
-            if (item.graphic->color.a * item.alpha < kFaintest || IsHeld(item.graphic->GetNode())) continue;
-            m_Clips.assign(1, ClipOf(item.scope));
-            m_State = item;
-            m_Greyed = item.graphic->greyedOut;
-            if (PixelsPerUnit() > 0) RunCallback("Draw", [&] { item.graphic->Draw(*this); });
-        }
+        for (const DrawOrder::Item& item : m_Order.items)
+            if (!IsHeld(item.graphic->GetNode())) Paint(item);
         // What a cover hides now shows when it goes, as a screen built under a transition does.
         const Rect screen{Vec2(0), m_Frame.Size()};
         for (const Painted& shape : m_Painted) {
-            const std::optional<Rect> clip = RectOf(shape.clip);
-            if (shape.brush.texture && Intersection(shape.polygon.Bounds(), clip.value_or(screen)).Overlaps(screen))
-                shape.brush.texture->Expect(0, false, Frame::IsReduced(shape.polygon, shape.brush));
+            if (OnScreen(shape)) shape.brush.texture->Expect(0, false, Frame::IsReduced(shape.polygon, shape.brush));
         }
         const std::span<const Painted> shown = std::span(m_Painted).subspan(FirstShown(m_Painted, screen));
         const std::span<const Painted> kept = LeftUncovered(shown);
@@ -143,13 +137,55 @@ public:
         return kept.size();
     }
 
-    bool IsHeld(const Node& node) const {
-        if (m_Held.empty()) return false;
+    // Of what was held back, what is ready to show.
+    std::vector<const Node*> letGo;
+
+private:
+    void Paint(const DrawOrder::Item& item) {
+        if (item.graphic->color.a * item.alpha < kFaintest) return;
+        m_Clips.assign(1, ClipOf(item.scope));
+        m_State = item;
+        m_Greyed = item.graphic->greyedOut;
+        if (PixelsPerUnit() > 0) RunCallback("Draw", [&] { item.graphic->Draw(*this); });
+    }
+
+    bool OnScreen(const Painted& shape) const {
+        const Rect screen{Vec2(0), m_Frame.Size()};
+        const std::optional<Rect> clip = RectOf(shape.clip);
+        return shape.brush.texture && Intersection(shape.polygon.Bounds(), clip.value_or(screen)).Overlaps(screen);
+    }
+
+    static bool IsUnder(const Node& node, const Node& subtree) {
         for (const Node* at = &node; at; at = at->Parent())
-            if (std::ranges::find(m_Held, at) != m_Held.end()) return true;
+            if (at == &subtree) return true;
         return false;
     }
 
+    bool IsHeld(const Node& node) const {
+        return std::ranges::any_of(m_Held, [&](const Node* held) { return IsUnder(node, *held); });
+    }
+
+    // Lets what is held back go once every texture that it paints on screen is loaded, with its reduced copies where
+    // it is drawn small; until then they are fetched and sent ahead.
+    void LetGoOfReady() {
+        for (const Node* held : std::vector(m_Held)) {
+            m_Painted.clear();
+            for (const DrawOrder::Item& item : m_Order.items)
+                if (IsUnder(item.graphic->GetNode(), *held)) Paint(item);
+            bool ready = true;
+            for (const Painted& shape : m_Painted) {
+                if (!OnScreen(shape)) continue;
+                const bool reduced = Frame::IsReduced(shape.polygon, shape.brush);
+                shape.brush.texture->Expect(0, true, reduced);
+                ready = ready && shape.brush.texture->IsLoaded(reduced);
+            }
+            if (!ready) continue;
+            std::erase(m_Held, held);
+            letGo.push_back(held);
+        }
+    }
+
+public:
     void DrawPicture(const Picture& picture, const Rect& rect, Color color, const Affine& transform) override {
         Polygon polygon(rect, UvOf(picture));
         polygon.Transform(transform);
@@ -325,8 +361,7 @@ private:
 // Paints nothing: it only hears which textures the graphics draw from, and has them expected.
 class Expecter final : public DrawContext {
 public:
-    Expecter(int keptFrames, bool now, bool activeOnly = false)
-        : activeOnly(activeOnly), m_KeptFrames(keptFrames), m_Now(now) {}
+    Expecter(int keptFrames, bool now) : m_KeptFrames(keptFrames), m_Now(now) {}
 
     void DrawPicture(const Picture& picture, const Rect& /*rect*/, Color /*color*/,
                      const Affine& /*transform*/) override {
@@ -341,8 +376,6 @@ public:
     float PixelsPerUnit() const override { return 1; }
 
     bool ready = true;
-    // Of the subtree, only what is switched on.
-    const bool activeOnly;
 
 private:
     void Note(Texture* texture) {
@@ -354,7 +387,6 @@ private:
 };
 
 void ExpectAll(const Node& node, Expecter& expecter) {
-    if (expecter.activeOnly && !node.IsActive()) return;
     for (const auto& component : node.Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
             RunCallback("Expect", [&] { graphic->Draw(expecter); });
@@ -383,17 +415,14 @@ State& TheState() {
     return state;
 }
 
-// What is still held back, once what is fetched, or has waited long enough, is let go.
+// What is held back, once what is gone or has waited long enough is let go.
 std::vector<const Node*> StillHeld() {
-    // A fifth of a second at most: a popup that opens a little late is better than a freeze, but not by much.
-    constexpr int kMostHeldFrames = 12;
+    // A third of a second at most: a popup that opens a little late is better than a freeze, but not by much.
+    constexpr int kMostHeldFrames = 20;
     State& state = TheState();
     std::erase_if(state.held, [&](std::pair<Ref<const Node>, int>& held) {
         const Node* node = held.first.Get();
-        if (!node || !node->IsActive() || state.reading || ++held.second > kMostHeldFrames) return true;
-        Expecter expecter(0, true, true);
-        ExpectAll(*node, expecter);
-        return expecter.ready;
+        return !node || !node->IsActive() || state.reading || ++held.second > kMostHeldFrames;
     });
     std::vector<const Node*> nodes;
     for (const auto& [node, frames] : state.held) nodes.push_back(node.Get());
@@ -420,7 +449,11 @@ void Renderer::DrawFrame() {
     Frame& frame = TheState().frame;
     frame.Begin(Screen::Size());
     const DrawOrder order(DrawOrder::Purpose::Drawing);
-    TheState().shapes = Painter(order, frame, TheState().painted, StillHeld()).PaintAll();
+    Painter painter(order, frame, TheState().painted, StillHeld());
+    TheState().shapes = painter.PaintAll();
+    std::erase_if(TheState().held, [&](const auto& held) {
+        return std::ranges::find(painter.letGo, held.first.Get()) != painter.letGo.end();
+    });
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
     Texture::SendAhead();
@@ -450,11 +483,9 @@ bool Renderer::Expect(const Node& subtree, float keptSeconds, bool now) {
     return expecter.ready;
 }
 
-void Renderer::ShowWhenFetched(const Node& subtree) {
-    Expecter expecter(0, true, true);
-    ExpectAll(subtree, expecter);
+void Renderer::ShowWhenReady(const Node& subtree) {
     std::vector<std::pair<Ref<const Node>, int>>& held = TheState().held;
-    if (!expecter.ready && std::ranges::none_of(held, [&](const auto& each) { return each.first.Get() == &subtree; }))
+    if (std::ranges::none_of(held, [&](const auto& each) { return each.first.Get() == &subtree; }))
         held.emplace_back(subtree, 0);
 }
 

@@ -31,10 +31,11 @@ public:
     // it can show at once when it is switched on or uncovered; `now` fetches them also past the limit of what may be
     // fetched ahead. True once they are all loaded or fetched.
     static bool Expect(const Node& subtree, float keptSeconds = 0, bool now = false);
-    // Holds back the drawing of a subtree that has just been switched on, such as a popup, until the textures that its
-    // active part draws are fetched, for a few frames at most; meanwhile it works and takes touches as ever. So the
-    // frame in which it shows need not wait for them. A screen read back shows it as it is.
-    static void ShowWhenFetched(const Node& subtree);
+    // Holds back the drawing of a subtree that has just been switched on, such as a popup, until every texture that it
+    // paints on screen is loaded, for a few frames at most; meanwhile they are fetched and sent ahead, and the subtree
+    // works and takes touches as ever. So the frame in which it shows has nothing to wait for. A screen read back
+    // shows it as it is.
+    static void ShowWhenReady(const Node& subtree);
     // Drops every texture that the last drawing did not use.
     static void ReleaseIdleTextures();
     // Frees what lives in the context; the host calls it before destroying that.

@@ -10,7 +10,7 @@
 namespace scoop {
 
 void PopupManager::OnShowPopup(Node& popup) {
-    Renderer::ShowWhenFetched(popup);
+    Renderer::ShowWhenReady(popup);
     const auto& canvas = popup.GetOrAdd<Canvas>();
     if (auto* order = popup.Get<PopupOrderController>()) order->UpdateOrder();
     auto* group = popup.Get<CanvasGroup>();

@@ -19,7 +19,7 @@ Node& SingletonPopupBase::BuildHidden(const std::string& path, const std::string
 
 void SingletonPopupBase::Show() {
     SetActive(true);
-    Renderer::ShowWhenFetched(GetNode());
+    Renderer::ShowWhenReady(GetNode());
     if (m_IsPopup) {
         PopupManager::Instance().AnnounceShow(GetNode());
         SoundConfig::getInstance().PlaySoundPopup();

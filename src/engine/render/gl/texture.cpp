@@ -140,6 +140,7 @@ void Texture::Bind(bool reduced) {
     }
     glBindTexture(GL_TEXTURE_2D, m_Id);
     if (m_Stale) Upload();
+    m_DrawnSmall |= reduced;
     if (reduced && !m_HasReductions) {
         glGenerateMipmap(GL_TEXTURE_2D);
         m_HasReductions = true;
@@ -251,6 +252,7 @@ void Texture::SendAhead() {
         }
         glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         texture->m_LastDrawn = std::max(texture->m_LastDrawn, residents.frame);
+        texture->m_WantsReductions |= texture->m_DrawnSmall;
         if (!texture->Send(allowance)) break;
     }
 }

@@ -40,6 +40,8 @@ public:
     // sent for the frame itself.
     static void SendAhead();
 
+    // It can be drawn without waiting, also small if `reduced`.
+    bool IsLoaded(bool reduced) const { return m_Id && !m_Stale && (!reduced || m_HasReductions); }
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
 
@@ -76,6 +78,8 @@ private:
     bool m_HasReductions = false;
     // It is expected to be drawn small, so that its reduced copies are made ahead once it is sent.
     bool m_WantsReductions = false;
+    // It has been drawn small, so that whenever it is sent ahead its reduced copies are made ahead too.
+    bool m_DrawnSmall = false;
     // Of the pixels fetched ahead, those sent; the texture is drawn from once all of them are.
     int m_SentRows = 0;
     std::int64_t m_LastDrawn = 0;
