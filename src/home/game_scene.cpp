@@ -131,6 +131,8 @@ Routine GameScene::IBeginLive() {
     if (showIntro) RestoreAfterIntro();
     SwitchPanel(HomeSubScreen::BeginLive);
     m_BeginLivePanel->StartLive();
+    // The request that the phone shows is made only now.
+    Renderer::ShowWhenReady(m_BeginLivePanel->GetNode());
 }
 
 void GameScene::OnClickToBeginCollab() {

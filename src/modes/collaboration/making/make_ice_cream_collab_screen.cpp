@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/tween/tween.hpp"
@@ -14,6 +15,9 @@
 
 namespace scoop {
 namespace {
+
+// Longer than a round of it mostly takes.
+constexpr float kExpectedSeconds = 60;
 
 constexpr float kPlayerHop = -18;
 constexpr float kPartnerHop = -15;
@@ -86,6 +90,11 @@ void MakeIceCreamCollabScreen::Reset() {
 
 void MakeIceCreamCollabScreen::StartMakeIceCreamCollab() {
     SoundConfig::getInstance().PlayMusicMakeIceCream();
+    // The kitchen's pictures are fetched while the partners greet each other.
+    const IceCreamType kind = GameDataManager::getInstance().m_MakeIceCreamMode;
+    ForEachController([&](auto& controller, CanvasGroup& /*group*/) {
+        if (controller.Kind() == kind) Renderer::Expect(controller.GetNode(), kExpectedSeconds);
+    });
     StartRoutine(IEStartMakeIceCreamCollab());
 }
 

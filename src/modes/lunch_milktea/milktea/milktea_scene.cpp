@@ -2,6 +2,7 @@
 
 #include "content/config/application_manager.hpp"
 #include "content/game_data_manager.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "modes/lunch_milktea/milktea/milktea_game_controller.hpp"
 #include "services/ads/travin_ad_utils.hpp"
@@ -14,6 +15,12 @@
 #include "shell/widgets/camera_size.hpp"
 
 namespace scoop {
+namespace {
+
+// Longer than a round of it mostly takes.
+constexpr float kExpectedSeconds = 60;
+
+}  // namespace
 
 void MilkteaScene::Awake() {
     gameController->SetOnClickClose(Guard([this] { OnClickClose(); }));
@@ -32,6 +39,8 @@ void MilkteaScene::Start() {
     InGameManager::MarkPlayStarted();
     GameTracking::TrackGamePlayStart();
     gameController->ClearGame();
+    // Every step's pictures, fetched under the transition and kept while the shop is open.
+    Renderer::Expect(GetNode(), kExpectedSeconds);
     MyPartnerSDK::LogScreenView(kName);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/game_data_manager.hpp"
 #include "content/game_features_utils.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "modes/supermarket_parttime/parttime/pj_game_controller.hpp"
 #include "modes/supermarket_parttime/supermarket/floor/supermarket_frigde.hpp"
@@ -14,6 +15,9 @@
 
 namespace scoop {
 namespace {
+
+// Longer than a round of it mostly takes.
+constexpr float kExpectedSeconds = 60;
 
 void WalkToIceCreamFridge() {
     PopupSupermarket::getInstance().onFinishOpenDoor = [] {
@@ -51,6 +55,8 @@ void PopupPartTimeJob::Show() {
     UIHeader::getInstance().ShowBtnSettings(false);
     gameController->ShowUnlockNewProduct = false;
     gameController->ClearGame();
+    // What each order shows, kept for the shift so that an order need not wait for it.
+    Renderer::Expect(GetNode(), kExpectedSeconds);
     SoundConfig::getInstance().PlayMusicPartTimeJob();
     UIHeader::getInstance().Hide();
 }
