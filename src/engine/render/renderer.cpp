@@ -112,7 +112,9 @@ Brush Greyed(Brush brush) {
 // Lets the graphics of a draw order draw themselves into a frame.
 class Painter final : public DrawContext {
 public:
-    Painter(const DrawOrder& order, Frame& frame, std::vector<Painted>& painted, std::vector<const Node*> held)
+    // `held`: what is held back, and whether all that it draws is loaded.
+    Painter(const DrawOrder& order, Frame& frame, std::vector<Painted>& painted,
+            std::vector<std::pair<const Node*, bool>> held)
         : m_Order(order),
           m_Frame(frame),
           m_ScopeClips(order.scopes.size()),
@@ -162,17 +164,17 @@ private:
     }
 
     bool IsHeld(const Node& node) const {
-        return std::ranges::any_of(m_Held, [&](const Node* held) { return IsUnder(node, *held); });
+        return std::ranges::any_of(m_Held, [&](const auto& held) { return IsUnder(node, *held.first); });
     }
 
-    // Lets what is held back go once every texture that it paints on screen is loaded, with its reduced copies where
-    // it is drawn small; until then they are fetched and sent ahead.
+    // Lets what is held back go once every texture that it draws is loaded, with its reduced copies where it is
+    // painted small; until then they are fetched and sent ahead.
     void LetGoOfReady() {
-        for (const Node* held : std::vector(m_Held)) {
+        for (const auto& [held, loaded] : std::vector(m_Held)) {
             m_Painted.clear();
             for (const DrawOrder::Item& item : m_Order.items)
                 if (IsUnder(item.graphic->GetNode(), *held)) Paint(item);
-            bool ready = true;
+            bool ready = loaded;
             for (const Painted& shape : m_Painted) {
                 if (!OnScreen(shape)) continue;
                 const bool reduced = Frame::IsReduced(shape.polygon, shape.brush);
@@ -180,7 +182,7 @@ private:
                 ready = ready && shape.brush.texture->IsLoaded(reduced);
             }
             if (!ready) continue;
-            std::erase(m_Held, held);
+            std::erase(m_Held, std::pair(held, loaded));
             letGo.push_back(held);
         }
     }
@@ -350,7 +352,7 @@ private:
     // While set, what is drawn is the shape of a mask.
     std::vector<Frame::Shape>* m_MaskShapes = nullptr;
     std::vector<Painted>& m_Painted;
-    std::vector<const Node*> m_Held;
+    std::vector<std::pair<const Node*, bool>> m_Held;
     // Clips that keep a rectangle, and what they keep.
     std::unordered_map<Frame::ClipId, Rect> m_ClipRects;
     std::vector<Painted> m_Kept;
@@ -361,7 +363,8 @@ private:
 // Paints nothing: it only hears which textures the graphics draw from, and has them expected.
 class Expecter final : public DrawContext {
 public:
-    Expecter(int keptFrames, bool now) : m_KeptFrames(keptFrames), m_Now(now) {}
+    Expecter(int keptFrames, bool now, bool activeOnly = false)
+        : activeOnly(activeOnly), m_KeptFrames(keptFrames), m_Now(now) {}
 
     void DrawPicture(const Picture& picture, const Rect& /*rect*/, Color /*color*/,
                      const Affine& /*transform*/) override {
@@ -375,11 +378,18 @@ public:
     float ArtScale() const override { return 1; }
     float PixelsPerUnit() const override { return 1; }
 
+    // All are loaded or fetched.
     bool ready = true;
+    // All are loaded, with their reduced copies if they have been drawn small.
+    bool loaded = true;
+    // Of the subtree, only what is switched on.
+    const bool activeOnly;
 
 private:
     void Note(Texture* texture) {
-        if (texture && !texture->Expect(m_KeptFrames, m_Now)) ready = false;
+        if (!texture) return;
+        if (!texture->Expect(m_KeptFrames, m_Now)) ready = false;
+        if (!texture->IsLoaded(texture->DrawnSmall())) loaded = false;
     }
 
     int m_KeptFrames;
@@ -387,6 +397,7 @@ private:
 };
 
 void ExpectAll(const Node& node, Expecter& expecter) {
+    if (expecter.activeOnly && !node.IsActive()) return;
     for (const auto& component : node.Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
             RunCallback("Expect", [&] { graphic->Draw(expecter); });
@@ -415,8 +426,9 @@ State& TheState() {
     return state;
 }
 
-// What is held back, once what is gone or has waited long enough is let go.
-std::vector<const Node*> StillHeld() {
+// What is held back, once what is gone or has waited long enough is let go, and whether all that it draws, seen or not
+// yet, is loaded; what is not is fetched and sent ahead meanwhile.
+std::vector<std::pair<const Node*, bool>> StillHeld() {
     // A third of a second at most: a popup that opens a little late is better than a freeze, but not by much.
     constexpr int kMostHeldFrames = 20;
     State& state = TheState();
@@ -424,8 +436,12 @@ std::vector<const Node*> StillHeld() {
         const Node* node = held.first.Get();
         return !node || !node->IsActive() || state.reading || ++held.second > kMostHeldFrames;
     });
-    std::vector<const Node*> nodes;
-    for (const auto& [node, frames] : state.held) nodes.push_back(node.Get());
+    std::vector<std::pair<const Node*, bool>> nodes;
+    for (const auto& [node, frames] : state.held) {
+        Expecter expecter(0, true, true);
+        ExpectAll(*node, expecter);
+        nodes.emplace_back(node.Get(), expecter.loaded);
+    }
     return nodes;
 }
 

@@ -505,6 +505,18 @@ TEST_F(Drawing, WhatIsHeldBackShowsOnceItsPicturesAreLoaded) {
         for (int frame = 0; frame < 2; ++frame) Renderer::DrawFrame();
         EXPECT_EQ(Renderer::Shapes(), 1);
 
+        // One that fades in is held back as well, though it paints nothing at first: here, by the frame after, only a
+        // part of its picture can have been sent.
+        Node& fading = screen.AddChild("Fading", Stretch());
+        Image& image = Show(fading, Stretch(), Picture::FromBitmap(Bitmap::Filled(1024, 2048, kGreen.WithAlpha(0.5f))));
+        image.color.a = 0;
+        Renderer::ShowWhenReady(fading);
+        Renderer::DrawFrame();
+        image.color.a = 1;
+        Workers::WaitUntilIdle();
+        Renderer::DrawFrame();
+        EXPECT_EQ(Renderer::Shapes(), 1) << "only the first popup shows";
+
         Node& another = screen.AddChild("Another", Stretch());
         Show(another, Stretch(), Picture::FromBitmap(Bitmap::Filled(64, 64, kBlue)));
         Renderer::ShowWhenReady(another);

@@ -109,8 +109,9 @@ bool Texture::Expect(int keptFrames, bool neededSoon, bool reduced) {
     if (!loaded && !m_Prepared) Prepare(neededSoon);
     if (!loaded && !m_Prepared) return false;
     if (loaded && m_HasReductions) m_WantsReductions = false;
+    // What is needed soon is sent before what is only likely to be.
     if ((!loaded || m_WantsReductions) && std::ranges::find(residents.ahead, this) == residents.ahead.end())
-        residents.ahead.push_back(this);
+        residents.ahead.insert(neededSoon ? residents.ahead.begin() : residents.ahead.end(), this);
     if (loaded) {
         m_LastDrawn = std::max(m_LastDrawn, frame);
         return true;

@@ -42,6 +42,8 @@ public:
 
     // It can be drawn without waiting, also small if `reduced`.
     bool IsLoaded(bool reduced) const { return m_Id && !m_Stale && (!reduced || m_HasReductions); }
+    // It has been drawn small before.
+    bool DrawnSmall() const { return m_DrawnSmall; }
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
 
