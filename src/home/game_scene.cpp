@@ -131,8 +131,6 @@ Routine GameScene::IBeginLive() {
     if (showIntro) RestoreAfterIntro();
     SwitchPanel(HomeSubScreen::BeginLive);
     m_BeginLivePanel->StartLive();
-    // The request that the phone shows is made only now.
-    Renderer::ShowWhenReady(m_BeginLivePanel->GetNode());
 }
 
 void GameScene::OnClickToBeginCollab() {

@@ -1,6 +1,7 @@
 #include "live/begin/begin_live_controller.hpp"
 
 #include "content/game_data_manager.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/in_game_manager.hpp"
@@ -68,6 +69,8 @@ Routine BeginLiveController::PlayRequest() {
     const Ref<TrackEntry> appearing = m_PhoneAnimation->SetAnimation(0, "appear2", false);
     co_await Until([appearing] { return !appearing || appearing->IsComplete(); });
     m_RecommendIceCream->ShowPanel(false);
+    // The request is made only now, so its pictures may still be on their way.
+    Renderer::ShowWhenReady(m_RecommendIceCream->GetNode());
     m_Character->PlayAnimSurprised();
     SoundConfig::getInstance().PlaySound_Wow();
 }
