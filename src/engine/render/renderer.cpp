@@ -388,7 +388,8 @@ public:
 private:
     void Note(Texture* texture) {
         if (!texture) return;
-        if (!texture->Expect(m_KeptFrames, m_Now)) ready = false;
+        // A popup waits for the reduced copies of what it has shown small before, so they are made ahead.
+        if (!texture->Expect(m_KeptFrames, m_Now, activeOnly && texture->DrawnSmall())) ready = false;
         if (!texture->IsLoaded(texture->DrawnSmall())) loaded = false;
     }
 

@@ -253,7 +253,6 @@ void Texture::SendAhead() {
         }
         glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         texture->m_LastDrawn = std::max(texture->m_LastDrawn, residents.frame);
-        texture->m_WantsReductions |= texture->m_DrawnSmall;
         if (!texture->Send(allowance)) break;
     }
 }

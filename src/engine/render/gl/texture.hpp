@@ -80,7 +80,7 @@ private:
     bool m_HasReductions = false;
     // It is expected to be drawn small, so that its reduced copies are made ahead once it is sent.
     bool m_WantsReductions = false;
-    // It has been drawn small, so that whenever it is sent ahead its reduced copies are made ahead too.
+    // It has been drawn small before.
     bool m_DrawnSmall = false;
     // Of the pixels fetched ahead, those sent; the texture is drawn from once all of them are.
     int m_SentRows = 0;
