@@ -22,6 +22,9 @@ constexpr float kCornerSlack = 1e-3f;
 constexpr std::size_t kMostUncoveredParts = 32;
 // Textures count their time in frames drawn, at most so many a second.
 constexpr float kFramesASecond = 60;
+// What is held back keeps its textures for so many frames after it is let go, as it may fade or grow in from nothing
+// and paint nothing meanwhile.
+constexpr int kKeptAfterHeld = 30;
 
 // A polygon on its way to the frame.
 struct Painted {
@@ -178,7 +181,7 @@ private:
             for (const Painted& shape : m_Painted) {
                 if (!OnScreen(shape)) continue;
                 const bool reduced = Frame::IsReduced(shape.polygon, shape.brush);
-                shape.brush.texture->Expect(0, true, reduced);
+                shape.brush.texture->Expect(kKeptAfterHeld, true, reduced);
                 ready = ready && shape.brush.texture->IsLoaded(reduced);
             }
             if (!ready) continue;
@@ -384,15 +387,18 @@ public:
     bool loaded = true;
     // Of the subtree, only what is switched on.
     const bool activeOnly;
+    // When set, what it has noted.
+    std::vector<std::weak_ptr<Texture>>* noted = nullptr;
 
-private:
     void Note(Texture* texture) {
         if (!texture) return;
+        if (noted) noted->push_back(texture->weak_from_this());
         // A popup waits for the reduced copies of what it has shown small before, so they are made ahead.
         if (!texture->Expect(m_KeptFrames, m_Now, activeOnly && texture->DrawnSmall())) ready = false;
         if (!texture->IsLoaded(texture->DrawnSmall())) loaded = false;
     }
 
+private:
     int m_KeptFrames;
     bool m_Now;
 };
@@ -415,8 +421,15 @@ struct State {
     int drawCalls = 0;
     // Frames drawn since the warming up was asked for.
     std::optional<int> warmingUp;
-    // Subtrees whose drawing is held back until their textures are fetched, and the frames for which they have been.
-    std::vector<std::pair<Ref<const Node>, int>> held;
+    // Subtrees whose drawing is held back until their textures are fetched.
+    struct Held {
+        Ref<const Node> node;
+        // For so many frames.
+        int frames = 0;
+        // What it was last found to draw.
+        std::vector<std::weak_ptr<Texture>> textures;
+    };
+    std::vector<Held> held;
     // While a screen is read back, nothing is held back.
     bool reading = false;
     std::size_t shapes = 0;
@@ -432,16 +445,25 @@ State& TheState() {
 std::vector<std::pair<const Node*, bool>> StillHeld() {
     // A third of a second at most: a popup that opens a little late is better than a freeze, but not by much.
     constexpr int kMostHeldFrames = 20;
+    // Finding what a large popup draws takes a while; in between, what was found is looked at again.
+    constexpr int kFoundEvery = 4;
     State& state = TheState();
-    std::erase_if(state.held, [&](std::pair<Ref<const Node>, int>& held) {
-        const Node* node = held.first.Get();
-        return !node || !node->IsActive() || state.reading || ++held.second > kMostHeldFrames;
+    std::erase_if(state.held, [&](State::Held& held) {
+        const Node* node = held.node.Get();
+        return !node || !node->IsActive() || state.reading || ++held.frames > kMostHeldFrames;
     });
     std::vector<std::pair<const Node*, bool>> nodes;
-    for (const auto& [node, frames] : state.held) {
-        Expecter expecter(0, true, true);
-        ExpectAll(*node, expecter);
-        nodes.emplace_back(node.Get(), expecter.loaded);
+    for (State::Held& held : state.held) {
+        Expecter expecter(kKeptAfterHeld, true, true);
+        if (held.frames % kFoundEvery == 1) {
+            held.textures.clear();
+            expecter.noted = &held.textures;
+            ExpectAll(*held.node, expecter);
+        } else {
+            for (const std::weak_ptr<Texture>& texture : held.textures)
+                if (const std::shared_ptr<Texture> alive = texture.lock()) expecter.Note(alive.get());
+        }
+        nodes.emplace_back(held.node.Get(), expecter.loaded);
     }
     return nodes;
 }
@@ -468,11 +490,14 @@ void Renderer::DrawFrame() {
     const DrawOrder order(DrawOrder::Purpose::Drawing);
     Painter painter(order, frame, TheState().painted, StillHeld());
     TheState().shapes = painter.PaintAll();
-    std::erase_if(TheState().held, [&](const auto& held) {
-        return std::ranges::find(painter.letGo, held.first.Get()) != painter.letGo.end();
+    std::erase_if(TheState().held, [&](const State::Held& held) {
+        return std::ranges::find(painter.letGo, held.node.Get()) != painter.letGo.end();
     });
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
+    // A screen that is read back is no frame that the player sees: what it leaves out, such as what is hidden for a
+    // photo, is still drawn, and it must not take the time of the frames.
+    if (TheState().reading) return;
     Texture::SendAhead();
     // Not in the first frame, which the player waits for.
     if (TheState().warmingUp && ++*TheState().warmingUp > 1) device.WarmUp();
@@ -482,7 +507,9 @@ void Renderer::DrawFrame() {
 Bitmap Renderer::ReadScreen() {
     TheDevice();
     TheState().reading = true;
+    Texture::ReduceAtOnce(true);
     Bitmap screen = Device::Capture(Screen::Width(), Screen::Height(), DrawFrame);
+    Texture::ReduceAtOnce(false);
     TheState().reading = false;
     return screen;
 }
@@ -500,10 +527,16 @@ bool Renderer::Expect(const Node& subtree, float keptSeconds, bool now) {
     return expecter.ready;
 }
 
+bool Renderer::Expect(const Picture& picture, float keptSeconds, bool now) {
+    Expecter expecter(static_cast<int>(keptSeconds * kFramesASecond), now);
+    expecter.DrawPicture(picture, {}, kWhite, {});
+    return expecter.ready;
+}
+
 void Renderer::ShowWhenReady(const Node& subtree) {
-    std::vector<std::pair<Ref<const Node>, int>>& held = TheState().held;
-    if (std::ranges::none_of(held, [&](const auto& each) { return each.first.Get() == &subtree; }))
-        held.emplace_back(subtree, 0);
+    std::vector<State::Held>& held = TheState().held;
+    if (std::ranges::none_of(held, [&](const State::Held& each) { return each.node.Get() == &subtree; }))
+        held.push_back({.node = subtree});
 }
 
 void Renderer::ReleaseIdleTextures() { Texture::ReleaseUndrawn(); }

@@ -8,6 +8,7 @@
 namespace scoop {
 
 class Node;
+class Picture;
 
 // Draws the world and the canvases with OpenGL ES 3. Nothing else in the engine needs a context.
 class Renderer {
@@ -31,6 +32,8 @@ public:
     // it can show at once when it is switched on or uncovered; `now` fetches them also past the limit of what may be
     // fetched ahead. True once they are all loaded or fetched.
     static bool Expect(const Node& subtree, float keptSeconds = 0, bool now = false);
+    // The same for a picture that is not drawn yet.
+    static bool Expect(const Picture& picture, float keptSeconds = 0, bool now = false);
     // Holds back the drawing of a subtree that has just been switched on, such as a popup, until every texture that it
     // paints on screen is loaded, for a few frames at most; meanwhile they are fetched and sent ahead, and the subtree
     // works and takes touches as ever. So the frame in which it shows has nothing to wait for. A screen read back

@@ -1,6 +1,8 @@
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "drawing_test.hpp"
 #include "engine/core/random.hpp"
@@ -9,6 +11,7 @@
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/line.hpp"
 #include "engine/render/particles.hpp"
+#include "engine/render/picture_data.hpp"
 #include "engine/world/camera.hpp"
 #include "engine/world/sprite.hpp"
 
@@ -354,6 +357,9 @@ TEST_F(Drawing, TexturesLoadWhenDrawnAndGoWhenUnused) {
     Renderer::DrawFrame();
     EXPECT_GT(Texture::LoadedBytes(), 0);
     image.picture = {};
+    // Nor does a screen read back count as a frame, such as one for a photo that leaves out what is shown.
+    for (int frame = 0; frame < 310; ++frame) Renderer::ReadScreen();
+    EXPECT_GT(Texture::LoadedBytes(), 0);
     for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
     EXPECT_EQ(Texture::LoadedBytes(), 0);
     image.picture = Art("red");
@@ -486,6 +492,48 @@ TEST_F(Drawing, ReducedCopiesAreMadeAheadAndShowTheMean) {
         EXPECT_EQ(Texture::LoadedBytes() - before, std::size_t{4} * kSide * kSide * 4 / 3) << "made while hidden";
         cover.SetEnabled(false);
         ExpectPixels({{0, 0, {0.5f, 0, 0.5f, 1}}});
+    });
+}
+
+// A picture that is first drawn small shows in that frame from its own pixels, while a worker makes its reduced copies;
+// they come in the next frames and look as those that the GL makes itself.
+TEST_F(Drawing, ReducedCopiesOfWhatIsFirstDrawnSmallFollowFromAWorker) {
+    Screen::Resize(32, 32);
+    // Eight texels a pixel, in a pattern that leaves the means to be rounded.
+    constexpr int kSide = 256;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kSide * kSide, 255);
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+        if (at % 4 != 3) pixels[at] = static_cast<std::uint8_t>((at * 2'654'435'761u) >> 24);
+    }
+    const auto noise = [&] { return Picture::FromBitmap(Bitmap{kSide, kSide, pixels}); };
+
+    std::atomic<bool> slow = false;
+    Texture texture(kSide, kSide, Texture::Format::Premultiplied, false, [&] {
+        if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return pixels;
+    });
+    Renderer::DrawFrame();
+    texture.Bind(false);
+    slow = true;
+    texture.Bind(true);
+    EXPECT_FALSE(texture.IsLoaded(true)) << "drawn without waiting for them";
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    EXPECT_TRUE(texture.IsLoaded(true));
+
+    Bitmap madeByTheGl;
+    OnScreen([&](Node& screen) {
+        Show(screen, Stretch(), noise());
+        madeByTheGl = Renderer::ReadScreen();
+    });
+    OnScreen([&](Node& screen) {
+        const Picture picture = noise();
+        Show(screen, Stretch(), picture);
+        Renderer::DrawFrame();
+        Workers::WaitUntilIdle();
+        Renderer::DrawFrame();
+        ASSERT_TRUE(picture.Data()->Shown().texture->IsLoaded(true));
+        EXPECT_EQ(Renderer::ReadScreen().pixels, madeByTheGl.pixels);
     });
 }
 

@@ -35,6 +35,7 @@ struct Residents {
     std::vector<Texture*> ahead;
     // By the frame being drawn.
     std::size_t sent = 0;
+    bool reduceAtOnce = false;
     // Textures die at any moment, but GL may only be called while drawing.
     std::vector<GLuint> abandoned;
     std::int64_t frame = 0;
@@ -44,6 +45,35 @@ struct Residents {
 Residents& TheResidents() {
     static auto* residents = new Residents;
     return *residents;
+}
+
+// The copies of a picture whose sides are halved, then halved again: each texel the mean of four, rounded as the GL
+// rounds when it makes them itself, across each pair of a row and then down, so that a picture looks the same whoever
+// made them.
+std::vector<std::uint8_t> Reduce(const std::vector<std::uint8_t>& pixels, int width, int height, int channels) {
+    std::size_t bytes = 0;
+    for (int level = 1; level <= kReductions; ++level)
+        bytes += static_cast<std::size_t>(width >> level) * (height >> level) * channels;
+    std::vector<std::uint8_t> reduced(bytes);
+    const std::uint8_t* from = pixels.data();
+    std::uint8_t* to = reduced.data();
+    for (int level = 1; level <= kReductions; ++level) {
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+        width /= 2;
+        height /= 2;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* top = from + rowBytes * 2 * y;
+            const std::uint8_t* bottom = top + rowBytes;
+            for (int x = 0; x < width * channels; ++x) {
+                const int across = x % channels + (x / channels) * 2 * channels;
+                const int upper = (top[across] + top[across + channels] + 1) >> 1;
+                const int lower = (bottom[across] + bottom[across + channels] + 1) >> 1;
+                *to++ = static_cast<std::uint8_t>((upper + lower + 1) >> 1);
+            }
+        }
+        from = to - static_cast<std::size_t>(width) * height * channels;
+    }
+    return reduced;
 }
 
 }  // namespace
@@ -57,6 +87,31 @@ struct Texture::Prepared {
     std::exception_ptr error;
     // Kept until this frame, unless drawn before.
     std::int64_t keptUntil = 0;
+    // To be made by the worker once the pixels are there.
+    std::shared_ptr<Reductions> reductions;
+};
+
+// Shared in the same way with the worker that makes the reduced copies.
+struct Texture::Reductions {
+    std::mutex mutex;
+    bool done = false;
+    // The half-size copy, then the quarter-size one.
+    std::vector<std::uint8_t> pixels;
+    std::exception_ptr error;
+
+    void Make(const std::vector<std::uint8_t>& from, int width, int height, int channels) {
+        std::vector<std::uint8_t> made;
+        std::exception_ptr failure;
+        try {
+            made = Reduce(from, width, height, channels);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard lock(mutex);
+        pixels = std::move(made);
+        error = failure;
+        done = true;
+    }
 };
 
 Texture::Texture(int width, int height, Format format, bool repeats, Source source)
@@ -70,7 +125,10 @@ Texture::~Texture() {
 void Texture::Invalidate() {
     m_Stale = true;
     DropPrepared();
+    DropReductions();
 }
+
+void Texture::ReduceAtOnce(bool atOnce) { TheResidents().reduceAtOnce = atOnce; }
 
 void Texture::Prepare(bool neededNow) {
     Residents& residents = TheResidents();
@@ -79,9 +137,11 @@ void Texture::Prepare(bool neededNow) {
     m_Prepared = std::make_shared<Prepared>();
     m_Prepared->keptUntil = residents.frame + kPreparedFrames;
     m_SentRows = 0;
+    m_RoomMade = false;
     residents.prepared.push_back(this);
     residents.preparedBytes += Bytes();
-    Workers::Run([prepared = m_Prepared, source = m_Source, bytes = Bytes()] {
+    Workers::Run([prepared = m_Prepared, source = m_Source, bytes = Bytes(), width = m_Width, height = m_Height,
+                  channels = Channels()] {
         std::vector<std::uint8_t> pixels;
         std::exception_ptr error;
         try {
@@ -90,14 +150,74 @@ void Texture::Prepare(bool neededNow) {
         } catch (...) {
             error = std::current_exception();
         }
+        std::shared_ptr<Reductions> reductions;
         {
             const std::lock_guard lock(prepared->mutex);
             prepared->pixels = std::move(pixels);
             prepared->error = error;
             prepared->done = true;
+            if (!error) reductions = prepared->reductions;
         }
         prepared->ready.notify_all();
+        // Nobody changes the pixels of a picture that could be read, and they last as long as what was shared.
+        if (reductions) reductions->Make(prepared->pixels, width, height, channels);
     });
+    if (m_WantsReductions) StartReducing();
+}
+
+bool Texture::CanReduce() const {
+    constexpr int kWhole = 1 << kReductions;
+    return m_Width >= kWhole && m_Height >= kWhole && m_Width % kWhole == 0 && m_Height % kWhole == 0;
+}
+
+std::size_t Texture::ReducedBytes() const {
+    std::size_t bytes = 0;
+    for (int level = 1; level <= kReductions; ++level)
+        bytes += static_cast<std::size_t>(m_Width >> level) * (m_Height >> level) * Channels();
+    return bytes;
+}
+
+void Texture::StartReducing() {
+    if (!CanReduce() || (m_Id && !m_Stale && m_HasReductions) || m_Reductions) return;
+    Residents& residents = TheResidents();
+    m_Reductions = std::make_shared<Reductions>();
+    m_ReducedRows = 0;
+    residents.preparedBytes += ReducedBytes();
+    if (std::ranges::find(residents.ahead, this) == residents.ahead.end()) residents.ahead.push_back(this);
+    if (m_Prepared) {
+        const std::lock_guard lock(m_Prepared->mutex);
+        if (m_Prepared->error) return;
+        if (!m_Prepared->done) {
+            m_Prepared->reductions = m_Reductions;
+            return;
+        }
+    }
+    Workers::Run([prepared = m_Prepared, reductions = m_Reductions, source = m_Source, bytes = Bytes(), width = m_Width,
+                  height = m_Height, channels = Channels()] {
+        if (prepared) {
+            reductions->Make(prepared->pixels, width, height, channels);
+            return;
+        }
+        // The pixels that were sent are gone: they are fetched again.
+        std::vector<std::uint8_t> pixels;
+        try {
+            pixels = source();
+            pixels.resize(bytes);
+        } catch (...) {
+            const std::lock_guard lock(reductions->mutex);
+            reductions->error = std::current_exception();
+            reductions->done = true;
+            return;
+        }
+        reductions->Make(pixels, width, height, channels);
+    });
+}
+
+void Texture::DropReductions() {
+    if (!m_Reductions) return;
+    m_Reductions.reset();
+    m_ReducedRows = 0;
+    TheResidents().preparedBytes -= ReducedBytes();
 }
 
 bool Texture::Expect(int keptFrames, bool neededSoon, bool reduced) {
@@ -112,6 +232,7 @@ bool Texture::Expect(int keptFrames, bool neededSoon, bool reduced) {
     // What is needed soon is sent before what is only likely to be.
     if ((!loaded || m_WantsReductions) && std::ranges::find(residents.ahead, this) == residents.ahead.end())
         residents.ahead.insert(neededSoon ? residents.ahead.begin() : residents.ahead.end(), this);
+    if (m_WantsReductions) StartReducing();
     if (loaded) {
         m_LastDrawn = std::max(m_LastDrawn, frame);
         return true;
@@ -128,31 +249,64 @@ void Texture::DropPrepared() {
     m_Prepared.reset();
     std::erase(residents.prepared, this);
     residents.preparedBytes -= Bytes();
-    // What was sent of them is of no use without the rest.
-    if (m_SentRows > 0 && m_Stale) Unload();
+    // What was sent of them is of no use without the rest, nor are the reduced copies.
+    if ((m_SentRows > 0 || m_RoomMade) && m_Stale) Unload();
+    if (!m_Id || m_Stale) DropReductions();
     m_SentRows = 0;
+    m_RoomMade = false;
 }
 
 void Texture::Bind(bool reduced) {
+    Residents& residents = TheResidents();
     if (!m_Id) {
         glGenTextures(1, &m_Id);
-        TheResidents().loaded.push_back(this);
+        residents.loaded.push_back(this);
         m_Stale = true;
     }
     glBindTexture(GL_TEXTURE_2D, m_Id);
-    if (m_Stale) Upload();
     m_DrawnSmall |= reduced;
-    if (reduced && !m_HasReductions) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        m_HasReductions = true;
-        m_WantsReductions = false;
+    std::size_t unlimited = SIZE_MAX;
+    if (m_Stale) Fetch();
+    // Before the pixels are sent, while they are still there to be reduced.
+    if (reduced && !residents.reduceAtOnce && !(m_HasReductions && !m_Stale)) StartReducing();
+    if (m_Stale) Send(unlimited);
+    if (reduced && !m_HasReductions && m_Reductions) {
+        // Once the worker has made them they are sent; until then it is drawn from its own pixels, and they follow in
+        // the next frames.
+        bool done = false;
+        bool failed = false;
+        {
+            const std::lock_guard lock(m_Reductions->mutex);
+            done = m_Reductions->done;
+            failed = m_Reductions->error != nullptr;
+        }
+        if (failed) DropReductions();
+        // Unless room is made for them already, which would take long, they are left to the frames to come.
+        if (done && !failed && (m_RoomForReductions || residents.reduceAtOnce)) SendReductions(unlimited);
+        // The first to be sent in the frames to come.
+        if (m_Reductions) {
+            std::erase(residents.ahead, this);
+            residents.ahead.insert(residents.ahead.begin(), this);
+        }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    m_LastDrawn = TheResidents().frame;
+    if (reduced && !m_HasReductions && (residents.reduceAtOnce || !m_Reductions)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        Reduced();
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    reduced && m_HasReductions ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    m_LastDrawn = residents.frame;
 }
 
-// The pixels fetched ahead, once they are there, or else fetched now; then all that is not yet sent of them.
-void Texture::Upload() {
+void Texture::Reduced() {
+    m_HasReductions = true;
+    m_WantsReductions = false;
+    DropReductions();
+    std::erase(TheResidents().ahead, this);
+}
+
+// The pixels fetched ahead, once they are there, or else fetched now.
+void Texture::Fetch() {
     if (!m_Prepared) {
         std::vector<std::uint8_t> pixels;
         RunCallback("loading a texture", [&] { pixels = m_Source(); });
@@ -172,9 +326,8 @@ void Texture::Upload() {
         RunCallback("loading a texture", [&] { std::rethrow_exception(error); });
         m_Prepared->pixels.assign(Bytes(), 0);
         m_SentRows = 0;
+        m_RoomMade = false;
     }
-    std::size_t unlimited = SIZE_MAX;
-    Send(unlimited);
 }
 
 bool Texture::Send(std::size_t& allowance) {
@@ -184,20 +337,34 @@ bool Texture::Send(std::size_t& allowance) {
     const std::size_t rowBytes = static_cast<std::size_t>(m_Width) * Channels();
     const std::vector<std::uint8_t>& pixels = m_Prepared->pixels;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (m_SentRows == 0) {
-        if (allowance < rowBytes) return false;
+    if (m_SentRows == 0 && !m_RoomMade) {
         const bool whole = allowance >= pixels.size();
+        // Making room for a large texture takes the GL longer than sending a band of it, so it has a frame of its own.
+        if (!whole && allowance < kSentAFrame) return false;
+        // Room for the reduced copies that a worker will make is made with it: made later, it would take as long
+        // again.
+        const bool reductions = CanReduce() && (m_Reductions || m_WantsReductions);
+        if (reductions) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_R8 : GL_RGBA8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
                      whole ? pixels.data() : nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
         for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, m_Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         m_HasReductions = false;
-        if (whole) {
-            m_SentRows = m_Height;
-            allowance -= pixels.size();
-            residents.sent += pixels.size();
+        m_ReducedRows = 0;
+        m_RoomForReductions = false;
+        if (reductions) MakeRoomForReductions();
+        if (!whole) {
+            m_RoomMade = true;
+            allowance = 0;
+            return false;
         }
+        m_SentRows = m_Height;
+        allowance -= pixels.size();
+        residents.sent += pixels.size();
     }
     if (m_SentRows < m_Height) {
         if (allowance < rowBytes) return false;
@@ -211,23 +378,98 @@ bool Texture::Send(std::size_t& allowance) {
     }
     m_Stale = false;
     DropPrepared();
-    if (m_WantsReductions) residents.ahead.push_back(this);
+    if ((m_WantsReductions || m_Reductions) && std::ranges::find(residents.ahead, this) == residents.ahead.end())
+        residents.ahead.push_back(this);
+    return true;
+}
+
+void Texture::MakeRoomForReductions() {
+    const bool grey = m_Format == Format::Grey;
+    for (int reduction = 1; reduction <= kReductions; ++reduction) {
+        glTexImage2D(GL_TEXTURE_2D, reduction, grey ? GL_R8 : GL_RGBA8, m_Width >> reduction, m_Height >> reduction, 0,
+                     grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    m_RoomForReductions = true;
+}
+
+bool Texture::SendReductions(std::size_t& allowance) {
+    Residents& residents = TheResidents();
+    const bool grey = m_Format == Format::Grey;
+    const GLenum layout = grey ? GL_RED : GL_RGBA;
+    const std::uint8_t* level = m_Reductions->pixels.data();
+    int rowsBefore = 0;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (!m_RoomForReductions) {
+        // The GL makes room for all of the texture again, which for a large one takes as long as sending much of it:
+        // that has a frame of its own.
+        const bool large = ReducedBytes() > kSentAFrame / 4;
+        if (large && allowance < kSentAFrame) return false;
+        MakeRoomForReductions();
+        if (large && allowance == kSentAFrame) {
+            allowance = 0;
+            return false;
+        }
+    }
+    for (int reduction = 1; reduction <= kReductions; ++reduction) {
+        const int width = m_Width >> reduction;
+        const int height = m_Height >> reduction;
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * Channels();
+        const int sent = m_ReducedRows - rowsBefore;
+        if (sent < height) {
+            if (allowance < rowBytes) return false;
+            const int rows = static_cast<int>(std::min<std::size_t>(allowance / rowBytes, height - sent));
+            glTexSubImage2D(GL_TEXTURE_2D, reduction, 0, sent, width, rows, layout, GL_UNSIGNED_BYTE,
+                            level + rowBytes * sent);
+            m_ReducedRows += rows;
+            allowance -= rows * rowBytes;
+            residents.sent += rows * rowBytes;
+            if (sent + rows < height) return false;
+        }
+        rowsBefore += height;
+        level += rowBytes * height;
+    }
+    Reduced();
     return true;
 }
 
 void Texture::SendAhead() {
     Residents& residents = TheResidents();
     std::size_t allowance = kSentAFrame - std::min(kSentAFrame, residents.sent);
-    for (Texture* texture : std::vector(residents.ahead)) {
+    // What is partly sent is sent first, so that its pixels can go before room is made for another.
+    std::vector<Texture*> ahead = residents.ahead;
+    std::ranges::stable_partition(ahead, [](const Texture* texture) {
+        return texture->m_RoomMade || texture->m_SentRows > 0 || texture->m_ReducedRows > 0;
+    });
+    for (Texture* texture : ahead) {
         if (allowance == 0) break;
         const bool loaded = texture->m_Id && !texture->m_Stale;
+        if (loaded && texture->m_HasReductions) {
+            texture->m_WantsReductions = false;
+            std::erase(residents.ahead, texture);
+            continue;
+        }
+        if (loaded && texture->m_Reductions) {
+            {
+                const std::lock_guard lock(texture->m_Reductions->mutex);
+                if (!texture->m_Reductions->done) continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, texture->m_Id);
+            // The worker could not make them: the GL does.
+            if (texture->m_Reductions->error) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                texture->Reduced();
+                break;
+            }
+            if (!texture->SendReductions(allowance)) break;
+            continue;
+        }
         if (loaded) {
-            // Making the reduced copies takes the GL about as long as sending, so it has a frame of its own.
-            if (texture->m_WantsReductions && !texture->m_HasReductions && allowance == kSentAFrame) {
+            // Making the reduced copies of one that a worker cannot reduce takes the GL about as long as sending, so
+            // it has a frame of its own.
+            if (texture->m_WantsReductions && allowance == kSentAFrame) {
                 glBindTexture(GL_TEXTURE_2D, texture->m_Id);
                 glGenerateMipmap(GL_TEXTURE_2D);
-                texture->m_HasReductions = true;
-                texture->m_WantsReductions = false;
+                texture->Reduced();
                 allowance = 0;
             }
             if (!texture->m_WantsReductions) std::erase(residents.ahead, texture);
@@ -258,10 +500,13 @@ void Texture::SendAhead() {
 }
 
 void Texture::Unload() {
+    DropReductions();
+    m_RoomForReductions = false;
     if (!m_Id) return;
     TheResidents().abandoned.push_back(std::exchange(m_Id, 0));
     std::erase(TheResidents().loaded, this);
     m_SentRows = 0;
+    m_RoomMade = false;
 }
 
 int Texture::Channels() const { return m_Format == Format::Grey ? 1 : 4; }
@@ -271,7 +516,7 @@ std::size_t Texture::Bytes() const { return static_cast<std::size_t>(m_Width) * 
 std::size_t Texture::LoadedBytes() {
     std::size_t bytes = 0;
     for (const Texture* texture : TheResidents().loaded)
-        bytes += texture->m_HasReductions ? texture->Bytes() * 4 / 3 : texture->Bytes();
+        bytes += texture->m_HasReductions || texture->m_RoomForReductions ? texture->Bytes() * 4 / 3 : texture->Bytes();
     return bytes;
 }
 
@@ -301,10 +546,15 @@ void Texture::ReleaseUndrawn() {
 }
 
 void Texture::ForgetAll() {
-    for (Texture* texture : TheResidents().loaded) texture->m_Id = 0;
+    for (Texture* texture : TheResidents().loaded) {
+        texture->m_Id = 0;
+        texture->m_Reductions.reset();
+        texture->m_RoomForReductions = false;
+    }
     for (Texture* texture : TheResidents().prepared) {
         texture->m_Prepared.reset();
         texture->m_SentRows = 0;
+        texture->m_RoomMade = false;
     }
     TheResidents() = {};
 }

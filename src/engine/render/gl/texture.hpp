@@ -10,7 +10,8 @@ namespace scoop {
 // Pixels that the GPU can draw from. They are fetched and sent only when first drawn, so a texture can be made and
 // measured with no GL context, and its GPU copy can be dropped at any time between frames. A texture that will soon be
 // drawn can fetch its pixels ahead, off the main thread; once they are there, frames send them a few rows at a time,
-// and make its reduced copies if it is drawn small, so that the first drawing has nothing left to do.
+// so that the first drawing has nothing left to do. The reduced copies of one that is drawn small are made on a worker
+// too, and sent in the same way; until they are there, it is drawn from its own pixels alone.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Format { Premultiplied, Grey };
@@ -46,6 +47,9 @@ public:
     bool DrawnSmall() const { return m_DrawnSmall; }
     // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
     void Bind(bool reduced);
+    // While set, as when a screen is read back, a texture that is drawn small has its reduced copies made at once
+    // rather than over the next frames.
+    static void ReduceAtOnce(bool atOnce);
 
     // Ends a frame: drops the GPU copies that have long been idle with only their owner left, and then the least
     // recently drawn ones while memory is over budget.
@@ -60,13 +64,25 @@ public:
 
 private:
     struct Prepared;
+    struct Reductions;
 
     std::size_t Bytes() const;
     int Channels() const;
     void DropPrepared();
     // Sends what is fetched ahead, as far as the allowance goes; true once all is sent.
     bool Send(std::size_t& allowance);
-    void Upload();
+    // Whether a worker can make the reduced copies: each side halves twice into whole texels.
+    bool CanReduce() const;
+    std::size_t ReducedBytes() const;
+    // Has a worker make the reduced copies, from the pixels fetched ahead or else from the source, unless they are
+    // made or on their way.
+    void StartReducing();
+    void DropReductions();
+    // Sends what the worker has made of the reduced copies, as far as the allowance goes; true once all are sent.
+    bool SendReductions(std::size_t& allowance);
+    void MakeRoomForReductions();
+    void Reduced();
+    void Fetch();
     void Unload();
 
     int m_Width;
@@ -75,6 +91,7 @@ private:
     bool m_Repeats;
     Source m_Source;
     std::shared_ptr<Prepared> m_Prepared;
+    std::shared_ptr<Reductions> m_Reductions;
     unsigned m_Id = 0;
     bool m_Stale = true;
     bool m_HasReductions = false;
@@ -84,6 +101,11 @@ private:
     bool m_DrawnSmall = false;
     // Of the pixels fetched ahead, those sent; the texture is drawn from once all of them are.
     int m_SentRows = 0;
+    // The GPU has room for them, and none is sent yet.
+    bool m_RoomMade = false;
+    // Of the reduced copies, the rows sent, those of the half-size copy first.
+    int m_ReducedRows = 0;
+    bool m_RoomForReductions = false;
     std::int64_t m_LastDrawn = 0;
     std::int64_t m_KeptUntil = 0;
 };
