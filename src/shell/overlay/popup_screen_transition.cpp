@@ -21,7 +21,11 @@ void PopupScreenTransition::ForceHide() {
 }
 
 void PopupScreenTransition::GetInvisible() {
-    if (instance) instance->m_CanvasGroup->alpha = 0;
+    if (!instance) return;
+    instance->m_CanvasGroup->alpha = 0;
+    // Hidden only for a photo: it shows again a moment later.
+    constexpr float kKeptSeconds = 1;
+    if (instance->bgTransparent->IsActiveSelf()) Renderer::Expect(*instance->m_Root, kKeptSeconds);
 }
 
 void PopupScreenTransition::GetVisible() {
@@ -39,7 +43,8 @@ void PopupScreenTransition::Show(float timeWait, Action onAppearFinish, Action o
     SetActive(true);
     bgTransparent->SetActive(true);
     m_Revealing.Stop();
-    m_Root->SetActive(Renderer::Expect(*m_Root, 0, true));
+    // The van drives in from off the screen, where nothing is drawn; its pictures are kept meanwhile.
+    m_Root->SetActive(Renderer::Expect(*m_Root, kAppearSeconds, true));
     if (!m_Root->IsActiveSelf()) m_Revealing = StartRoutine(RevealWhenLoaded());
     if (m_Anim) {
         m_Anim->ClearTracks();
@@ -55,7 +60,7 @@ void PopupScreenTransition::Show(float timeWait, Action onAppearFinish, Action o
 }
 
 Routine PopupScreenTransition::RevealWhenLoaded() {
-    co_await Until([this] { return Renderer::Expect(*m_Root, 0, true); });
+    co_await Until([this] { return Renderer::Expect(*m_Root, kAppearSeconds, true); });
     m_Root->SetActive(true);
 }
 
