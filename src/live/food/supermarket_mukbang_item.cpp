@@ -6,6 +6,7 @@
 #include "data/rewards/award_utils.hpp"
 #include "engine/core/node.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "live/session/live_gold.hpp"
@@ -14,6 +15,9 @@
 
 namespace scoop {
 namespace {
+
+// Longer than a live lasts.
+constexpr float kExpectedSeconds = 60;
 
 // Counted from 1.
 void ShowOnly(const std::vector<Ref<Node>>& nodes, int number) {
@@ -46,6 +50,8 @@ void SupermarketMukbangItem::ResetData() {
 }
 
 void SupermarketMukbangItem::ResetFood() {
+    // What it shows as it is eaten, and the tool that eats it, are fetched as it is set down.
+    Renderer::Expect(GetNode(), kExpectedSeconds);
     ResetData();
     if (m_NeedPeeling)
         SetPeel();

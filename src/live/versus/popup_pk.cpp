@@ -1,6 +1,7 @@
 #include "live/versus/popup_pk.hpp"
 
 #include "content/game_data_manager.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/text.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "foundation/text/language_utils.hpp"
@@ -38,6 +39,9 @@ void PopupPK::ResetPopup() {
 }
 
 void PopupPK::ToPrepare() {
+    // The kitchen shows as soon as the player is ready.
+    constexpr float kExpectedSeconds = 60;
+    Renderer::Expect(m_MakeIceCreamController->GetNode(), kExpectedSeconds);
     m_MakeIceCreamController->SetActive(false);
     m_LiveController->SetActive(false);
     m_PreparePanel->SetActive(true);

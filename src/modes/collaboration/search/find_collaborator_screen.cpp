@@ -5,6 +5,7 @@
 #include "engine/core/random.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/tween/tween.hpp"
@@ -141,6 +142,11 @@ void FindCollaboratorScreen::GenerateListRandomDecoration() {
         partner.tableNameCode = table->namecode;
     }
     if (const auto* food = DrawDecoration<FoodDecoSO>(DecoItemType::Food)) m_Food->picture = food->image;
+
+    // The search shows a wall after another, a few frames each, and the partner's pet at its end.
+    constexpr float kExpectedSeconds = 10;
+    for (const Picture& wall : m_WallSprites) Renderer::Expect(wall, kExpectedSeconds);
+    Renderer::Expect(*m_CollaboratorPetHolder, kExpectedSeconds);
 
     Random::Shuffle(m_CollaboratorNames);
     partner.name = m_CollaboratorNames.back();

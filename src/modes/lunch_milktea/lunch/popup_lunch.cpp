@@ -1,6 +1,7 @@
 #include "modes/lunch_milktea/lunch/popup_lunch.hpp"
 
 #include "content/game_data_manager.hpp"
+#include "engine/render/renderer.hpp"
 #include "foundation/in_game_manager.hpp"
 #include "modes/lunch_milktea/lunch/drink/lunch_take_drink_panel.hpp"
 #include "modes/lunch_milktea/lunch/live/lunch_live_controller.hpp"
@@ -33,6 +34,12 @@ void PopupLunch::ResetGame() {
     LunchTracking::TrackFunnel(Tracking_LunchStep::Enter_Lunch, 0);
     LunchTracking::TrackFunnel(Tracking_LunchStep::TakeTray, 0);
     ToMenuPanel();
+}
+
+void PopupLunch::ExpectMenu() {
+    // Longer than a reward is usually looked at.
+    constexpr float kKeptSeconds = 20;
+    Renderer::Expect(m_MenuPanel->GetNode(), kKeptSeconds);
 }
 
 void PopupLunch::ResetPopup() { UIHeader::getInstance().ShowBtnSettings(false); }

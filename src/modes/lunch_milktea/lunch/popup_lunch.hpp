@@ -26,6 +26,8 @@ public:
     void ResetPopup();
     // The next meal.
     void ResetGame();
+    // The menu comes back after the reward of a meal.
+    void ExpectMenu();
     void ToMenuPanel();
     void ToDrinkPanel();
     void ToLivePanel();

@@ -211,6 +211,7 @@ bool LunchLiveController::ArePlatesEaten() const {
 void LunchLiveController::FinishIfAllEaten() {
     if (!ArePlatesEaten() || (m_DrinkItem && !m_DrinkItem->is_eaten)) return;
     StopLive();
+    m_ParentPopup->ExpectMenu();
     After(Seconds(3), [this] { ShowDoneScreen(); });
 }
 
