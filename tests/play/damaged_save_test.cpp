@@ -148,10 +148,11 @@ TEST(DamagedSave, AFolderThatCannotBeWrittenForAWhileLosesNothing) {
     Play(
         [](Player& player) {
             ReachTheGame(player);
+            // Announced first: a save queued a moment before may be written while the folder is away.
+            player.GetEngine().ExpectError("Cannot write");
             const fs::path away = TestFolder().string() + "-away";
             fs::rename(TestFolder(), away);
             platform::WriteFileAtomically(TestFolder(), "not a folder");
-            player.GetEngine().ExpectError("Cannot write");
             GamePlayerPrefs::SetInt("written_later", 7);
             player.GetEngine().Background(10s);
             player.Wait(2s);
