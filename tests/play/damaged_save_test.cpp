@@ -8,6 +8,7 @@
 #include "engine/core/scenes.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "platform/files.hpp"
+#include "platform/preferences.hpp"
 #include "play/steps/home_steps.hpp"
 #include "shell/startup/my_scene_manager.hpp"
 #include "support/data/damage.hpp"
@@ -148,7 +149,8 @@ TEST(DamagedSave, AFolderThatCannotBeWrittenForAWhileLosesNothing) {
     Play(
         [](Player& player) {
             ReachTheGame(player);
-            // Announced first: a save queued a moment before may be written while the folder is away.
+            // What the launch saved is written before the folder goes, so that only the saves below meet it.
+            ASSERT_TRUE(platform::Prefs().Flush());
             player.GetEngine().ExpectError("Cannot write");
             const fs::path away = TestFolder().string() + "-away";
             fs::rename(TestFolder(), away);
