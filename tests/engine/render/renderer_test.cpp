@@ -537,6 +537,50 @@ TEST_F(Drawing, ReducedCopiesOfWhatIsFirstDrawnSmallFollowFromAWorker) {
     });
 }
 
+// One that was drawn small is most likely drawn small again: when it comes back, room for its reduced copies is made
+// with it, and not in a frame of its own later.
+TEST_F(Drawing, WhatWasDrawnSmallComesBackWithRoomForItsReducedCopies) {
+    Screen::Resize(32, 32);
+    constexpr int kSide = 256;
+    Texture texture(kSide, kSide, Texture::Format::Premultiplied, false,
+                    [] { return std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 255); });
+    Renderer::DrawFrame();
+    texture.Bind(true);
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    ASSERT_TRUE(texture.IsLoaded(true));
+    for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
+    ASSERT_EQ(Texture::LoadedBytes(), 0) << "dropped once unused";
+    EXPECT_FALSE(texture.Expect());
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    ASSERT_TRUE(texture.IsLoaded(false));
+    EXPECT_EQ(Texture::LoadedBytes(), std::size_t{4} * kSide * kSide * 4 / 3);
+}
+
+// What is sent ahead is kept for as long as its pixels would have been: the pictures drawn meanwhile, as many as the
+// budget holds, do not push it out before it shows.
+TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
+    Screen::Resize(32, 32);
+    // Of 16 MB each: the four drawn fill the budget.
+    constexpr int kSide = 2048;
+    const auto source = [] { return std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 255); };
+    std::vector<std::unique_ptr<Texture>> drawn;
+    for (int i = 0; i < 4; ++i)
+        drawn.push_back(std::make_unique<Texture>(kSide, kSide, Texture::Format::Premultiplied, false, source));
+    Texture next(kSide, kSide, Texture::Format::Premultiplied, false, source);
+    const auto frame = [&] {
+        for (const auto& texture : drawn) texture->Bind(false);
+        Renderer::DrawFrame();
+    };
+    frame();
+    next.Expect();
+    Workers::WaitUntilIdle();
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(next.IsLoaded(false));
+    for (const auto& texture : drawn) EXPECT_TRUE(texture->IsLoaded(false));
+}
+
 // A popup that opens is drawn once what it paints is loaded, a frame or two after it opens rather than in a frame that
 // waits for it; a screen read back shows it at once.
 TEST_F(Drawing, WhatIsHeldBackShowsOnceItsPicturesAreLoaded) {

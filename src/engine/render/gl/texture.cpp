@@ -341,9 +341,9 @@ bool Texture::Send(std::size_t& allowance) {
         const bool whole = allowance >= pixels.size();
         // Making room for a large texture takes the GL longer than sending a band of it, so it has a frame of its own.
         if (!whole && allowance < kSentAFrame) return false;
-        // Room for the reduced copies that a worker will make is made with it: made later, it would take as long
-        // again.
-        const bool reductions = CanReduce() && (m_Reductions || m_WantsReductions);
+        // Room for the reduced copies that a worker will make, or that one drawn small before will want again, is
+        // made with it: made later, it would take as long again.
+        const bool reductions = CanReduce() && (m_Reductions || m_WantsReductions || m_DrawnSmall);
         if (reductions) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
@@ -495,6 +495,9 @@ void Texture::SendAhead() {
         }
         glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         texture->m_LastDrawn = std::max(texture->m_LastDrawn, residents.frame);
+        // Sent ahead, it is kept for as long as its pixels would have been, so that what is drawn meanwhile cannot
+        // push it out before it shows.
+        texture->m_KeptUntil = std::max(texture->m_KeptUntil, texture->m_Prepared->keptUntil);
         if (!texture->Send(allowance)) break;
     }
 }
