@@ -435,6 +435,36 @@ TEST_F(Drawing, WhatIsSwitchedOffIsFetchedWhenExpected) {
     });
 }
 
+// What is expected for a while when as much as may wait to be drawn is fetched already waits its turn: it is fetched
+// ahead as the frames send what came before it, unless it is no longer expected by then.
+TEST_F(Drawing, WhatFindsNoRoomToBeFetchedAheadWaitsItsTurn) {
+    Screen::Resize(32, 32);
+    // Of 16 MB each, so that two take all the room.
+    constexpr int kSide = 2048;
+    std::atomic<int> fetches = 0;
+    std::atomic<int> fetchesOnMainThread = 0;
+    const auto source = [&] {
+        ++fetches;
+        if (Workers::OnMainThread()) ++fetchesOnMainThread;
+        return std::vector<std::uint8_t>(std::size_t{4} * kSide * kSide, 255);
+    };
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (int i = 0; i < 4; ++i)
+        textures.push_back(std::make_unique<Texture>(kSide, kSide, Texture::Format::Premultiplied, false, source));
+    for (int i = 0; i < 3; ++i) textures[i]->Expect(600);
+    textures[3]->Expect(1);
+    Workers::WaitUntilIdle();
+    EXPECT_EQ(fetches, 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        Renderer::DrawFrame();
+        Workers::WaitUntilIdle();
+    }
+    EXPECT_EQ(fetches, 3);
+    EXPECT_EQ(fetchesOnMainThread, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(textures[i]->IsLoaded(false)) << i;
+    EXPECT_FALSE(textures[3]->IsLoaded(false)) << "expected only for a frame, long gone when there was room";
+}
+
 // A large picture that is expected is sent over a few frames, so that no frame stops for all of it, and it shows whole.
 TEST_F(Drawing, WhatIsExpectedIsSentAPartAFrame) {
     Screen::Resize(32, 32);

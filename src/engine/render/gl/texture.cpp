@@ -33,6 +33,9 @@ struct Residents {
     std::size_t preparedBytes = 0;
     // Those fetched ahead and expected, in the order in which they were first expected, for the frames to send.
     std::vector<Texture*> ahead;
+    // Those expected for a while that found no room to be fetched ahead, in the order in which they were expected:
+    // each frame fetches those that there is room for once what was fetched before has been sent.
+    std::vector<Texture*> waiting;
     // By the frame being drawn.
     std::size_t sent = 0;
     bool reduceAtOnce = false;
@@ -120,6 +123,7 @@ Texture::Texture(int width, int height, Format format, bool repeats, Source sour
 Texture::~Texture() {
     Unload();
     DropPrepared();
+    std::erase(TheResidents().waiting, this);
 }
 
 void Texture::Invalidate() {
@@ -227,7 +231,11 @@ bool Texture::Expect(int keptFrames, bool neededSoon, bool reduced) {
     m_KeptUntil = std::max(m_KeptUntil, frame + keptFrames);
     const bool loaded = m_Id && !m_Stale;
     if (!loaded && !m_Prepared) Prepare(neededSoon);
-    if (!loaded && !m_Prepared) return false;
+    if (!loaded && !m_Prepared) {
+        if (keptFrames > 0 && std::ranges::find(residents.waiting, this) == residents.waiting.end())
+            residents.waiting.push_back(this);
+        return false;
+    }
     if (loaded && m_HasReductions) m_WantsReductions = false;
     // What is needed soon is sent before what is only likely to be.
     if ((!loaded || m_WantsReductions) && std::ranges::find(residents.ahead, this) == residents.ahead.end())
@@ -537,10 +545,25 @@ void Texture::ReleaseIdle() {
     }
     for (Texture* texture : std::vector(residents.prepared))
         if (residents.frame > texture->m_Prepared->keptUntil) texture->DropPrepared();
+    FetchWaiting();
     glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
     residents.abandoned.clear();
     residents.sent = 0;
     ++residents.frame;
+}
+
+void Texture::FetchWaiting() {
+    Residents& residents = TheResidents();
+    for (Texture* texture : std::vector(residents.waiting)) {
+        const bool wanted = residents.frame <= texture->m_KeptUntil && !(texture->m_Id && !texture->m_Stale);
+        if (wanted && !texture->m_Prepared) texture->Prepare();
+        if (wanted && !texture->m_Prepared) continue;
+        std::erase(residents.waiting, texture);
+        if (!wanted) continue;
+        // Kept for as long as it was expected, and sent in its turn.
+        texture->m_Prepared->keptUntil = std::max(texture->m_Prepared->keptUntil, texture->m_KeptUntil);
+        if (std::ranges::find(residents.ahead, texture) == residents.ahead.end()) residents.ahead.push_back(texture);
+    }
 }
 
 void Texture::ReleaseUndrawn() {

@@ -34,8 +34,9 @@ public:
     void Prepare(bool neededNow = false);
     // It is about to show, most likely, or is painted but hidden by a cover that will soon be gone: a loaded copy is
     // kept as if drawn for so many frames, and one not loaded is fetched ahead, also past the limit if it is needed
-    // soon, kept for so many frames at least, and sent by the frames to come. `reduced`: it will be drawn small. True
-    // once it is loaded or its pixels are fetched.
+    // soon, kept for so many frames at least, and sent by the frames to come. One that finds no room waits for it, in
+    // the order expected, for as long as it is kept. `reduced`: it will be drawn small. True once it is loaded or its
+    // pixels are fetched.
     bool Expect(int keptFrames = 0, bool neededSoon = false, bool reduced = false);
     // While drawing: sends a part of what is fetched ahead and expected, so many bytes at most in a frame with what was
     // sent for the frame itself.
@@ -83,6 +84,8 @@ private:
     void MakeRoomForReductions();
     void Reduced();
     void Fetch();
+    // Starts fetching what was expected while there was no room for it, as far as there is room now.
+    static void FetchWaiting();
     void Unload();
 
     int m_Width;
