@@ -1,6 +1,11 @@
 #include <atomic>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/core/time.hpp"
 #include "engine/core/workers.hpp"
 #include "support/engine_test.hpp"
@@ -111,6 +116,18 @@ TEST_F(RoutinesTest, AWaitForTheWorkersEndsAtItsDeadlineOrWhenTheyAreDone) {
     release = true;
     EXPECT_TRUE(Workers::WaitUntilIdle(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
 }
+
+#ifdef __linux__
+// Work fetched ahead must not slow the frame being drawn: the workers give way to the threads that make it.
+TEST_F(RoutinesTest, WorkersGiveWayToTheFramesThreads) {
+    const int frames = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    std::atomic<int> workers = frames;
+    Workers::Run([&] { workers = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+    Workers::WaitUntilIdle();
+    EXPECT_GT(workers, frames);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), frames) << "the main thread keeps its own";
+}
+#endif
 
 }  // namespace
 }  // namespace scoop

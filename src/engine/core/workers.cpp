@@ -1,14 +1,24 @@
 #include "engine/core/workers.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace scoop {
 namespace {
 
 constexpr std::size_t kMostThreads = 8;
+// Workers give way to the threads that make a frame, the software renderer's among them, so that pictures fetched
+// ahead take the time that frames leave rather than the frame's own.
+constexpr int kWorkerNiceness = 10;
+constexpr int kNicest = 19;
 
 struct Job {
     Action work;
@@ -20,6 +30,11 @@ struct Pool {
     ~Pool() { Join(); }
 
     void Serve() {
+#ifdef __linux__
+        // A thread starts as nice as the one that made it.
+        const auto self = static_cast<id_t>(gettid());
+        setpriority(PRIO_PROCESS, self, std::min(getpriority(PRIO_PROCESS, self) + kWorkerNiceness, kNicest));
+#endif
         std::unique_lock lock(mutex);
         while (true) {
             wake.wait(lock, [this] { return stopping || !jobs.empty(); });
