@@ -137,6 +137,10 @@ void GameScene::OnClickToBeginCollab() {
     if (!MayLeaveHome()) return;
     ShowHands(false, false);
     PopupScreenTransition::getInstance().Show(0, [] { CallFuncDelay::CallFunc(0.7f, true, OpenCollaboration); });
+    // The stream's popup holds all of its screens: it is built, hidden, while the cover comes in, so that the frame
+    // that opens it has only to start it.
+    constexpr float kBuiltAfterSeconds = 1;
+    CallFuncDelay::CallFunc(kBuiltAfterSeconds, true, [] { PopupCollaboration::getInstance(); });
 }
 
 void GameScene::OpenCollaboration() { PopupCollaboration::getInstance().Show(); }
