@@ -121,6 +121,7 @@ TEST_F(RoutinesTest, AWaitForTheWorkersEndsAtItsDeadlineOrWhenTheyAreDone) {
 // Work fetched ahead must not slow the frame being drawn: the workers give way to the threads that make it.
 TEST_F(RoutinesTest, WorkersGiveWayToTheFramesThreads) {
     const int frames = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    if (frames >= 19) GTEST_SKIP() << "started as nice as a thread can be";
     std::atomic<int> workers = frames;
     Workers::Run([&] { workers = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
     Workers::WaitUntilIdle();
