@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/render/gl/device.hpp"
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/line.hpp"
 #include "engine/render/particles.hpp"
@@ -609,6 +610,22 @@ TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_TRUE(next.IsLoaded(false));
     for (const auto& texture : drawn) EXPECT_TRUE(texture->IsLoaded(false));
+}
+
+// While the splash runs, each kind of drawing is drawn once ahead of the screens that need it: what the player sees of
+// those frames, and of the frames after, is what they would show without it.
+TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
+    Screen::Resize(32, 32);
+    OnScreen([&](Node& screen) {
+        Show(screen, Stretch(), Art("stripes"));
+        Node& masked = DiscMask(screen, Center().Size(24));
+        Show(masked, Stretch(), Art("frame"));
+        Show(screen, Center().Size(6), Art("blue"));
+        const Bitmap before = Renderer::ReadScreen();
+        const auto shown = [] { return Device::Capture(32, 32, [] { Renderer::DrawFrame(); }); };
+        Renderer::WarmUp();
+        for (int frame = 0; frame < 60; ++frame) ASSERT_EQ(shown().pixels, before.pixels) << "frame " << frame;
+    });
 }
 
 // A popup that opens is drawn once what it paints is loaded, a frame or two after it opens rather than in a frame that

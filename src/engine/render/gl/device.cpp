@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <glm/common.hpp>
+#include <optional>
 
 #include "engine/render/gl/texture.hpp"
 
@@ -78,6 +80,94 @@ constexpr std::array<WarmUpTexture, 8> kWarmUps = {{{8, 8, GL_RGBA},
                                                     {12, 8, GL_RED},
                                                     {12, 12, GL_RED}}};
 
+// A kind of picture, as far as the GL builds its own code for drawing it: its format, whether each side is a power of
+// two, whether it is drawn from its reduced copies, and whether it repeats.
+struct WarmUpPicture {
+    bool grey = false;
+    bool wideByTwos = true;
+    bool highByTwos = false;
+    bool reduced = false;
+    bool repeats = false;
+};
+constexpr WarmUpPicture kTall{};
+constexpr WarmUpPicture kTallReduced{.reduced = true};
+constexpr WarmUpPicture kSquare{.highByTwos = true};
+constexpr WarmUpPicture kSquareReduced{.highByTwos = true, .reduced = true};
+constexpr WarmUpPicture kOdd{.wideByTwos = false};
+constexpr WarmUpPicture kOddReduced{.wideByTwos = false, .reduced = true};
+constexpr WarmUpPicture kOddRepeating{.wideByTwos = false, .repeats = true};
+
+// A kind of drawing for which the GL builds its own code when it first meets it, which takes longer than a frame: of
+// those that the screens draw. A mask layer is drawn with sides that are powers of two or not.
+struct WarmUpDrawing {
+    Shader shader = Shader::Picture;
+    Blend blend = Blend::Over;
+    std::optional<WarmUpPicture> picture;
+    int masking = 0;
+    std::optional<WarmUpPicture> mask;
+};
+constexpr std::array<WarmUpDrawing, 29> kWarmUpDrawings = {{
+    {.shader = Shader::Flat},
+    {.shader = Shader::Flat, .blend = Blend::Erase},
+    {.picture = kTall},
+    {.picture = kTallReduced},
+    {.picture = kSquare},
+    {.picture = kSquareReduced},
+    {.picture = kOdd},
+    {.picture = kOddReduced},
+    {.picture = kTall, .masking = 1, .mask = kSquare},
+    {.picture = kTallReduced, .masking = 1, .mask = kSquare},
+    {.picture = kOdd, .masking = 1, .mask = kSquare},
+    {.picture = kOddReduced, .masking = 1, .mask = kSquare},
+    {.picture = kTall, .masking = 1, .mask = kOdd},
+    {.picture = kTallReduced, .masking = 1, .mask = kOdd},
+    {.picture = kOdd, .masking = 1, .mask = kOdd},
+    {.picture = kOddReduced, .masking = 1, .mask = kOdd},
+    {.picture = kTall, .masking = 2, .mask = kTall},
+    {.picture = kTallReduced, .masking = 2, .mask = kTall},
+    {.picture = kTall, .masking = 2, .mask = kOdd},
+    {.picture = kTallReduced, .masking = 2, .mask = kOdd},
+    {.picture = kOdd, .masking = 2, .mask = kOdd},
+    {.picture = kOddReduced, .masking = 2, .mask = kOdd},
+    {.blend = Blend::Replace, .picture = kTall},
+    {.blend = Blend::Replace, .picture = kOddReduced},
+    {.blend = Blend::Replace, .picture = kOddRepeating},
+    {.shader = Shader::Grey, .picture = kTall},
+    {.shader = Shader::Grey, .picture = kTallReduced},
+    {.shader = Shader::Shine, .picture = kTall},
+    {.shader = Shader::Glyph, .picture = WarmUpPicture{.grey = true, .highByTwos = true}},
+}};
+
+// A small texture of that kind, bound to the texture unit that is active, as drawing binds one.
+GLuint MakeWarmUpTexture(const WarmUpPicture& kind) {
+    constexpr int kByTwos = 8;
+    constexpr int kOther = 12;
+    const int width = kind.wideByTwos ? kByTwos : kOther;
+    const int height = kind.highByTwos ? kByTwos : kOther;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, kind.grey ? GL_R8 : GL_RGBA8, width, height, 0, kind.grey ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
+    if (kind.reduced) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kind.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, kind.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+// A small texture such as a mask layer is drawn into, bound in the same way.
+GLuint MakeWarmUpTarget(const WarmUpPicture& kind) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kind.wideByTwos ? 8 : 12, kind.highByTwos ? 8 : 12, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    return texture;
+}
+
 // Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
 constexpr float kTargetStep = 256;
 
@@ -139,6 +229,26 @@ void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
     });
 }
 
+// Into the framebuffer that is bound, a triangle with no area: nothing shows, but the GL has its code ready.
+void DrawToWarmUp(const WarmUpDrawing& kind, GLuint program) {
+    std::array<GLuint, 2> textures{};
+    if (kind.masking != 0) {
+        glActiveTexture(GL_TEXTURE1);
+        textures[1] = kind.masking == 1 ? MakeWarmUpTarget(*kind.mask) : MakeWarmUpTexture(*kind.mask);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (kind.picture) textures[0] = MakeWarmUpTexture(*kind.picture);
+    glUseProgram(program);
+    (kind.blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(kind.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const std::array<Vertex, 3> corners{};
+    constexpr std::array<std::uint32_t, 3> kIndices{0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
+    glDeleteTextures(textures.size(), textures.data());
+}
+
 }  // namespace
 
 Device::Device() {
@@ -188,7 +298,20 @@ Bitmap Device::Capture(int width, int height, const std::function<void()>& draw)
 }
 
 void Device::WarmUp() {
-    if (m_WarmedUp == kWarmUps.size()) return;
+    // What the GL has built already takes next to no time: as many as fit in this are done in one call, and one that
+    // the GL has to build for takes a call of its own.
+    constexpr auto kSlice = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    while (m_WarmedUp < kWarmUps.size() + kWarmUpDrawings.size() && std::chrono::steady_clock::now() - start < kSlice)
+        WarmUpOne();
+}
+
+void Device::WarmUpOne() {
+    if (m_WarmedUp >= kWarmUps.size()) {
+        const WarmUpDrawing& kind = kWarmUpDrawings[m_WarmedUp++ - kWarmUps.size()];
+        DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
+        return;
+    }
     const auto [width, height, format] = kWarmUps[m_WarmedUp++];
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -198,6 +321,15 @@ void Device::WarmUp() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     glGenerateMipmap(GL_TEXTURE_2D);
     glDeleteTextures(1, &texture);
+}
+
+Device::Program& Device::ProgramFor(Shader shader, int masking) {
+    Program& program = m_Programs[static_cast<int>(shader)][masking];
+    if (!program.id) {
+        program.id = Link(shader, masking);
+        program.targetSize = glGetUniformLocation(program.id, "targetSize");
+    }
+    return program;
 }
 
 void Device::Bind(Target& target, Vec2 neededSize) {
@@ -244,11 +376,7 @@ int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background)
 void Device::Use(const DrawList::Batch& batch, Vec2 targetSize) {
     const Material& material = batch.material;
     const int masking = material.maskPicture ? 2 : material.maskLayer >= 0 ? 1 : 0;
-    Program& program = m_Programs[static_cast<int>(material.shader)][masking];
-    if (!program.id) {
-        program.id = Link(material.shader, masking);
-        program.targetSize = glGetUniformLocation(program.id, "targetSize");
-    }
+    const Program& program = ProgramFor(material.shader, masking);
     glUseProgram(program.id);
     glUniform2f(program.targetSize, targetSize.x, targetSize.y);
     (material.blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);

@@ -19,8 +19,10 @@ public:
     // Runs `draw` on a framebuffer of its own, which no window's size or state can spoil, and reads that back.
     static Bitmap Capture(int width, int height, const std::function<void()>& draw);
     // The GL builds its code for making a texture's reduced copies when it first makes them for a kind of texture,
-    // which can take longer than many frames. This makes them once for a small texture of each kind, one in each call
-    // until all are made, so that a screen's first reduced picture need not wait for it.
+    // and its code for drawing when it first meets a kind of drawing, either of which can take longer than many
+    // frames. This makes them once for a small texture of each kind, then draws each kind once, into the framebuffer
+    // that is bound but with nothing to show, a few in each call until all are done, so that a screen's first reduced
+    // picture or first drawing of a kind need not wait for it.
     void WarmUp();
 
 private:
@@ -35,6 +37,8 @@ private:
     };
 
     static void Bind(Target& target, Vec2 neededSize);
+    Program& ProgramFor(Shader shader, int masking);
+    void WarmUpOne();
     int DrawBatches(const DrawList& list, Vec2 targetSize, Color background);
     void Use(const DrawList::Batch& batch, Vec2 targetSize);
 
