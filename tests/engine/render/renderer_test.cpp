@@ -589,8 +589,8 @@ TEST_F(Drawing, WhatWasDrawnSmallComesBackWithRoomForItsReducedCopies) {
     EXPECT_EQ(Texture::LoadedBytes(), std::size_t{4} * kSide * kSide * 4 / 3);
 }
 
-// What is sent ahead is kept for as long as its pixels would have been: the pictures drawn meanwhile, as many as the
-// budget holds, do not push it out before it shows.
+// What is sent ahead is kept for a while once it is sent, however late in the time that its pixels were kept for: the
+// pictures drawn meanwhile, as many as the budget holds, do not push it out before it shows.
 TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
     Screen::Resize(32, 32);
     // Of 16 MB each: the four drawn fill the budget.
@@ -599,15 +599,24 @@ TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
     std::vector<std::unique_ptr<Texture>> drawn;
     for (int i = 0; i < 4; ++i)
         drawn.push_back(std::make_unique<Texture>(kSide, kSide, Texture::Format::Premultiplied, false, source));
-    Texture next(kSide, kSide, Texture::Format::Premultiplied, false, source);
+    // Its pixels take most of a second to come.
+    std::atomic<bool> slow = true;
+    Texture next(kSide, kSide, Texture::Format::Premultiplied, false, [&] {
+        while (slow) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return source();
+    });
     const auto frame = [&] {
         for (const auto& texture : drawn) texture->Bind(false);
         Renderer::DrawFrame();
     };
     frame();
     next.Expect();
+    for (int i = 0; i < 45; ++i) frame();
+    slow = false;
     Workers::WaitUntilIdle();
-    for (int i = 0; i < 20; ++i) frame();
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_TRUE(next.IsLoaded(false)) << "sent";
+    for (int i = 0; i < 30; ++i) frame();
     EXPECT_TRUE(next.IsLoaded(false));
     for (const auto& texture : drawn) EXPECT_TRUE(texture->IsLoaded(false));
 }

@@ -503,9 +503,10 @@ void Texture::SendAhead() {
         }
         glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         texture->m_LastDrawn = std::max(texture->m_LastDrawn, residents.frame);
-        // Sent ahead, it is kept for as long as its pixels would have been, so that what is drawn meanwhile cannot
-        // push it out before it shows.
-        texture->m_KeptUntil = std::max(texture->m_KeptUntil, texture->m_Prepared->keptUntil);
+        // Sent ahead, it is kept for as long as its pixels would have been, and for as long again from now however late
+        // in that it is sent, so that what is drawn meanwhile cannot push it out before it shows.
+        texture->m_KeptUntil =
+            std::max({texture->m_KeptUntil, texture->m_Prepared->keptUntil, residents.frame + kPreparedFrames});
         if (!texture->Send(allowance)) break;
     }
 }
