@@ -72,6 +72,10 @@ void BuildMaking(MakeIceCreamController_PK& controller) {
 
 void BuildSplash(PKVSScreen& splash) {
     kit::Touchable(splash, "Blocker");
+    // The clash's two halves hide the whole screen, but they are turned, and only an upright cover tells the frame to
+    // leave out what lies below: the match that is waiting, drawn in full in every frame. This backing is that cover.
+    // The halves meet along a line that the crack hides, so it never shows.
+    kit::Fill(splash, "Backing", Stretch(), kit::kButter);
     splash.m_Animation = kit::Skeleton(splash, "Clash", Center(), "Animation/Versus/Splash");
     for (const bool mine : {true, false}) {
         Node& rider = kit::Group(splash, mine ? "Me" : "Rival", Center());
