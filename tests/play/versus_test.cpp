@@ -1,4 +1,5 @@
 #include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "foundation/settings/game_player_prefs.hpp"
 #include "live/versus/match/pk_live_controller.hpp"
@@ -136,6 +137,25 @@ TEST(Versus, ATieGoesToThePlayer) {
             EXPECT_EQ(player.Read("PopupEndLivePK/Rival/Views"), "5200");
         },
         {.width = 852, .height = 1136});
+}
+
+// The splash hides the whole of the match that waits below it, so nothing of the match may cost its frames.
+TEST(Versus, WhatTheSplashHidesIsNotDrawn) {
+    SaveAtLevel(6);
+    Play([](Player& player) {
+        ReachHome(player);
+        OpenVersus(player);
+        player.Tap("ReadyButton");
+        MakeCup(player, PlainCup());
+        WaitOutDoneScreen(player);
+        player.WaitFor("PopupPK/Splash");
+        player.Wait(1.5s);
+        Renderer::ReadScreen();
+        const std::size_t shown = Renderer::Shapes();
+        player.WaitFor("PopupPK/Match").SetActive(false);
+        Renderer::ReadScreen();
+        EXPECT_EQ(Renderer::Shapes(), shown) << "the match below the splash is drawn";
+    });
 }
 
 }  // namespace
