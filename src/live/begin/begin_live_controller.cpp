@@ -47,7 +47,11 @@ void BeginLiveController::SetMakeEnabled(bool enabled) {
 
 Routine BeginLiveController::WaitForRequest() {
     constexpr char kHandShownKey[] = "FIRST_HAND_TUT_PLAY";
-    co_await Seconds(1.5);
+    constexpr float kRequestAfterSeconds = 1.5f;
+    // The phone rings only when the request comes: its pictures, fetched while the home screen made way, are kept
+    // until then, lest what the panel draws meanwhile push them out and the phone wait for them.
+    Renderer::Expect(m_PhoneAnimation->GetNode(), 2 * kRequestAfterSeconds);
+    co_await Seconds(kRequestAfterSeconds);
     GameDataManager& session = GameDataManager::getInstance();
     session.GenerateRecommendData();
     if (InGameManager::IS_FIRST_JOURNEY)
