@@ -139,7 +139,7 @@ TEST_F(Drawing, TurnedRectanglesCutWhatTheyMask) {
         Color across;
         int calls;
     };
-    for (const Case& each : {Case{0, kRed, 2}, Case{30, kBlack, 3}}) {
+    for (const Case& each : {Case{0, kRed, 3}, Case{30, kBlack, 4}}) {
         SCOPED_TRACE(each.degrees);
         OnScreen([&](Node& screen) {
             Show(screen, Stretch(), kBlack);
@@ -149,7 +149,8 @@ TEST_F(Drawing, TurnedRectanglesCutWhatTheyMask) {
             Show(window, Center().Size(2000), Art("red"));
             Show(DiscMask(window, Center().Size(60)), Center().Size(200), kGreen);
             ExpectPixels({{0, 40, kRed}, {0, 60, kBlack}, {180, 0, each.across}, {0, 0, kGreen}, {25, 25, kRed}});
-            // The black, then the red and the green; a turned disc is drawn into a mask layer first.
+            // The black, the red and the green; a turned disc is drawn into a mask layer first. The black would
+            // sample the red's texture in its batch.
             EXPECT_EQ(Renderer::DrawCalls(), each.calls);
         });
     }
@@ -214,29 +215,39 @@ TEST_F(Drawing, MaskedPolygonsShareTheBatchesOfTheirTexture) {
     }
 }
 
-// The shader samples a batch's mask, or its reduced copies, at every pixel of it, so a large picture that needs
-// neither keeps out of a batch that does, at the cost of a draw call.
-TEST_F(Drawing, OnlySmallPicturesShareABatchThatSamplesMoreThanTheyNeed) {
+// The shader samples a batch's mask, its reduced copies or its texture at every pixel of it, so a large shape that
+// needs none of them keeps out of a batch that does, at the cost of a draw call.
+TEST_F(Drawing, OnlySmallShapesShareABatchThatSamplesMoreThanTheyNeed) {
+    enum class Beside { Mask, ShrunkPicture, Picture };
     struct Case {
         const char* what;
         float size;
-        bool masked;
+        Beside beside;
         int calls;
     };
-    const Case cases[] = {{"small beside a mask", 100, true, 2},
-                          {"large beside a mask", 300, true, 3},
-                          {"small beside a shrunk picture", 100, false, 2},
-                          {"large beside a shrunk picture", 300, false, 3}};
+    const Case cases[] = {{"small beside a mask", 100, Beside::Mask, 2},
+                          {"large beside a mask", 300, Beside::Mask, 3},
+                          {"small beside a shrunk picture", 100, Beside::ShrunkPicture, 2},
+                          {"large beside a shrunk picture", 300, Beside::ShrunkPicture, 3},
+                          {"small plain colour beside a picture", 100, Beside::Picture, 2},
+                          {"large plain colour beside a picture", 300, Beside::Picture, 3}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
         OnScreen([&](Node& screen) {
             Show(screen, Stretch(), kBlack);
-            Show(screen, Center(0, -250).Size(each.size), Art("disc"));
-            if (each.masked)
-                Show(DiscMask(screen, Center(0, 250).Size(40)), Center().Size(40), Art("blue"));
+            const bool plain = each.beside == Beside::Picture;
+            if (plain)
+                Show(screen, Center(0, -250).Size(each.size), kGreen.WithAlpha(0.5f));
             else
+                Show(screen, Center(0, -250).Size(each.size), Art("disc"));
+            if (each.beside == Beside::Mask)
+                Show(DiscMask(screen, Center(0, 250).Size(40)), Center().Size(40), Art("blue"));
+            else if (each.beside == Beside::ShrunkPicture)
                 Show(screen, Center(0, 250).Size(18), Art("hairs"));
-            ExpectPixels({{0, -250, kWhite}, {0, 250, each.masked ? kBlue : Color{0.25f, 0.25f, 0.25f, 1}}});
+            else
+                Show(screen, Center(0, 250).Size(40), Art("blue"));
+            const Color far = each.beside == Beside::ShrunkPicture ? Color{0.25f, 0.25f, 0.25f, 1} : kBlue;
+            ExpectPixels({{0, -250, plain ? Color{0, 0.5f, 0, 1} : kWhite}, {0, 250, far}});
             EXPECT_EQ(Renderer::DrawCalls(), each.calls);
         });
     }

@@ -70,10 +70,12 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, cons
     const float area = polygon.Area();
     const float sharp = reduced ? 0 : area;
     const float unmasked = material.IsMasked() ? 0 : area;
+    const float plain = material.IsPlain() ? area : 0;
     const auto takes = [&](const Batch& batch) {
         return batch.material.CanJoin(material) &&
                (!(batch.reduced || reduced) || batch.sharpArea + sharp <= kSharedArea) &&
-               (!(batch.material.IsMasked() || material.IsMasked()) || batch.unmaskedArea + unmasked <= kSharedArea);
+               (!(batch.material.IsMasked() || material.IsMasked()) || batch.unmaskedArea + unmasked <= kSharedArea) &&
+               ((batch.material.IsPlain() && material.IsPlain()) || batch.plainArea + plain <= kSharedArea);
     };
     // The last batch that draws under the polygon, which must go into it or a later one.
     std::size_t index = m_BatchCount;
@@ -92,7 +94,7 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, cons
         Batch& batch = m_Batches[index];
         batch.material = material;
         batch.reduced = false;
-        batch.sharpArea = batch.unmaskedArea = 0;
+        batch.sharpArea = batch.unmaskedArea = batch.plainArea = 0;
         batch.indices.clear();
         batch.areas.clear();
         batch.bounds = bounds;
@@ -102,6 +104,7 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, cons
     batch.reduced |= reduced;
     batch.sharpArea += sharp;
     batch.unmaskedArea += unmasked;
+    batch.plainArea += plain;
     batch.bounds = Union(batch.bounds, bounds);
     if (batch.areas.empty() || !Contains(batch.areas.back(), bounds)) batch.areas.push_back(bounds);
     return batch;

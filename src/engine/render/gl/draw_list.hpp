@@ -50,17 +50,20 @@ struct Vertex {
 
 // The polygons of one target, sorted into as few batches as gives the same picture: a polygon joins the earliest
 // batch of its material that is not drawn before anything whose bounds it overlaps. Polygons that need neither the
-// reduced copies nor the mask that a batch samples for others join it only while they are small all together.
+// reduced copies, the mask nor the texture that a batch samples for others join it only while they are small all
+// together.
 class DrawList {
 public:
     struct Batch {
         Material material;
         // Some polygon shows its texture so small that it needs the reduced copies.
         bool reduced = false;
-        // Of the polygons that need no reduced copy, and of those that no mask cuts. The shader runs both sides of
-        // its branches, so in a batch that samples the reduced copies or a mask, every pixel pays for them.
+        // Of the polygons that need no reduced copy, of those that no mask cuts, and of those of a plain colour. The
+        // shader runs both sides of its branches, so in a batch that samples the reduced copies, a mask or a texture,
+        // every pixel pays for them.
         float sharpArea = 0;
         float unmaskedArea = 0;
+        float plainArea = 0;
         std::vector<std::uint32_t> indices;
         // Around every polygon, and around each of them.
         Rect bounds;
