@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/screen.hpp"
+#include "engine/render/gl/helper.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace scoop {
@@ -58,9 +59,32 @@ Window::Window(Kind kind, const std::string& title, int width, int height) {
     m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
+    StartHelper();
+}
+
+// Without it, the window's own context does all the work.
+void Window::StartHelper() {
+    m_HelperWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (m_HelperWindow) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        m_HelperContext = SDL_GL_CreateContext(m_HelperWindow);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    }
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    if (!m_HelperContext) return;
+    m_Helper = std::make_unique<GlHelper>([window = m_HelperWindow, context = m_HelperContext](bool current) {
+        const bool done = SDL_GL_MakeCurrent(current ? window : nullptr, current ? context : nullptr) == 0;
+        // The thread is a worker's, which SDL did not make: what SDL keeps for it goes with the context.
+        if (!current) SDL_TLSCleanup();
+        return done;
+    });
+    GlHelper::SetCurrent(m_Helper.get());
 }
 
 Window::~Window() {
+    m_Helper.reset();
+    if (m_HelperContext) SDL_GL_DeleteContext(m_HelperContext);
+    if (m_HelperWindow) SDL_DestroyWindow(m_HelperWindow);
     SDL_GL_DeleteContext(m_Context);
     SDL_DestroyWindow(m_Window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

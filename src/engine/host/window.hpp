@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -9,7 +10,9 @@ struct SDL_Window;
 
 namespace scoop {
 
-// A window with a current OpenGL ES 3 context.
+class GlHelper;
+
+// A window with a current OpenGL ES 3 context, and a helper context that shares its textures where the GL has one.
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };
@@ -31,8 +34,14 @@ public:
     void Present() const;
 
 private:
+    void StartHelper();
+
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
+    // The helper context's own surface, never shown.
+    SDL_Window* m_HelperWindow = nullptr;
+    void* m_HelperContext = nullptr;
+    std::unique_ptr<GlHelper> m_Helper;
 };
 
 }  // namespace scoop

@@ -9,6 +9,7 @@
 #include "engine/core/workers.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/gl/device.hpp"
+#include "engine/render/gl/helper.hpp"
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/line.hpp"
 #include "engine/render/particles.hpp"
@@ -499,11 +500,50 @@ TEST_F(Drawing, WhatIsExpectedIsSentAPartAFrame) {
         Workers::WaitUntilIdle();
         Renderer::DrawFrame();
         EXPECT_GT(Texture::PreparedBytes(), 0) << "not all is sent in one frame";
-        for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+        for (int frame = 0; frame < 3; ++frame) {
+            Workers::WaitUntilIdle();
+            Renderer::DrawFrame();
+        }
         EXPECT_EQ(Texture::PreparedBytes(), 0);
         EXPECT_GE(Texture::LoadedBytes(), std::size_t{4} * kWidth * kHeight);
         next.SetActive(true);
         ExpectPixels({{0, 8, kRed}, {0, -8, kBlue}});
+    });
+}
+
+// Making room for a large texture takes the GL as long as sending much of it. The helper context makes it while the
+// frames go on, which then send the rows and show the picture whole.
+TEST_F(Drawing, RoomForWhatIsExpectedIsMadeBesideTheFrames) {
+    Screen::Resize(32, 32);
+    Renderer::DrawFrame();
+    GlHelper* helper = GlHelper::Current();
+    ASSERT_NE(helper, nullptr);
+    constexpr int kSide = 2048;
+    std::vector<std::uint8_t> pixels(std::size_t{4} * kSide * kSide, 255);
+    for (std::size_t at = 0; at < pixels.size(); at += 4) pixels[at + 1] = at < pixels.size() / 2 ? 0 : 255;
+    const Picture picture = Picture::FromBitmap(Bitmap{kSide, kSide, std::move(pixels)});
+    OnScreen([&](Node& screen) {
+        Node& next = screen.AddChild("Next", Stretch());
+        Show(next, Stretch(), picture);
+        next.SetActive(false);
+        EXPECT_FALSE(Renderer::Expect(next));
+        Workers::WaitUntilIdle();
+        // While another job has the helper, the frames go on and the picture waits for its room.
+        std::atomic<bool> busy = true;
+        const auto hold = helper->Run([&] {
+            while (busy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        for (int frame = 0; frame < 8; ++frame) Renderer::DrawFrame();
+        EXPECT_GT(Texture::PreparedBytes(), 0) << "nothing is sent before there is room";
+        busy = false;
+        EXPECT_TRUE(hold->Wait());
+        for (int frame = 0; frame < 5; ++frame) {
+            Workers::WaitUntilIdle();
+            Renderer::DrawFrame();
+        }
+        EXPECT_EQ(Texture::PreparedBytes(), 0);
+        next.SetActive(true);
+        ExpectPixels({{0, 8, Color{1, 0, 1, 1}}, {0, -8, kWhite}});
     });
 }
 
@@ -624,8 +664,10 @@ TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
     next.Expect();
     for (int i = 0; i < 45; ++i) frame();
     slow = false;
-    Workers::WaitUntilIdle();
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i) {
+        Workers::WaitUntilIdle();
+        frame();
+    }
     ASSERT_TRUE(next.IsLoaded(false)) << "sent";
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_TRUE(next.IsLoaded(false));

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/render/gl/helper.hpp"
 
 namespace scoop {
 namespace {
@@ -41,6 +42,9 @@ struct Residents {
     bool reduceAtOnce = false;
     // Textures die at any moment, but GL may only be called while drawing.
     std::vector<GLuint> abandoned;
+    // Freeing a large texture takes the GL a few milliseconds: the helper deletes them, and what it could not is
+    // deleted here once it is done.
+    std::vector<std::pair<std::shared_ptr<const GlHelper::Job>, std::vector<GLuint>>> deleting;
     std::int64_t frame = 0;
 };
 
@@ -78,6 +82,28 @@ std::vector<std::uint8_t> Reduce(const std::vector<std::uint8_t>& pixels, int wi
     }
     return reduced;
 }
+
+// Into the texture that is bound: room for its pixels, and for its reduced copies with it if `reductions`, and the
+// pixels themselves if given.
+void MakeRoom(int width, int height, bool grey, bool repeats, bool reductions, const std::uint8_t* pixels) {
+    const GLint inside = grey ? GL_R8 : GL_RGBA8;
+    const GLenum layout = grey ? GL_RED : GL_RGBA;
+    if (reductions) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, inside, width, height, 0, layout, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (!reductions) return;
+    for (int reduction = 1; reduction <= kReductions; ++reduction)
+        glTexImage2D(GL_TEXTURE_2D, reduction, inside, width >> reduction, height >> reduction, 0, layout,
+                     GL_UNSIGNED_BYTE, nullptr);
+}
+
+void Delete(const std::vector<GLuint>& names) { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); }
 
 }  // namespace
 
@@ -258,7 +284,7 @@ void Texture::DropPrepared() {
     std::erase(residents.prepared, this);
     residents.preparedBytes -= Bytes();
     // What was sent of them is of no use without the rest, nor are the reduced copies.
-    if ((m_SentRows > 0 || m_RoomMade) && m_Stale) Unload();
+    if ((m_SentRows > 0 || m_RoomMade || m_RoomJob) && m_Stale) Unload();
     if (!m_Id || m_Stale) DropReductions();
     m_SentRows = 0;
     m_RoomMade = false;
@@ -347,29 +373,40 @@ bool Texture::Send(std::size_t& allowance) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (m_SentRows == 0 && !m_RoomMade) {
         const bool whole = allowance >= pixels.size();
-        // Making room for a large texture takes the GL longer than sending a band of it, so it has a frame of its own.
-        if (!whole && allowance < kSentAFrame) return false;
+        // Room made by the helper: the rows follow at once. One needed whole now waits for it.
+        if (m_RoomJob) {
+            if (!whole && !m_RoomJob->Done()) return false;
+            const bool made = m_RoomJob->Wait();
+            m_RoomJob.reset();
+            // Bound again, the texture shows this context what the helper made of it.
+            glBindTexture(GL_TEXTURE_2D, m_Id);
+            if (made) RoomMade(m_RoomWithReductions);
+        }
+    }
+    if (m_SentRows == 0 && !m_RoomMade) {
+        const bool whole = allowance >= pixels.size();
+        // Making room for a large texture takes the GL longer than sending a band of it: the helper makes it while
+        // the frames go on, or else it has a frame of its own.
+        if (!whole && allowance < kSentAFrame && !GlHelper::Current()) return false;
         // Room for the reduced copies that a worker will make, or that one drawn small before will want again, is
         // made with it: made later, it would take as long again.
         const bool reductions = CanReduce() && (m_Reductions || m_WantsReductions || m_DrawnSmall);
-        if (reductions) {
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
+        if (!whole && GlHelper::Current()) {
+            m_RoomWithReductions = reductions;
+            m_RoomJob = GlHelper::Current()->Run(
+                [id = m_Id, width = m_Width, height = m_Height, grey, repeats = m_Repeats, reductions] {
+                    glBindTexture(GL_TEXTURE_2D, id);
+                    MakeRoom(width, height, grey, repeats, reductions, nullptr);
+                });
+            return false;
         }
-        glTexImage2D(GL_TEXTURE_2D, 0, grey ? GL_R8 : GL_RGBA8, m_Width, m_Height, 0, layout, GL_UNSIGNED_BYTE,
-                     whole ? pixels.data() : nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
-        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, m_Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        m_HasReductions = false;
-        m_ReducedRows = 0;
-        m_RoomForReductions = false;
-        if (reductions) MakeRoomForReductions();
+        MakeRoom(m_Width, m_Height, grey, m_Repeats, reductions, whole ? pixels.data() : nullptr);
+        RoomMade(reductions);
         if (!whole) {
-            m_RoomMade = true;
             allowance = 0;
             return false;
         }
+        m_RoomMade = false;
         m_SentRows = m_Height;
         allowance -= pixels.size();
         residents.sent += pixels.size();
@@ -389,6 +426,13 @@ bool Texture::Send(std::size_t& allowance) {
     if ((m_WantsReductions || m_Reductions) && std::ranges::find(residents.ahead, this) == residents.ahead.end())
         residents.ahead.push_back(this);
     return true;
+}
+
+void Texture::RoomMade(bool reductions) {
+    m_HasReductions = false;
+    m_ReducedRows = 0;
+    m_RoomForReductions = reductions;
+    m_RoomMade = true;
 }
 
 void Texture::MakeRoomForReductions() {
@@ -501,12 +545,14 @@ void Texture::SendAhead() {
             residents.loaded.push_back(texture);
             texture->m_Stale = true;
         }
-        glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         texture->m_LastDrawn = std::max(texture->m_LastDrawn, residents.frame);
         // Sent ahead, it is kept for as long as its pixels would have been, and for as long again from now however late
         // in that it is sent, so that what is drawn meanwhile cannot push it out before it shows.
         texture->m_KeptUntil =
             std::max({texture->m_KeptUntil, texture->m_Prepared->keptUntil, residents.frame + kPreparedFrames});
+        // It is not bound while the helper makes room for it.
+        if (texture->m_RoomJob && !texture->m_RoomJob->Done()) break;
+        glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         if (!texture->Send(allowance)) break;
     }
 }
@@ -514,6 +560,8 @@ void Texture::SendAhead() {
 void Texture::Unload() {
     DropReductions();
     m_RoomForReductions = false;
+    // The helper may not be making room for a texture that is gone.
+    if (const auto job = std::exchange(m_RoomJob, nullptr)) job->Wait();
     if (!m_Id) return;
     TheResidents().abandoned.push_back(std::exchange(m_Id, 0));
     std::erase(TheResidents().loaded, this);
@@ -547,10 +595,24 @@ void Texture::ReleaseIdle() {
     for (Texture* texture : std::vector(residents.prepared))
         if (residents.frame > texture->m_Prepared->keptUntil) texture->DropPrepared();
     FetchWaiting();
-    glDeleteTextures(static_cast<GLsizei>(residents.abandoned.size()), residents.abandoned.data());
-    residents.abandoned.clear();
+    DeleteAbandoned();
     residents.sent = 0;
     ++residents.frame;
+}
+
+void Texture::DeleteAbandoned() {
+    Residents& residents = TheResidents();
+    std::erase_if(residents.deleting, [&](const auto& deleting) {
+        if (!deleting.first->Done()) return false;
+        if (!deleting.first->Wait()) Delete(deleting.second);
+        return true;
+    });
+    if (residents.abandoned.empty()) return;
+    std::vector<GLuint> names = std::exchange(residents.abandoned, {});
+    if (GlHelper* helper = GlHelper::Current())
+        residents.deleting.emplace_back(helper->Run([names] { Delete(names); }), names);
+    else
+        Delete(names);
 }
 
 void Texture::FetchWaiting() {
@@ -575,6 +637,7 @@ void Texture::ReleaseUndrawn() {
 void Texture::ForgetAll() {
     for (Texture* texture : TheResidents().loaded) {
         texture->m_Id = 0;
+        texture->m_RoomJob.reset();
         texture->m_Reductions.reset();
         texture->m_RoomForReductions = false;
     }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/gl/helper.hpp"
+
 namespace scoop {
 
 // Pixels that the GPU can draw from. They are fetched and sent only when first drawn, so a texture can be made and
@@ -82,10 +84,13 @@ private:
     // Sends what the worker has made of the reduced copies, as far as the allowance goes; true once all are sent.
     bool SendReductions(std::size_t& allowance);
     void MakeRoomForReductions();
+    // Room is made for the pixels, and for the reduced copies if `reductions`; none is sent yet.
+    void RoomMade(bool reductions);
     void Reduced();
     void Fetch();
     // Starts fetching what was expected while there was no room for it, as far as there is room now.
     static void FetchWaiting();
+    static void DeleteAbandoned();
     void Unload();
 
     int m_Width;
@@ -106,6 +111,9 @@ private:
     int m_SentRows = 0;
     // The GPU has room for them, and none is sent yet.
     bool m_RoomMade = false;
+    // The helper is making room for them, with the reduced copies or not.
+    std::shared_ptr<const GlHelper::Job> m_RoomJob;
+    bool m_RoomWithReductions = false;
     // Of the reduced copies, the rows sent, those of the half-size copy first.
     int m_ReducedRows = 0;
     bool m_RoomForReductions = false;
