@@ -46,6 +46,28 @@ protected:
         Step();
     }
 
+    // Of the given size, the top half red and the bottom half blue.
+    static Picture RedOverBlue(int width, int height) {
+        std::vector<std::uint8_t> pixels(std::size_t{4} * width * height, 255);
+        for (std::size_t at = 0; at < pixels.size(); at += 4) {
+            const bool top = at < pixels.size() / 2;
+            pixels[at] = top ? 255 : 0;
+            pixels[at + 1] = 0;
+            pixels[at + 2] = top ? 0 : 255;
+        }
+        return Picture::FromBitmap(Bitmap{width, height, std::move(pixels)});
+    }
+
+    // A screen-sized picture, switched off and expected, its pixels fetched.
+    static Node& ExpectHidden(Node& screen, const Picture& picture) {
+        Node& next = screen.AddChild("Next", Stretch());
+        Show(next, Stretch(), picture);
+        next.SetActive(false);
+        EXPECT_FALSE(Renderer::Expect(next));
+        Workers::WaitUntilIdle();
+        return next;
+    }
+
     static Node& DiscMask(Node& parent, const Placement& placement, bool inverted = false) {
         Node& node = Show(parent, placement, Art("disc")).GetNode();
         node.Add<Mask>(false).inverted = inverted;
@@ -483,21 +505,9 @@ TEST_F(Drawing, WhatIsExpectedIsSentAPartAFrame) {
     Screen::Resize(32, 32);
     constexpr int kWidth = 1024;
     constexpr int kHeight = 2048;
-    std::vector<std::uint8_t> pixels(std::size_t{4} * kWidth * kHeight, 255);
-    // The top half red and the bottom half blue.
-    for (std::size_t at = 0; at < pixels.size(); at += 4) {
-        const bool top = at < pixels.size() / 2;
-        pixels[at] = top ? 255 : 0;
-        pixels[at + 1] = 0;
-        pixels[at + 2] = top ? 0 : 255;
-    }
-    const Picture picture = Picture::FromBitmap(Bitmap{kWidth, kHeight, std::move(pixels)});
+    const Picture picture = RedOverBlue(kWidth, kHeight);
     OnScreen([&](Node& screen) {
-        Node& next = screen.AddChild("Next", Stretch());
-        Show(next, Stretch(), picture);
-        next.SetActive(false);
-        EXPECT_FALSE(Renderer::Expect(next));
-        Workers::WaitUntilIdle();
+        Node& next = ExpectHidden(screen, picture);
         Renderer::DrawFrame();
         EXPECT_GT(Texture::PreparedBytes(), 0) << "not all is sent in one frame";
         for (int frame = 0; frame < 3; ++frame) {
@@ -518,16 +528,9 @@ TEST_F(Drawing, RoomForWhatIsExpectedIsMadeBesideTheFrames) {
     Renderer::DrawFrame();
     GlHelper* helper = GlHelper::Current();
     ASSERT_NE(helper, nullptr);
-    constexpr int kSide = 2048;
-    std::vector<std::uint8_t> pixels(std::size_t{4} * kSide * kSide, 255);
-    for (std::size_t at = 0; at < pixels.size(); at += 4) pixels[at + 1] = at < pixels.size() / 2 ? 0 : 255;
-    const Picture picture = Picture::FromBitmap(Bitmap{kSide, kSide, std::move(pixels)});
+    const Picture picture = RedOverBlue(2048, 2048);
     OnScreen([&](Node& screen) {
-        Node& next = screen.AddChild("Next", Stretch());
-        Show(next, Stretch(), picture);
-        next.SetActive(false);
-        EXPECT_FALSE(Renderer::Expect(next));
-        Workers::WaitUntilIdle();
+        Node& next = ExpectHidden(screen, picture);
         // While another job has the helper, the frames go on and the picture waits for its room.
         std::atomic<bool> busy = true;
         const auto hold = helper->Run([&] {
@@ -543,7 +546,7 @@ TEST_F(Drawing, RoomForWhatIsExpectedIsMadeBesideTheFrames) {
         }
         EXPECT_EQ(Texture::PreparedBytes(), 0);
         next.SetActive(true);
-        ExpectPixels({{0, 8, Color{1, 0, 1, 1}}, {0, -8, kWhite}});
+        ExpectPixels({{0, 8, kRed}, {0, -8, kBlue}});
     });
 }
 
