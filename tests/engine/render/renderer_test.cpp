@@ -268,8 +268,10 @@ TEST_F(Drawing, OnlySmallShapesShareABatchThatSamplesMoreThanTheyNeed) {
             else if (each.beside == Beside::ShrunkPicture)
                 Show(screen, Center(0, 250).Size(18), Art("hairs"));
             else
-                Show(screen, Center(0, 250).Size(40), Art("blue"));
-            const Color far = each.beside == Beside::ShrunkPicture ? Color{0.25f, 0.25f, 0.25f, 1} : kBlue;
+                Show(screen, Center(0, 250).Size(40), Art("red"));
+            const Color far = each.beside == Beside::Mask            ? kBlue
+                              : each.beside == Beside::ShrunkPicture ? Color{0.25f, 0.25f, 0.25f, 1}
+                                                                     : kRed;
             ExpectPixels({{0, -250, plain ? Color{0, 0.5f, 0, 1} : kWhite}, {0, 250, far}});
             EXPECT_EQ(Renderer::DrawCalls(), each.calls);
         });
