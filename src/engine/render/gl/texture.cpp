@@ -83,6 +83,14 @@ std::vector<std::uint8_t> Reduce(const std::vector<std::uint8_t>& pixels, int wi
     return reduced;
 }
 
+// Into the texture that is bound: room for its reduced copies, which makes the GL move what it holds.
+void MakeRoomForReductions(int width, int height, bool grey) {
+    for (int reduction = 1; reduction <= kReductions; ++reduction) {
+        glTexImage2D(GL_TEXTURE_2D, reduction, grey ? GL_R8 : GL_RGBA8, width >> reduction, height >> reduction, 0,
+                     grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
 // Into the texture that is bound: room for its pixels, and for its reduced copies with it if `reductions`, and the
 // pixels themselves if given.
 void MakeRoom(int width, int height, bool grey, bool repeats, bool reductions, const std::uint8_t* pixels) {
@@ -97,10 +105,7 @@ void MakeRoom(int width, int height, bool grey, bool repeats, bool reductions, c
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (!reductions) return;
-    for (int reduction = 1; reduction <= kReductions; ++reduction)
-        glTexImage2D(GL_TEXTURE_2D, reduction, inside, width >> reduction, height >> reduction, 0, layout,
-                     GL_UNSIGNED_BYTE, nullptr);
+    if (reductions) MakeRoomForReductions(width, height, grey);
 }
 
 void Delete(const std::vector<GLuint>& names) { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); }
@@ -436,11 +441,7 @@ void Texture::RoomMade(bool reductions) {
 }
 
 void Texture::MakeRoomForReductions() {
-    const bool grey = m_Format == Format::Grey;
-    for (int reduction = 1; reduction <= kReductions; ++reduction) {
-        glTexImage2D(GL_TEXTURE_2D, reduction, grey ? GL_R8 : GL_RGBA8, m_Width >> reduction, m_Height >> reduction, 0,
-                     grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
+    scoop::MakeRoomForReductions(m_Width, m_Height, m_Format == Format::Grey);
     m_RoomForReductions = true;
 }
 
