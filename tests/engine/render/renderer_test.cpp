@@ -435,6 +435,42 @@ TEST_F(Drawing, TexturesFetchTheirPixelsAheadOffTheMainThreadAndDropThemIfNotDra
     EXPECT_EQ(Texture::PreparedBytes(), 0);
 }
 
+// A source that reads what the main thread changes, as a font's page does while it takes glyphs, is read there alone:
+// the workers that fetch it ahead and make its reduced copies get a copy of what it gave.
+TEST_F(Drawing, PixelsThatTheMainThreadChangesAreReadThereAlone) {
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> pixels(std::size_t{kSide} * kSide, 0);
+    std::atomic<int> fetches = 0;
+    std::atomic<int> fetchesOffTheMainThread = 0;
+    Texture texture(
+        kSide, kSide, Texture::Format::Grey, false,
+        [&] {
+            ++fetches;
+            if (!Workers::OnMainThread()) ++fetchesOffTheMainThread;
+            return pixels;
+        },
+        Texture::Pixels::Changing);
+    Renderer::DrawFrame();
+    texture.Prepare();
+    std::ranges::fill(pixels, 255);
+    Workers::WaitUntilIdle();
+    texture.Bind(false);
+    ASSERT_TRUE(texture.IsLoaded(false));
+    // Its pixels were sent and dropped: those to reduce are read again.
+    texture.Bind(true);
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    EXPECT_TRUE(texture.IsLoaded(true));
+    // Fetched ahead with its reduced copies, as one expected to be drawn small is.
+    texture.Invalidate();
+    texture.Expect(60, false, true);
+    Workers::WaitUntilIdle();
+    for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+    EXPECT_TRUE(texture.IsLoaded(true));
+    EXPECT_EQ(fetches, 3);
+    EXPECT_EQ(fetchesOffTheMainThread, 0);
+}
+
 // What a cover hides, such as a screen built under the transition, is fetched while hidden and kept, so that the frame
 // in which the cover goes need not wait for it.
 TEST_F(Drawing, WhatACoverHidesIsReadyWhenItGoes) {

@@ -148,8 +148,13 @@ struct Texture::Reductions {
     }
 };
 
-Texture::Texture(int width, int height, Format format, bool repeats, Source source)
-    : m_Width(width), m_Height(height), m_Format(format), m_Repeats(repeats), m_Source(std::move(source)) {}
+Texture::Texture(int width, int height, Format format, bool repeats, Source source, Pixels pixels)
+    : m_Width(width),
+      m_Height(height),
+      m_Format(format),
+      m_Repeats(repeats),
+      m_Source(std::move(source)),
+      m_Pixels(pixels) {}
 
 Texture::~Texture() {
     Unload();
@@ -175,8 +180,8 @@ void Texture::Prepare(bool neededNow) {
     m_RoomMade = false;
     residents.prepared.push_back(this);
     residents.preparedBytes += Bytes();
-    Workers::Run([prepared = m_Prepared, source = m_Source, bytes = Bytes(), width = m_Width, height = m_Height,
-                  channels = Channels()] {
+    Workers::Run([prepared = m_Prepared, source = SourceForWorker(), bytes = Bytes(), width = m_Width,
+                  height = m_Height, channels = Channels()] {
         std::vector<std::uint8_t> pixels;
         std::exception_ptr error;
         try {
@@ -227,8 +232,8 @@ void Texture::StartReducing() {
             return;
         }
     }
-    Workers::Run([prepared = m_Prepared, reductions = m_Reductions, source = m_Source, bytes = Bytes(), width = m_Width,
-                  height = m_Height, channels = Channels()] {
+    Workers::Run([prepared = m_Prepared, reductions = m_Reductions, source = m_Prepared ? Source() : SourceForWorker(),
+                  bytes = Bytes(), width = m_Width, height = m_Height, channels = Channels()] {
         if (prepared) {
             reductions->Make(prepared->pixels, width, height, channels);
             return;
@@ -366,6 +371,16 @@ void Texture::Fetch() {
         m_Prepared->pixels.assign(Bytes(), 0);
         m_SentRows = 0;
         m_RoomMade = false;
+    }
+}
+
+Texture::Source Texture::SourceForWorker() const {
+    if (m_Pixels == Pixels::Fixed) return m_Source;
+    try {
+        auto pixels = std::make_shared<const std::vector<std::uint8_t>>(m_Source());
+        return [pixels] { return *pixels; };
+    } catch (...) {
+        return [error = std::current_exception()]() -> std::vector<std::uint8_t> { std::rethrow_exception(error); };
     }
 }
 
