@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scenes.hpp"
@@ -72,8 +73,12 @@ void Engine::Stop() {
 bool Engine::IsRunning() { return status.running; }
 
 void Engine::RunFrame(double realSeconds) {
+    FrameProfile::BeginFrame();
     Time::BeginFrame(realSeconds);
-    Scenes::LoadPending();
+    {
+        const FrameProfile::Scope building(FrameProfile::Part::Screen);
+        Scenes::LoadPending();
+    }
     Workers::RunPosted();
     RunSystems(Phase::Input);
     Stage::RunPendingStarts();
@@ -90,6 +95,7 @@ void Engine::RunFrame(double realSeconds) {
     RunSystems(Phase::Draw);
     Scheduler::ResumeEndOfFrame();
     Stage::DestroyQueued();
+    FrameProfile::EndFrame();
 }
 
 void Engine::SetFocused(bool focused) {
