@@ -75,10 +75,7 @@ bool Engine::IsRunning() { return status.running; }
 void Engine::RunFrame(double realSeconds) {
     FrameProfile::BeginFrame();
     Time::BeginFrame(realSeconds);
-    {
-        const FrameProfile::Scope building(FrameProfile::Part::Screen);
-        Scenes::LoadPending();
-    }
+    Scenes::LoadPending();
     Workers::RunPosted();
     RunSystems(Phase::Input);
     Stage::RunPendingStarts();

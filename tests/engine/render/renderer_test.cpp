@@ -759,7 +759,7 @@ TEST_F(Drawing, AFrameSaysWhereItsTimeWent) {
     g_FramesDraw = true;
     const RegisterTemplate view("Test/Slow", [&](Node& root) {
         std::this_thread::sleep_for(kBuilding);
-        Show(root, Stretch(), RedOverBlue(32, 32));
+        Show(root, Center().Size(32), RedOverBlue(32, 32));
     });
     Workers::PostToMainThread([&] {
         std::this_thread::sleep_for(kUpdate);
