@@ -1,14 +1,15 @@
 // Plays the game as it is released, drawing every frame with the software renderer, and times it: each screen's
 // frames, their worst, what is left of them without the drawing, the draw calls, the first frame and the memory. Each
-// screen keeps its longest frames with where their time went, so that a slow one says why it was slow. Prints a table
-// and writes build/bench.json. It is a measurement, not a test: no figure fails it, only a playthrough
-// that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
+// screen keeps its longest frames with where their time went and the page faults meanwhile, so that a slow one says
+// why it was slow. Prints a table and writes build/bench.json. It is a measurement, not a test: no figure fails it,
+// only a playthrough that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -101,11 +102,26 @@ const RegisterSystem kDraw(Phase::Draw, [] {
     g_Drawing.calls = Renderer::DrawCalls();
 });
 
-// A frame, when it started, and where its time went.
+// The page faults of the whole process so far: a major one waits for the disk, as for code or a file that the system
+// dropped to make room for others; a minor one has a fresh page cleared.
+struct Faults {
+    long major = 0;
+    long minor = 0;
+
+    static Faults Now() {
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return {usage.ru_majflt, usage.ru_minflt};
+    }
+    Faults operator-(const Faults& before) const { return {major - before.major, minor - before.minor}; }
+};
+
+// A frame, when it started, where its time went, and the page faults of all threads meanwhile.
 struct Profiled {
     double ms = 0;
     double atS = 0;
     FrameProfile::Milliseconds parts{};
+    Faults faults;
 
     FrameProfile::Part LargestPart() const {
         return static_cast<FrameProfile::Part>(std::ranges::max_element(parts) - parts.begin());
@@ -150,6 +166,7 @@ public:
     void Step(int frames = 1) override {
         for (int i = 0; i < frames; ++i) {
             Workers::WaitUntilIdle(m_NextFrame);
+            const Faults faultsBefore = Faults::Now();
             const Clock::time_point start = Clock::now();
             m_NextFrame = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
             Engine::RunFrame(kFrame);
@@ -162,7 +179,8 @@ public:
             record.drawCalls = std::max(record.drawCalls, g_Drawing.calls);
             record.KeepIfWorst({.ms = whole,
                                 .atS = std::chrono::duration<double>(start - launched).count(),
-                                .parts = FrameProfile::Last()});
+                                .parts = FrameProfile::Last(),
+                                .faults = Faults::Now() - faultsBefore});
         }
     }
 
@@ -345,7 +363,10 @@ nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string
             for (std::size_t part = 0; part < FrameProfile::kParts; ++part)
                 parts[FrameProfile::NameOf(static_cast<FrameProfile::Part>(part))] = rounded(frame.parts[part]);
             json["screens"][name]["worst_frames"].push_back(
-                {{"ms", rounded(frame.ms)}, {"at_s", rounded(frame.atS)}, {"parts", parts}});
+                {{"ms", rounded(frame.ms)},
+                 {"at_s", rounded(frame.atS)},
+                 {"parts", parts},
+                 {"faults", {{"major", frame.faults.major}, {"minor", frame.faults.minor}}}});
         }
     }
     return json;
@@ -367,8 +388,8 @@ void PrintTable(const Figures& figures, const std::map<std::string, Frames>& scr
         if (!frames.worst.empty()) {
             const Profiled& frame = frames.worst.front();
             const FrameProfile::Part part = frame.LargestPart();
-            worstPart = fmt::format("{} {:.1f} ms at {:.1f} s", FrameProfile::NameOf(part),
-                                    frame.parts[static_cast<std::size_t>(part)], frame.atS);
+            worstPart = fmt::format("{} {:.1f} ms at {:.1f} s, {} major faults", FrameProfile::NameOf(part),
+                                    frame.parts[static_cast<std::size_t>(part)], frame.atS, frame.faults.major);
         }
         fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>11.2f}{}{:>11.2f}{}{:>12}{}  {}\n", name,
                    frames.whole.size(), update, mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99,
