@@ -1,5 +1,7 @@
 #include "content/config/build_configs.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/graphic.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/text/localization.hpp"
@@ -8,6 +10,7 @@
 #include "shell/dialogs/popup_no_internet.hpp"
 #include "shell/dialogs/popup_update_version.hpp"
 #include "shell/kit/kit.hpp"
+#include "shell/overlay/popup_loading.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "support/engine_test.hpp"
 #include "support/player.hpp"
@@ -16,19 +19,32 @@
 namespace scoop {
 namespace {
 
-template <PopupOrder kLayer>
-class SamplePopup : public SingletonPopup<SamplePopup<kLayer>> {
+// A dialog, or a screen that paints the whole of it over its dim.
+template <PopupOrder kLayer, bool kScreen = false>
+class SamplePopup : public SingletonPopup<SamplePopup<kLayer, kScreen>> {
 public:
     static void Build(Node& root) {
         auto& popup = root.Add<SamplePopup>();
         kit::PopupRoot(root, kLayer);
+        if (kScreen) kit::Fill(root, "Backdrop", Stretch(), kit::kCream);
         kit::Frame(root, Center(), "Sample", {popup, &SamplePopup::Hide});
     }
 };
 using Lower = SamplePopup<PopupOrder::Transparent>;
 using Upper = SamplePopup<PopupOrder::TransparentInfo>;
+using Screen = SamplePopup<PopupOrder::FullScreen, true>;
 const RegisterTemplate kLower("Test/Lower", Lower::Build);
 const RegisterTemplate kUpper("Test/Upper", Upper::Build);
+const RegisterTemplate kScreen("Test/Screen", Screen::Build);
+
+// The names of the popup's own children of which something is drawn now.
+std::set<std::string> Drawn(const Component& popup) {
+    std::set<std::string> names;
+    for (const DrawOrder::Item& item : DrawOrder(DrawOrder::Purpose::Drawing).items)
+        for (const Node* at = &item.graphic->GetNode(); at->Parent(); at = at->Parent())
+            if (at->Parent() == &popup.GetNode()) names.insert(at->Name());
+    return names;
+}
 
 class PopupTest : public EngineTest {
 protected:
@@ -101,6 +117,41 @@ TEST_F(PopupTest, PopupsVanishForAScreenshotEvenIfTheyOpenDuringIt) {
     EXPECT_EQ(alpha(lower) + alpha(upper), 0);
     manager.GetAllPopupVisible();
     EXPECT_EQ(alpha(lower) + alpha(upper), 2);
+}
+
+// Nothing of a dialog reads through the dim of one that opens over it: it keeps only its own dim until that one goes,
+// however it goes, and meanwhile goes on as ever. A screen stays under a dialog, and the loading overlay hides nothing.
+TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
+    const std::set<std::string> whole{"BG", "Frame"}, dimOnly{"BG"};
+    Screen& screen = Screen::getInstance("Test/Screen");
+    screen.Show();
+    lower.Show();
+    PopupLoading::Show("Loading");
+    player.Wait(0.6s);
+    EXPECT_EQ(Drawn(lower), whole);
+    PopupLoading::Hide();
+
+    bool ranBeneath = false;
+    lower.After(Seconds(1), [&] { ranBeneath = true; });
+    upper.Show();
+    PopupMessage::Show("Hello", "");
+    Step();
+    EXPECT_EQ(Drawn(screen), (std::set<std::string>{"BG", "Backdrop", "Frame"}));
+    EXPECT_EQ(Drawn(lower), dimOnly);
+    EXPECT_EQ(Drawn(upper), dimOnly);
+    player.Wait(1.2s);
+    player.Shot("shell/popup_over_popup");
+    EXPECT_TRUE(ranBeneath);
+
+    player.Back();
+    player.Wait(0.6s);
+    EXPECT_EQ(Drawn(upper), whole);
+    EXPECT_EQ(Drawn(lower), dimOnly);
+    upper.Hide();
+    EXPECT_EQ(Drawn(lower), whole);
+    EXPECT_EQ(lower.GetNode().Require<CanvasGroup>().alpha, 1);
+    player.Tap("Lower/CloseButton");
+    EXPECT_FALSE(lower.IsShowing());
 }
 
 TEST_F(PopupTest, AMessageActsOnceAndItsActionMayShowTheNext) {

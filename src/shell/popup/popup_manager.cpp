@@ -1,6 +1,7 @@
 #include "shell/popup/popup_manager.hpp"
 
 #include "engine/render/canvas.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
@@ -8,6 +9,30 @@
 #include "shell/popup/singleton_popup.hpp"
 
 namespace scoop {
+namespace {
+
+// The dim that a popup stands on, by the templates' convention its child "BG"; null for a popup without one.
+Node* DimOf(const Node& popup) {
+    for (Node* child : popup.Children())
+        if (child->Name() == "BG" && child->IsActiveSelf() && child->Get<Image>()) return child;
+    return nullptr;
+}
+
+// Whether the popup paints the whole screen in an opaque colour, as a screen's backdrop does.
+bool FillsScreen(const Node& popup) {
+    constexpr float kSlack = 2;
+    const Rect screen = Screen::Bounds();
+    for (const Image* image : popup.GetAllInChildren<Image>()) {
+        if (!image->IsEnabled() || image->picture || image->color.a < 1) continue;
+        const Rect rect = image->GetNode().WorldRect();
+        if (rect.min.x <= screen.min.x + kSlack && rect.min.y <= screen.min.y + kSlack &&
+            rect.max.x >= screen.max.x - kSlack && rect.max.y >= screen.max.y - kSlack)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void PopupManager::OnShowPopup(Node& popup) {
     Renderer::ShowWhenReady(popup);
@@ -20,12 +45,14 @@ void PopupManager::OnShowPopup(Node& popup) {
     std::erase_if(m_PopupHistory, [&](const PopupInfo& info) { return !info.IsVisible && info.PopupObject == &popup; });
     m_StackPopupOrder.push_back({popup, canvas.sortingOrder});
     m_PopupHistory.push_back({popup, canvas.sortingOrder, popup.Name(), true, group != nullptr});
+    Restack();
 }
 
 void PopupManager::OnHidePopup(Node& popup) {
     for (PopupInfo& info : m_PopupHistory)
         if (info.PopupId == popup.Name()) info.IsVisible = false;
     std::erase_if(m_StackPopupOrder, [&](const PopupStackItem& item) { return item.PopupObject == &popup; });
+    Restack();
 }
 
 void PopupManager::AnnounceShow(Node& popup) {
@@ -76,6 +103,7 @@ void PopupManager::HideAllPopups() {
 void PopupManager::ResetPopupCount() {
     m_StackPopupOrder.clear();
     m_PopupHistory.clear();
+    Restack();
 }
 
 void PopupManager::SetHidingPopups(bool hiding) {
@@ -90,6 +118,46 @@ void PopupManager::FlushWhenNewScene() {
     const auto isGone = [](const auto& record) { return !record.PopupObject; };
     std::erase_if(m_PopupHistory, isGone);
     std::erase_if(m_StackPopupOrder, isGone);
+    Restack();
+}
+
+void PopupManager::Restack() {
+    // The open popups in the order in which they are drawn: by layer, then as the hierarchy has them.
+    struct Open {
+        Node* popup;
+        int order;
+        std::size_t place;
+        Node* dim;
+    };
+    const std::vector<Node*> roots = Node::Roots();
+    const auto placeOf = [&](const Node& popup) {
+        const Node* root = &popup;
+        while (root->Parent()) root = root->Parent();
+        return static_cast<std::size_t>(std::ranges::find(roots, root) - roots.begin());
+    };
+    std::vector<Open> open;
+    for (const PopupStackItem& item : m_StackPopupOrder) {
+        Node* popup = item.PopupObject.Get();
+        if (!popup || !popup->IsActive() || popup->IsDestroyPending() ||
+            std::ranges::any_of(open, [&](const Open& each) { return each.popup == popup; }))
+            continue;
+        open.push_back({popup, item.SortingOrder, placeOf(*popup), DimOf(*popup)});
+    }
+    std::ranges::stable_sort(open, {}, [](const Open& each) { return std::pair(each.order, each.place); });
+
+    // Below the last popup with a dim, every dialog is behind a curtain that spares its dim.
+    std::vector<Ref<Curtain>> drawn;
+    const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
+    for (auto below = top == open.rend() ? top : std::next(top); below != open.rend(); ++below) {
+        if (!below->dim || FillsScreen(*below->popup)) continue;
+        auto& curtain = below->popup->GetOrAdd<Curtain>();
+        curtain.spared = *below->dim;
+        curtain.SetEnabled(true);
+        drawn.push_back(curtain);
+    }
+    for (const Ref<Curtain>& curtain : m_Curtains)
+        if (curtain && std::ranges::find(drawn, curtain) == drawn.end()) curtain->SetEnabled(false);
+    m_Curtains = std::move(drawn);
 }
 
 }  // namespace scoop
