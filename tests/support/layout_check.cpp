@@ -494,14 +494,20 @@ private:
             if (above < kHiding || above >= kOpaque || alphaOf(lower) >= kOpaque ||
                 dynamic_cast<const Dimmer*>(upper.item->graphic))
                 continue;
+            // What the upper popup's own panels hide is not seen.
             std::vector<std::string> read;
             std::size_t shown = 0;
-            for (std::size_t i = layers[pair - 1] + 1; i < layers[pair]; ++i) {
+            for (std::size_t i = layers[pair - 1] + 1; i < layers[pair] && read.size() < 3; ++i) {
                 const Seen& seen = m_Seen[i];
                 if (seen.overlay || !seen.solid) continue;
+                const Rect area = Intersection(*seen.solid, Screen::Bounds());
+                if (AreaOf(area) <= 0) continue;
+                const std::size_t parts[] = {i};
+                const Node& node = seen.item->graphic->GetNode();
+                if (HidingOf(PointsOn(area, parts), area, layers[pair], node).share >= kWhole) continue;
                 ++shown;
-                const auto* text = dynamic_cast<const Text*>(seen.item->graphic);
-                if (text && read.size() < 3) read.push_back(fmt::format("\"{}\"", text->GetText()));
+                if (const auto* text = dynamic_cast<const Text*>(seen.item->graphic))
+                    read.push_back(fmt::format("\"{}\"", text->GetText()));
             }
             if (shown == 0) continue;
             const Node& beneath = lower.item->graphic->GetNode();
