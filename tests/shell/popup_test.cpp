@@ -37,14 +37,15 @@ const RegisterTemplate kLower("Test/Lower", Lower::Build);
 const RegisterTemplate kUpper("Test/Upper", Upper::Build);
 const RegisterTemplate kScreen("Test/Screen", Screen::Build);
 
-// The names of the popup's own children of which something is drawn now.
-std::set<std::string> Drawn(const Component& popup) {
+// The names of the node's own children of which something is drawn now.
+std::set<std::string> Drawn(const Node& node) {
     std::set<std::string> names;
     for (const DrawOrder::Item& item : DrawOrder(DrawOrder::Purpose::Drawing).items)
         for (const Node* at = &item.graphic->GetNode(); at->Parent(); at = at->Parent())
-            if (at->Parent() == &popup.GetNode()) names.insert(at->Name());
+            if (at->Parent() == &node) names.insert(at->Name());
     return names;
 }
+std::set<std::string> Drawn(const Component& popup) { return Drawn(popup.GetNode()); }
 
 class PopupTest : public EngineTest {
 protected:
@@ -120,10 +121,14 @@ TEST_F(PopupTest, PopupsVanishForAScreenshotEvenIfTheyOpenDuringIt) {
 }
 
 // Nothing of a dialog reads through the dim of one that opens over it: it keeps only its own dim until that one goes,
-// however it goes, and meanwhile goes on as ever. A screen stays under a dialog, and the loading overlay hides nothing.
+// however it goes, and meanwhile goes on as ever. A screen stays under a dialog, but not a panel that it opened on a
+// dim of its own; the loading overlay hides nothing.
 TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     const std::set<std::string> whole{"BG", "Frame"}, dimOnly{"BG"};
     Screen& screen = Screen::getInstance("Test/Screen");
+    Node& panel = kit::Group(screen, "Panel");
+    kit::Dim(panel);
+    kit::Frame(panel, Center(), "Result");
     screen.Show();
     lower.Show();
     PopupLoading::Show("Loading");
@@ -136,7 +141,8 @@ TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     upper.Show();
     PopupMessage::Show("Hello", "");
     Step();
-    EXPECT_EQ(Drawn(screen), (std::set<std::string>{"BG", "Backdrop", "Frame"}));
+    EXPECT_EQ(Drawn(screen), (std::set<std::string>{"BG", "Backdrop", "Frame", "Panel"}));
+    EXPECT_EQ(Drawn(panel), dimOnly);
     EXPECT_EQ(Drawn(lower), dimOnly);
     EXPECT_EQ(Drawn(upper), dimOnly);
     player.Wait(1.2s);
@@ -149,9 +155,11 @@ TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     EXPECT_EQ(Drawn(lower), dimOnly);
     upper.Hide();
     EXPECT_EQ(Drawn(lower), whole);
+    EXPECT_EQ(Drawn(panel), dimOnly);
     EXPECT_EQ(lower.GetNode().Require<CanvasGroup>().alpha, 1);
     player.Tap("Lower/CloseButton");
     EXPECT_FALSE(lower.IsShowing());
+    EXPECT_EQ(Drawn(panel), whole);
 }
 
 TEST_F(PopupTest, AMessageActsOnceAndItsActionMayShowTheNext) {

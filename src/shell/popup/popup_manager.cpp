@@ -32,6 +32,17 @@ bool FillsScreen(const Node& popup) {
     return false;
 }
 
+// The dialogs in the subtree: the nodes that stand on a dim of their own without painting the whole screen, as a popup
+// or a panel that a screen opens within itself does, with their dims. None is looked for within a dialog.
+void FindDialogs(Node& node, std::vector<std::pair<Node*, Node*>>& found) {
+    if (!node.IsActiveSelf()) return;
+    if (Node* dim = DimOf(node); dim && !FillsScreen(node)) {
+        found.emplace_back(&node, dim);
+        return;
+    }
+    for (Node* child : node.Children()) FindDialogs(*child, found);
+}
+
 }  // namespace
 
 void PopupManager::OnShowPopup(Node& popup) {
@@ -147,11 +158,13 @@ void PopupManager::Restack() {
 
     // Below the last popup with a dim, every dialog is behind a curtain that spares its dim.
     std::vector<Ref<Curtain>> drawn;
+    std::vector<std::pair<Node*, Node*>> dialogs;
     const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
-    for (auto below = top == open.rend() ? top : std::next(top); below != open.rend(); ++below) {
-        if (!below->dim || FillsScreen(*below->popup)) continue;
-        auto& curtain = below->popup->GetOrAdd<Curtain>();
-        curtain.spared = *below->dim;
+    for (auto below = top == open.rend() ? top : std::next(top); below != open.rend(); ++below)
+        FindDialogs(*below->popup, dialogs);
+    for (const auto& [dialog, dim] : dialogs) {
+        auto& curtain = dialog->GetOrAdd<Curtain>();
+        curtain.spared = *dim;
         curtain.SetEnabled(true);
         drawn.push_back(curtain);
     }
