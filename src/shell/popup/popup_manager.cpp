@@ -5,6 +5,7 @@
 #include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
+#include "platform/local/panel.hpp"
 #include "shell/popup/popup_order_controller.hpp"
 #include "shell/popup/singleton_popup.hpp"
 
@@ -153,6 +154,14 @@ void PopupManager::Restack() {
             std::ranges::any_of(open, [&](const Open& each) { return each.popup == popup; }))
             continue;
         open.push_back({popup, item.SortingOrder, placeOf(*popup), DimOf(*popup)});
+    }
+    // A panel that stands in for an outside service's own screen, such as the privacy form, covers the game on a dim
+    // of its own without being shown as a popup: the popups below it are behind it as they would be behind another.
+    for (Node* root : roots) {
+        if (!root->IsActive() || root->IsDestroyPending() || !root->Get<platform::Panel>()) continue;
+        for (Node* child : root->Children())
+            if (child->Name() == "Backdrop" && child->IsActiveSelf())
+                open.push_back({root, root->Require<Canvas>().sortingOrder, placeOf(*root), child});
     }
     std::ranges::stable_sort(open, {}, [](const Open& each) { return std::pair(each.order, each.place); });
 
