@@ -2,6 +2,8 @@
 
 #include "content/config/build_configs.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/render/draw_order.hpp"
+#include "engine/render/graphic.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/text/localization.hpp"
@@ -10,6 +12,7 @@
 #include "shell/dialogs/popup_no_internet.hpp"
 #include "shell/dialogs/popup_update_version.hpp"
 #include "shell/kit/kit.hpp"
+#include "shell/overlay/popup_loading.hpp"
 #include "shell/popup/popup_manager.hpp"
 #include "shell/popup/popup_order_controller.hpp"
 #include "support/engine_test.hpp"
@@ -19,19 +22,33 @@
 namespace scoop {
 namespace {
 
-template <PopupOrder kLayer>
-class SamplePopup : public SingletonPopup<SamplePopup<kLayer>> {
+// A dialog, or a screen that paints the whole of it over its dim.
+template <PopupOrder kLayer, bool kScreen = false>
+class SamplePopup : public SingletonPopup<SamplePopup<kLayer, kScreen>> {
 public:
     static void Build(Node& root) {
         auto& popup = root.Add<SamplePopup>();
         kit::PopupRoot(root, kLayer);
+        if (kScreen) kit::Fill(root, "Backdrop", Stretch(), kit::kCream);
         kit::Frame(root, Center(), "Sample", {popup, &SamplePopup::Hide});
     }
 };
 using Lower = SamplePopup<PopupOrder::Transparent>;
 using Upper = SamplePopup<PopupOrder::TransparentInfo>;
+using Screen = SamplePopup<PopupOrder::FullScreen, true>;
 const RegisterTemplate kLower("Test/Lower", Lower::Build);
 const RegisterTemplate kUpper("Test/Upper", Upper::Build);
+const RegisterTemplate kScreen("Test/Screen", Screen::Build);
+
+// The names of the node's own children of which something is drawn now.
+std::set<std::string> Drawn(const Node& node) {
+    std::set<std::string> names;
+    for (const DrawOrder::Item& item : DrawOrder(DrawOrder::Purpose::Drawing).items)
+        for (const Node* at = &item.graphic->GetNode(); at->Parent(); at = at->Parent())
+            if (at->Parent() == &node) names.insert(at->Name());
+    return names;
+}
+std::set<std::string> Drawn(const Component& popup) { return Drawn(popup.GetNode()); }
 
 // Its order cannot be found once it shows.
 class BrokenOrder : public PopupOrderController {
@@ -136,6 +153,48 @@ TEST_F(PopupTest, PopupsVanishForAScreenshotEvenIfTheyOpenDuringIt) {
     EXPECT_EQ(alpha(lower) + alpha(upper), 0);
     manager.GetAllPopupVisible();
     EXPECT_EQ(alpha(lower) + alpha(upper), 2);
+}
+
+// Nothing of a dialog reads through the dim of one that opens over it: it keeps only its own dim until that one goes,
+// however it goes, and meanwhile goes on as ever. A screen stays under a dialog, but not a panel that it opened on a
+// dim of its own; the loading overlay hides nothing.
+TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
+    const std::set<std::string> whole{"BG", "Frame"}, dimOnly{"BG"};
+    Screen& screen = Screen::getInstance("Test/Screen");
+    Node& panel = kit::Group(screen, "Panel");
+    kit::Dim(panel);
+    kit::Frame(panel, Center(), "Result");
+    screen.Show();
+    lower.Show();
+    PopupLoading::Show("Loading");
+    player.Wait(0.6s);
+    EXPECT_EQ(Drawn(lower), whole);
+    PopupLoading::Hide();
+
+    bool ranBeneath = false;
+    lower.After(Seconds(1), [&] { ranBeneath = true; });
+    upper.Show();
+    PopupMessage::Show("Hello", "");
+    Step();
+    EXPECT_EQ(Drawn(screen), (std::set<std::string>{"BG", "Backdrop", "Frame", "Panel"}));
+    EXPECT_EQ(Drawn(panel), dimOnly);
+    EXPECT_EQ(Drawn(lower), dimOnly);
+    EXPECT_EQ(Drawn(upper), dimOnly);
+    player.Wait(1.2s);
+    player.Shot("shell/popup_over_popup");
+    EXPECT_TRUE(ranBeneath);
+
+    player.Back();
+    player.Wait(0.6s);
+    EXPECT_EQ(Drawn(upper), whole);
+    EXPECT_EQ(Drawn(lower), dimOnly);
+    upper.Hide();
+    EXPECT_EQ(Drawn(lower), whole);
+    EXPECT_EQ(Drawn(panel), dimOnly);
+    EXPECT_EQ(lower.GetNode().Require<CanvasGroup>().alpha, 1);
+    player.Tap("Lower/CloseButton");
+    EXPECT_FALSE(lower.IsShowing());
+    EXPECT_EQ(Drawn(panel), whole);
 }
 
 TEST_F(PopupTest, AMessageActsOnceAndItsActionMayShowTheNext) {

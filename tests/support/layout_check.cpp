@@ -11,6 +11,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/render/draw_order.hpp"
+#include "engine/render/effects.hpp"
 #include "engine/render/gl/brush.hpp"
 #include "engine/render/gl/polygon.hpp"
 #include "engine/render/gl/texture.hpp"
@@ -337,6 +338,7 @@ public:
             if (!Within(beyond, Grown(screen, kSlack)))
                 Add(list->GetNode(), "cut by the screen's edge, its view " + Excess(beyond, screen));
         }
+        CheckPopupsBeneath();
         return std::move(m_Faults);
     }
 
@@ -467,6 +469,58 @@ private:
             if (!Within(scaled, Grown(scaledBox, kSlack)))
                 Add(text->GetNode(),
                     fmt::format("its letters leave its box, {}: \"{}\"", Excess(scaled, scaledBox), text->GetText()));
+        }
+    }
+
+    // A popup beneath another whose dim it shows through. What lies between two dims that the player sees through, as
+    // a dialog over a dialog, reads through the upper one; over a backdrop that hides all below, it is the screen that
+    // the dialog stands on. A veil, as the loading overlay is, and a dimmer with a hole mean to show what is under
+    // them.
+    void CheckPopupsBeneath() {
+        constexpr float kOpaque = 0.99f;
+        const auto alphaOf = [](const Seen& seen) { return seen.item->graphic->color.a * seen.item->alpha; };
+        // The layers that are seen, from the last that hides all below it on.
+        std::vector<std::size_t> layers;
+        for (std::size_t i = 0; i < m_Seen.size(); ++i) {
+            const Seen& seen = m_Seen[i];
+            if (seen.overlay || !IsLayer(*seen.item, seen.shown, alphaOf(seen))) continue;
+            // A see-through picture over the screen, such as a backdrop's pattern, is part of what it lies on: only a
+            // plain colour is a dim.
+            const auto* image = dynamic_cast<const Image*>(seen.item->graphic);
+            if (alphaOf(seen) < kOpaque && image && image->picture) continue;
+            if (alphaOf(seen) >= kOpaque) layers.clear();
+            layers.push_back(i);
+        }
+        for (std::size_t pair = 1; pair < layers.size(); ++pair) {
+            const Seen& lower = m_Seen[layers[pair - 1]];
+            const Seen& upper = m_Seen[layers[pair]];
+            const float above = alphaOf(upper);
+            // Through a veil this dark, as a console's, nothing of what is beneath it reads.
+            constexpr float kDark = 0.9f;
+            if (above < kHiding || above >= kDark || alphaOf(lower) >= kOpaque ||
+                dynamic_cast<const Dimmer*>(upper.item->graphic))
+                continue;
+            // What the upper popup's own panels hide is not seen.
+            std::vector<std::string> read;
+            std::size_t shown = 0;
+            for (std::size_t i = layers[pair - 1] + 1; i < layers[pair] && read.size() < 3; ++i) {
+                const Seen& seen = m_Seen[i];
+                if (seen.overlay || !seen.solid) continue;
+                const Rect area = Intersection(*seen.solid, Screen::Bounds());
+                if (AreaOf(area) <= 0) continue;
+                const std::size_t parts[] = {i};
+                const Node& node = seen.item->graphic->GetNode();
+                if (HidingOf(PointsOn(area, parts), area, layers[pair], node).share >= kWhole) continue;
+                ++shown;
+                if (const auto* text = dynamic_cast<const Text*>(seen.item->graphic))
+                    read.push_back(fmt::format("\"{}\"", text->GetText()));
+            }
+            if (shown == 0) continue;
+            const Node& beneath = lower.item->graphic->GetNode();
+            Add(beneath.Parent() ? *beneath.Parent() : beneath,
+                fmt::format(
+                    "a popup beneath another shows through {}: {}", upper.item->graphic->GetNode().Path(),
+                    read.empty() ? fmt::format("{} graphics", shown) : fmt::format("{}", fmt::join(read, ", "))));
         }
     }
 

@@ -10,7 +10,8 @@ namespace scoop {
 //
 //  - a text whose letters leave its own box, or the screen;
 //  - a thing to touch or read that the screen's edge cuts;
-//  - a thing to touch or read that something drawn after it covers.
+//  - a thing to touch or read that something drawn after it covers;
+//  - a popup beneath another that shows through the other's dim.
 //
 // Things to read are texts and the pictures marked LayoutRole::Content; things to touch are the nodes that handle the
 // pointer, measured by what they draw themselves, or else by what their subtree draws. Each is measured by where it

@@ -20,12 +20,16 @@ bool ShowsItself(const Node& node) {
     return node.IsActive() && !node.IsDestroyPending() && !faded && node.Scale().x != 0 && node.Scale().y != 0;
 }
 
-// Visits the shown nodes among these and below them, parents first.
+// Visits the shown nodes among these and below them, parents first. Behind a curtain only what it spares is shown.
 void VisitShown(const std::vector<Node*>& nodes, const std::function<void(Node&)>& visit) {
     for (Node* node : nodes) {
         if (!node->IsActive() || !ShowsItself(*node)) continue;
         visit(*node);
-        VisitShown(node->Children(), visit);
+        const auto* curtain = node->Get<Curtain>();
+        if (!curtain || !curtain->IsEnabled())
+            VisitShown(node->Children(), visit);
+        else if (curtain->spared)
+            VisitShown({curtain->spared.Get()}, visit);
     }
 }
 

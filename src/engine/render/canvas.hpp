@@ -51,4 +51,12 @@ public:
     bool blocksRaycasts = true;
 };
 
+// While enabled, takes its node's subtree out of sight and away from the pointer, all but the child that it spares.
+// Nothing else changes: routines, tweens and the subtree's own groups go on, and the subtree shows as it is again once
+// this is disabled or removed. So a popup that another stands over can leave its dim in place and hide the rest.
+class Curtain : public Component {
+public:
+    Ref<Node> spared;
+};
+
 }  // namespace scoop

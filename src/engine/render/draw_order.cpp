@@ -11,13 +11,14 @@
 namespace scoop {
 namespace {
 
-enum class Role { None, Canvas, Group, RectMask, Mask, Image, Graphic };
+enum class Role { None, Canvas, Group, Curtain, RectMask, Mask, Image, Graphic };
 
 Role FindRole(const Component& component) {
     if (dynamic_cast<const Image*>(&component)) return Role::Image;
     if (dynamic_cast<const Graphic*>(&component)) return Role::Graphic;
     if (dynamic_cast<const Canvas*>(&component)) return Role::Canvas;
     if (dynamic_cast<const CanvasGroup*>(&component)) return Role::Group;
+    if (dynamic_cast<const Curtain*>(&component)) return Role::Curtain;
     if (dynamic_cast<const RectMask*>(&component)) return Role::RectMask;
     return dynamic_cast<const Mask*>(&component) ? Role::Mask : Role::None;
 }
@@ -39,6 +40,7 @@ struct Modifiers {
             if (role == Role::Image && !image) image = static_cast<Image*>(component.get());
             if (!component->IsEnabled()) continue;
             if (role == Role::Group) alpha *= Clamp01(static_cast<CanvasGroup&>(*component).alpha);
+            if (role == Role::Curtain) curtain = static_cast<Curtain*>(component.get());
             if (role == Role::Mask) mask = static_cast<Mask*>(component.get());
             clipsToRect |= role == Role::RectMask;
         }
@@ -47,6 +49,7 @@ struct Modifiers {
     Canvas* canvas = nullptr;
     Image* image = nullptr;
     Mask* mask = nullptr;
+    Curtain* curtain = nullptr;
     float alpha = 1;
     bool clipsToRect = false;
 };
@@ -77,7 +80,9 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
         state.space = state.order < 0 ? Space::BehindWorld : Space::Interface;
     }
 
+    // Behind a curtain only the child that it spares is seen and touched.
     for (const auto& component : node.Components()) {
+        if (own.curtain) break;
         const Role role = RoleOf(*component);
         if ((role != Role::Graphic && role != Role::Image) || !component->IsEnabled()) continue;
         if (state.space == Space::World && !m_HasCamera) continue;
@@ -93,7 +98,9 @@ void DrawOrder::Visit(const Node& node, Inherited state) {
     };
     if (own.clipsToRect) openScope(nullptr, false);
     if (own.mask && own.image) openScope(own.image, own.mask->inverted);
-    for (int i = 0; i < node.ChildCount(); ++i) Visit(node.Child(i), state);
+    const Node* spared = own.curtain ? own.curtain->spared.Get() : nullptr;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (!own.curtain || &node.Child(i) == spared) Visit(node.Child(i), state);
 }
 
 std::vector<Graphic*> GraphicsInDrawOrder() {

@@ -2,13 +2,50 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
+#include "platform/local/panel.hpp"
 #include "shell/popup/popup_order_controller.hpp"
 #include "shell/popup/singleton_popup.hpp"
 
 namespace scoop {
+namespace {
+
+// The dim that a popup stands on, by the templates' convention its child "BG"; null for a popup without one.
+Node* DimOf(const Node& popup) {
+    for (Node* child : popup.Children())
+        if (child->Name() == "BG" && child->IsActiveSelf() && child->Get<Image>()) return child;
+    return nullptr;
+}
+
+// Whether the popup paints the whole screen in an opaque colour, as a screen's backdrop does.
+bool FillsScreen(const Node& popup) {
+    constexpr float kSlack = 2;
+    const Rect screen = Screen::Bounds();
+    for (const Image* image : popup.GetAllInChildren<Image>()) {
+        if (!image->IsEnabled() || image->picture || image->color.a < 1) continue;
+        const Rect rect = image->GetNode().WorldRect();
+        if (rect.min.x <= screen.min.x + kSlack && rect.min.y <= screen.min.y + kSlack &&
+            rect.max.x >= screen.max.x - kSlack && rect.max.y >= screen.max.y - kSlack)
+            return true;
+    }
+    return false;
+}
+
+// The dialogs in the subtree: the nodes that stand on a dim of their own without painting the whole screen, as a popup
+// or a panel that a screen opens within itself does, with their dims. None is looked for within a dialog.
+void FindDialogs(Node& node, std::vector<std::pair<Node*, Node*>>& found) {
+    if (!node.IsActiveSelf()) return;
+    if (Node* dim = DimOf(node); dim && !FillsScreen(node)) {
+        found.emplace_back(&node, dim);
+        return;
+    }
+    for (Node* child : node.Children()) FindDialogs(*child, found);
+}
+
+}  // namespace
 
 // An error here leaves the popup shown, and what was written down before it stays.
 void PopupManager::OnShowPopup(Node& popup) try {
@@ -22,6 +59,7 @@ void PopupManager::OnShowPopup(Node& popup) try {
     std::erase_if(m_PopupHistory, [&](const PopupInfo& info) { return !info.IsVisible && info.PopupObject == &popup; });
     m_StackPopupOrder.push_back({popup, canvas.sortingOrder});
     m_PopupHistory.push_back({popup, canvas.sortingOrder, popup.Name(), true, group != nullptr});
+    Restack();
 } catch (const std::exception& error) {
     Log::Error("Error showing popup: {}", error.what());
 }
@@ -30,6 +68,7 @@ void PopupManager::OnHidePopup(Node& popup) try {
     for (PopupInfo& info : m_PopupHistory)
         if (info.PopupId == popup.Name()) info.IsVisible = false;
     std::erase_if(m_StackPopupOrder, [&](const PopupStackItem& item) { return item.PopupObject == &popup; });
+    Restack();
 } catch (const std::exception& error) {
     Log::Error("Error hiding popup: {}", error.what());
 }
@@ -82,6 +121,7 @@ void PopupManager::HideAllPopups() {
 void PopupManager::ResetPopupCount() {
     m_StackPopupOrder.clear();
     m_PopupHistory.clear();
+    Restack();
 }
 
 void PopupManager::SetHidingPopups(bool hiding) {
@@ -96,6 +136,56 @@ void PopupManager::FlushWhenNewScene() {
     const auto isGone = [](const auto& record) { return !record.PopupObject; };
     std::erase_if(m_PopupHistory, isGone);
     std::erase_if(m_StackPopupOrder, isGone);
+    Restack();
+}
+
+void PopupManager::Restack() {
+    // The open popups in the order in which they are drawn: by layer, then as the hierarchy has them.
+    struct Open {
+        Node* popup;
+        int order;
+        std::size_t place;
+        Node* dim;
+    };
+    const std::vector<Node*> roots = Node::Roots();
+    const auto placeOf = [&](const Node& popup) {
+        const Node* root = &popup;
+        while (root->Parent()) root = root->Parent();
+        return static_cast<std::size_t>(std::ranges::find(roots, root) - roots.begin());
+    };
+    std::vector<Open> open;
+    for (const PopupStackItem& item : m_StackPopupOrder) {
+        Node* popup = item.PopupObject.Get();
+        if (!popup || !popup->IsActive() || popup->IsDestroyPending() ||
+            std::ranges::any_of(open, [&](const Open& each) { return each.popup == popup; }))
+            continue;
+        open.push_back({popup, item.SortingOrder, placeOf(*popup), DimOf(*popup)});
+    }
+    // A panel that stands in for an outside service's own screen, such as the privacy form, covers the game on a dim
+    // of its own without being shown as a popup: the popups below it are behind it as they would be behind another.
+    for (Node* root : roots) {
+        if (!root->IsActive() || root->IsDestroyPending() || !root->Get<platform::Panel>()) continue;
+        for (Node* child : root->Children())
+            if (child->Name() == "Backdrop" && child->IsActiveSelf())
+                open.push_back({root, root->Require<Canvas>().sortingOrder, placeOf(*root), child});
+    }
+    std::ranges::stable_sort(open, {}, [](const Open& each) { return std::pair(each.order, each.place); });
+
+    // Below the last popup with a dim, every dialog is behind a curtain that spares its dim.
+    std::vector<Ref<Curtain>> drawn;
+    std::vector<std::pair<Node*, Node*>> dialogs;
+    const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
+    for (auto below = top == open.rend() ? top : std::next(top); below != open.rend(); ++below)
+        FindDialogs(*below->popup, dialogs);
+    for (const auto& [dialog, dim] : dialogs) {
+        auto& curtain = dialog->GetOrAdd<Curtain>();
+        curtain.spared = *dim;
+        curtain.SetEnabled(true);
+        drawn.push_back(curtain);
+    }
+    for (const Ref<Curtain>& curtain : m_Curtains)
+        if (curtain && std::ranges::find(drawn, curtain) == drawn.end()) curtain->SetEnabled(false);
+    m_Curtains = std::move(drawn);
 }
 
 }  // namespace scoop

@@ -8,8 +8,15 @@
 
 namespace scoop {
 
+class Curtain;
+
 // The book of open popups. It knows which is on top and which layer the back key belongs to, and makes them all
 // transparent for a screenshot. Every show makes a record; a hide closes all records of that name.
+//
+// It also stands them over one another. A dialog, a popup on a dim of its own or a panel that a screen opens on a dim
+// within itself, is hidden but for that dim while another popup with a dim is drawn over it, and shows whole again, as
+// it was, once none is: nothing of it reads through the dim above. A popup that paints the whole screen over its dim,
+// as a screen does, stays beneath a dialog, and one without a dim, a toast or the loading overlay, hides nothing.
 class PopupManager : public SingleInstance<PopupManager> {
 public:
     struct PopupInfo {
@@ -43,6 +50,9 @@ public:
     // Forgets the popups that the last scene took with it.
     void FlushWhenNewScene();
 
+    // Also notices a popup that was switched off without a word.
+    void LateUpdate() override { Restack(); }
+
 private:
     struct PopupStackItem {
         Ref<Node> PopupObject;
@@ -50,10 +60,13 @@ private:
     };
 
     void SetHidingPopups(bool hiding);
+    void Restack();
 
     std::vector<PopupStackItem> m_StackPopupOrder;
     std::vector<PopupInfo> m_PopupHistory;
     bool IS_HIDING_POPUPS = false;
+    // Those that it has drawn over the dialogs beneath.
+    std::vector<Ref<Curtain>> m_Curtains;
 };
 
 }  // namespace scoop

@@ -1,6 +1,7 @@
 #include "support/layout_check.hpp"
 
 #include "engine/render/bitmap.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/layout_mark.hpp"
@@ -32,6 +33,12 @@ protected:
         for (int y = 25; y < 75; ++y)
             for (int x = 25; x < 75; ++x) middle.Set(x, y, kWhite);
         return parent.AddChild(name, placement).Add<Image>(Picture::FromBitmap(std::move(middle)));
+    }
+    // A popup's dim.
+    static Image& Dim(Node& parent) {
+        Image& dim = Sheet(parent, "BG", Stretch());
+        dim.color = kBlack.WithAlpha(200 / 255.0f);
+        return dim;
     }
     // A list of ten cells along the axis, each 200 long.
     Node& List(Node& parent, const Placement& placement, Axis axis) {
@@ -198,6 +205,32 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Button(stage, "Next", Center(90, -200).Size(120, 80));
          },
          {"Stage/Pill/Price: 100 % of it lies under Canvas/Stage/Next"}},
+        {"a dialog that reads through the dim of the one over it",
+         [&](Node& stage) {
+             Node& below = stage.AddChild("Certificate", Stretch());
+             Dim(below);
+             Label(Sheet(below, "Frame", Center().Size(500, 600)).GetNode(), "Title", Top(50).Size(400, 60), "Adopted");
+             Node& above = stage.AddChild("Reward", Stretch());
+             Dim(above);
+             Sheet(above, "Frame", Center().Size(400));
+         },
+         {"Stage/Certificate: a popup beneath another shows through Canvas/Stage/Reward/BG: \"Adopted\""}},
+        {"the same dialog behind a curtain that spares its dim, a screen under a dialog, and a dialog under a veil",
+         [&](Node& stage) {
+             Node& below = stage.AddChild("Certificate", Stretch());
+             below.Add<Curtain>().spared = Dim(below).GetNode();
+             Label(Sheet(below, "Frame", Center().Size(500, 600)).GetNode(), "Title", Top(50).Size(400, 60), "Adopted");
+             Node& shop = stage.AddChild("Shop", Stretch());
+             Dim(shop);
+             Sheet(shop, "Backdrop", Stretch());
+             Label(shop, "Shelf", Top(200).Size(400, 60), "Ice cream");
+             Node& above = stage.AddChild("Confirm", Stretch());
+             Dim(above);
+             Sheet(above, "Frame", Center().Size(400));
+             Node& loading = stage.AddChild("Loading", Stretch());
+             Sheet(loading, "Veil", Stretch()).color = kBlack.WithAlpha(0.6f);
+         },
+         {}},
     };
     for (const Case& each : cases) {
         Node& stage = canvas.AddChild("Stage", Stretch());
