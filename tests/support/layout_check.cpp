@@ -16,6 +16,7 @@
 #include "engine/render/gl/polygon.hpp"
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/graphic.hpp"
+#include "engine/render/image.hpp"
 #include "engine/render/layout_mark.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/picture_data.hpp"
