@@ -32,8 +32,7 @@ void BuildProgressBar(MakingController& controller) {
 }
 
 void BuildBottomPanel(MakingController& controller) {
-    static_assert(kBottomPanelHeight == kGuideRow + 44);
-    CanvasGroup& group = kit::FadeGroup(controller, "BottomPanel", BottomBand(kBottomPanelHeight));
+    CanvasGroup& group = kit::FadeGroup(controller, "BottomPanel", BottomBand(kGuideRow + 44));
     controller.m_BottomGroup = group;
     controller.m_BottomGroupAnimUI = kit::Appear(group, AnimType::MoveUp);
     // The tray reaches below the screen, so that it may overshoot as it slides in.
