@@ -7,6 +7,7 @@
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/text/localization.hpp"
+#include "platform/local/panel.hpp"
 #include "shell/dialogs/internet_helper.hpp"
 #include "shell/dialogs/popup_message.hpp"
 #include "shell/dialogs/popup_no_internet.hpp"
@@ -157,7 +158,8 @@ TEST_F(PopupTest, PopupsVanishForAScreenshotEvenIfTheyOpenDuringIt) {
 
 // Nothing of a dialog reads through the dim of one that opens over it: it keeps only its own dim until that one goes,
 // however it goes, and meanwhile goes on as ever. A screen stays under a dialog, but not a panel that it opened on a
-// dim of its own; the loading overlay hides nothing.
+// dim of its own; the loading overlay hides nothing, and an advertisement, which hides all, leaves what it covers as
+// it is.
 TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     const std::set<std::string> whole{"BG", "Frame"}, dimOnly{"BG"};
     Screen& screen = Screen::getInstance("Test/Screen");
@@ -170,6 +172,10 @@ TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     player.Wait(0.6s);
     EXPECT_EQ(Drawn(lower), whole);
     PopupLoading::Hide();
+    platform::Panel& ad = platform::Panel::ShowAd("Advertisement");
+    Step();
+    EXPECT_EQ(Drawn(lower), whole);
+    ad.Remove();
 
     bool ranBeneath = false;
     lower.After(Seconds(1), [&] { ranBeneath = true; });

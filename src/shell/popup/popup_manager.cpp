@@ -171,12 +171,13 @@ void PopupManager::Restack() {
     }
     std::ranges::stable_sort(open, {}, [](const Open& each) { return std::pair(each.order, each.place); });
 
-    // Below the last popup with a dim, every dialog is behind a curtain that spares its dim.
+    // Below the last popup with a dim, every dialog is behind a curtain that spares its dim. One that paints the whole
+    // screen, as the shop or an advertisement does, draws none: it hides all beneath it by itself.
     std::vector<Ref<Curtain>> drawn;
     std::vector<std::pair<Node*, Node*>> dialogs;
     const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
-    for (auto below = top == open.rend() ? top : std::next(top); below != open.rend(); ++below)
-        FindDialogs(*below->popup, dialogs);
+    if (top != open.rend() && !FillsScreen(*top->popup))
+        for (auto below = std::next(top); below != open.rend(); ++below) FindDialogs(*below->popup, dialogs);
     for (const auto& [dialog, dim] : dialogs) {
         auto& curtain = dialog->GetOrAdd<Curtain>();
         curtain.spared = *dim;

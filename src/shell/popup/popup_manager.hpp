@@ -16,7 +16,8 @@ class Curtain;
 // It also stands them over one another. A dialog, a popup on a dim of its own or a panel that a screen opens on a dim
 // within itself, is hidden but for that dim while another popup with a dim is drawn over it, and shows whole again, as
 // it was, once none is: nothing of it reads through the dim above. A popup that paints the whole screen over its dim,
-// as a screen does, stays beneath a dialog, and one without a dim, a toast or the loading overlay, hides nothing.
+// as a screen or an advertisement does, stays whole beneath a dialog and hides what is beneath it by itself, and one
+// without a dim, a toast or the loading overlay, hides nothing.
 class PopupManager : public SingleInstance<PopupManager> {
 public:
     struct PopupInfo {
