@@ -176,7 +176,8 @@ void PopupManager::Restack() {
     std::vector<Ref<Curtain>> drawn;
     std::vector<std::pair<Node*, Node*>> dialogs;
     const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
-    if (top != open.rend() && !FillsScreen(*top->popup))
+    const bool overAnother = top != open.rend() && std::next(top) != open.rend();
+    if (overAnother && !FillsScreen(*top->popup))
         for (auto below = std::next(top); below != open.rend(); ++below) FindDialogs(*below->popup, dialogs);
     for (const auto& [dialog, dim] : dialogs) {
         auto& curtain = dialog->GetOrAdd<Curtain>();
