@@ -2,10 +2,12 @@
 
 #include "content/game_data_manager.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/image.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/world/animator.hpp"
 #include "engine/world/camera.hpp"
+#include "engine/world/sprite.hpp"
 #include "foundation/text/localization.hpp"
 #include "home/game_scene.hpp"
 #include "icecream/roll/make_roll_ice_cream_controller.hpp"
@@ -74,6 +76,43 @@ TEST(RollMaking, TooMuchToppingStillMeetsTheRequestOnATallScreenInPortuguese) {
             EXPECT_FALSE(GameDataManager::PERFECT_TOPPING);
         },
         {.width = 540, .height = 1200});
+}
+
+// Where the bottom panel of a choice would stand over some of them, the tools on the counter make way while it shows;
+// where they fit above it, they stay. The steps by hand show them.
+TEST(RollMaking, TheToolsOnTheCounterShowWholeOrNotAtAll) {
+    struct Case {
+        int width, height;
+        bool fitAboveTheList;
+    };
+    for (const Case& shape : {Case{540, 1200, true}, Case{640, 1136, false}, Case{852, 1136, false}}) {
+        SCOPED_TRACE(shape.width);
+        Play(
+            [&shape](Player& player) {
+                StartMaking(player, IceCreamType::Roll, PlainRoll());
+                const auto& making = player.Find<MakeRollIceCreamController>();
+                const auto& tools = player.WaitFor("Room/Tools").Require<Sprite>();
+                const auto foot = [&] {
+                    const Vec2 lowest(0, tools.picture.Bounds().min.y * 0.01f);
+                    return Camera::Main()->WorldToScreen(tools.GetNode().WorldTransform().Apply(lowest)).y;
+                };
+                player.WaitUntil([&] { return making.m_BottomGroup->interactable; }, "the list");
+                player.Wait(0.7s);
+                const float list = making.m_BottomGroup->GetNode().WorldRect().max.y;
+                EXPECT_EQ(foot() >= list, shape.fitAboveTheList)
+                    << "their foot at " << foot() << ", the list at " << list;
+                EXPECT_EQ(tools.color.a, shape.fitAboveTheList ? 1 : 0);
+
+                ChooseAndConfirm(player, {kKiwi});
+                player.WaitFor("Spatulas");
+                player.Wait(0.7s);
+                EXPECT_EQ(tools.color.a, 1);
+                // Above the guide of a step by hand, which reaches 76 up.
+                const float pixelsPerUnit = std::min(shape.width / 640.0f, shape.height / 1136.0f);
+                EXPECT_GT(foot(), 76 * pixelsPerUnit);
+            },
+            {.width = shape.width, .height = shape.height});
+    }
 }
 
 TEST(RollMaking, InTheGameSceneItShowsThePlayersWallAndLeadsToTheLive) {
