@@ -96,7 +96,8 @@ TEST(RollMaking, TheToolsOnTheCounterShowWholeOrNotAtAll) {
                     const Vec2 lowest(0, tools.picture.Bounds().min.y * 0.01f);
                     return Camera::Main()->WorldToScreen(tools.GetNode().WorldTransform().Apply(lowest)).y;
                 };
-                player.WaitUntil([&] { return making.m_BottomGroup->interactable; }, "the list");
+                player.WaitUntil([&] { return making.m_ListTray->IsActive() && making.m_BottomGroup->interactable; },
+                                 "the list");
                 player.Wait(0.7s);
                 const float list = making.m_BottomGroup->GetNode().WorldRect().max.y;
                 EXPECT_EQ(foot() >= list, shape.fitAboveTheList)
