@@ -1,5 +1,6 @@
 // The roll's kitchen: a cold plate in a steel counter, seen from above, with the player's table and wall behind it.
 #include "engine/audio/audio.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/world/animator.hpp"
 #include "engine/world/camera.hpp"
@@ -41,13 +42,16 @@ constexpr float kCoveredTop = 250;
 constexpr float kCoveredBottom = 84;
 // The width of the player's wall and table.
 constexpr float kBackdropWidth = 8.6f;
+// While the tools are faded out, their picture is kept for so long after each frame.
+constexpr float kToolsKeptSeconds = 1;
 
 // Scales the kitchen so that one of its units is a hundred of the interface's, or less where the screen is too short to
 // show the whole stage between the covered edges, and widens the wall and the table to the screen's edges. Puts the
 // camera's two places so that the stage begins under the covered top: the cups are on the stage already, and a camera
 // that rose to them would bring the wall's shelves under the request card and the progress bar.
 // The tools on the counter show whole or not at all: where the bottom panel of a choice would stand over some of them,
-// they fade out as it fades in, and back as it goes.
+// they fade out as it fades in, and back as it goes. Faded out, they draw nothing, and their picture would make way for
+// others; it is expected meanwhile, so that the frame that brings them back has nothing to fetch or send.
 // A root in the world cannot be its controller's child, so this also makes it last exactly as long as the controller.
 class KitchenRoot : public Component {
 public:
@@ -86,6 +90,8 @@ private:
         const CanvasGroup& panel = *m_Owner->m_BottomGroup;
         const float shown = panel.GetNode().IsActive() ? panel.alpha : 0;
         m_Tools->color = kWhite.WithAlpha(clear ? 1 : 1 - shown);
+        if (m_Tools->color.a < 1 && m_Tools->GetNode().IsActive())
+            Renderer::Expect(m_Tools->GetNode(), kToolsKeptSeconds);
     }
 
     Ref<MakeRollIceCreamController> m_Owner;
