@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "content/game_data_manager.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/frame_profile.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/gl/texture.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/picture_data.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/rig/rig.hpp"
 #include "engine/world/animator.hpp"
 #include "engine/world/camera.hpp"
+#include "engine/world/sprite.hpp"
 #include "foundation/text/localization.hpp"
 #include "home/game_scene.hpp"
 #include "icecream/roll/make_roll_ice_cream_controller.hpp"
@@ -74,6 +83,103 @@ TEST(RollMaking, TooMuchToppingStillMeetsTheRequestOnATallScreenInPortuguese) {
             EXPECT_FALSE(GameDataManager::PERFECT_TOPPING);
         },
         {.width = 540, .height = 1200});
+}
+
+// Where the bottom panel of a choice would stand over some of them, the tools on the counter make way while it shows;
+// where they fit above it, they stay. The steps by hand show them.
+TEST(RollMaking, TheToolsOnTheCounterShowWholeOrNotAtAll) {
+    struct Case {
+        int width, height;
+        bool fitAboveTheList;
+    };
+    for (const Case& shape : {Case{540, 1200, true}, Case{640, 1136, false}, Case{852, 1136, false}}) {
+        SCOPED_TRACE(shape.width);
+        Play(
+            [&shape](Player& player) {
+                StartMaking(player, IceCreamType::Roll, PlainRoll());
+                const auto& making = player.Find<MakeRollIceCreamController>();
+                const auto& tools = player.WaitFor("Room/Tools").Require<Sprite>();
+                const auto foot = [&] {
+                    const Vec2 lowest(0, tools.picture.Bounds().min.y * 0.01f);
+                    return Camera::Main()->WorldToScreen(tools.GetNode().WorldTransform().Apply(lowest)).y;
+                };
+                player.WaitUntil([&] { return making.m_ListTray->IsActive() && making.m_BottomGroup->interactable; },
+                                 "the list");
+                player.Wait(0.7s);
+                const float list = making.m_BottomGroup->GetNode().WorldRect().max.y;
+                EXPECT_EQ(foot() >= list, shape.fitAboveTheList)
+                    << "their foot at " << foot() << ", the list at " << list;
+                EXPECT_EQ(tools.color.a, shape.fitAboveTheList ? 1 : 0);
+
+                ChooseAndConfirm(player, {kKiwi});
+                player.WaitFor("Spatulas");
+                player.Wait(0.7s);
+                EXPECT_EQ(tools.color.a, 1);
+                // Above the guide of a step by hand, which reaches 76 up.
+                const float pixelsPerUnit = std::min(shape.width / 640.0f, shape.height / 1136.0f);
+                EXPECT_GT(foot(), 76 * pixelsPerUnit);
+            },
+            {.width = shape.width, .height = shape.height});
+    }
+}
+
+// Draws every frame, as the game's window does, and watches the tools on the counter come back from making way for a
+// list: whether their picture was loaded when the frame that shows them again began to draw, and how long that frame
+// waited for workers and sent pixels.
+struct ToolsWatch {
+    struct Return {
+        bool loaded = false;
+        double fetchingMs = -1;
+    };
+    Ref<Sprite> tools;
+    float alpha = 1;
+    std::vector<Return> returns;
+};
+std::optional<ToolsWatch> g_ToolsWatch;
+const RegisterSystem kDrawAndWatchTheTools(Phase::Draw, [] {
+    if (!g_ToolsWatch) return;
+    ToolsWatch& watch = *g_ToolsWatch;
+    if (!watch.returns.empty() && watch.returns.back().fetchingMs < 0) {
+        using Part = FrameProfile::Part;
+        double& spent = watch.returns.back().fetchingMs = 0;
+        for (const Part part : {Part::Waiting, Part::Decoding, Part::Uploading, Part::Room})
+            spent += FrameProfile::Last()[static_cast<std::size_t>(part)];
+    }
+    if (const Sprite* tools = watch.tools.Get()) {
+        if (watch.alpha == 0 && tools->color.a > 0)
+            watch.returns.push_back({.loaded = tools->picture.Data()->Shown().texture->IsLoaded(false)});
+        watch.alpha = tools->color.a;
+    }
+    Renderer::DrawFrame();
+});
+
+// Faded out, the tools draw nothing, while the frames draw all that a choice shows; they come back as its list goes,
+// in a frame that has their picture at hand, as it would not had it made way for the others.
+TEST(RollMaking, TheToolsComeBackFromMakingWayWithNothingToFetch) {
+    Play([](Player& player) {
+        g_ToolsWatch.emplace();
+        StartMaking(player, IceCreamType::Roll, PlainRoll());
+        Sprite& tools = player.WaitFor("Room/Tools").Require<Sprite>();
+        g_ToolsWatch->tools = tools;
+        const auto shownAgain = [&] { player.WaitUntil([&] { return tools.color.a == 1; }, "the tools"); };
+        ChooseAndConfirm(player, {kKiwi});
+        shownAgain();
+        ChopFruit(player);
+        PourMilk(player);
+        SpreadCream(player);
+        CutStrips(player);
+        ChooseAndConfirm(player, {PlainRoll().cupIndex});
+        shownAgain();
+        const std::vector<ToolsWatch::Return> returns = g_ToolsWatch->returns;
+        g_ToolsWatch.reset();
+
+        // After the cream and after the cup.
+        ASSERT_EQ(returns.size(), 2);
+        for (const ToolsWatch::Return& back : returns) {
+            EXPECT_TRUE(back.loaded);
+            EXPECT_LT(back.fetchingMs, 5) << "milliseconds of waiting for workers and sending pixels";
+        }
+    });
 }
 
 TEST(RollMaking, InTheGameSceneItShowsThePlayersWallAndLeadsToTheLive) {

@@ -32,7 +32,8 @@ void BuildProgressBar(MakingController& controller) {
 }
 
 void BuildBottomPanel(MakingController& controller) {
-    CanvasGroup& group = kit::FadeGroup(controller, "BottomPanel", BottomBand(kGuideRow + 44));
+    static_assert(kBottomPanelHeight == kGuideRow + 44);
+    CanvasGroup& group = kit::FadeGroup(controller, "BottomPanel", BottomBand(kBottomPanelHeight));
     controller.m_BottomGroup = group;
     controller.m_BottomGroupAnimUI = kit::Appear(group, AnimType::MoveUp);
     // The tray reaches below the screen, so that it may overshoot as it slides in.

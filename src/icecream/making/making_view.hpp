@@ -19,6 +19,8 @@ namespace scoop::making {
 
 // How far in front of the table's back edge the ice cream stands.
 inline constexpr float kStandingDepth = 130;
+// How far up from the bottom of the screen the bottom panel reaches, with its guide and Done.
+inline constexpr float kBottomPanelHeight = 294;
 
 // A picture of "Images/IceCream/Making".
 Picture MakingArt(const std::string& name);

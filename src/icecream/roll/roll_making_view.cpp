@@ -1,5 +1,6 @@
 // The roll's kitchen: a cold plate in a steel counter, seen from above, with the player's table and wall behind it.
 #include "engine/audio/audio.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/world/animator.hpp"
 #include "engine/world/camera.hpp"
@@ -25,31 +26,37 @@ constexpr float kStripWidth = 1.24f;
 constexpr float kStripLength = 3;
 // Where a finished roll lies on its strip.
 constexpr float kRollRest = 1.1f;
-constexpr Vec2 kToolRest{0, -3.6f};
+constexpr Vec2 kToolRest{0, -3.25f};
 constexpr Vec2 kCupPlace{0, 2.75f};
 constexpr char kSpreadTag[] = "RollSpreadTrigger";
 
 Picture Art(const std::string& name) { return Picture::Load("Images/IceCream/Roll/" + name); }
 
-// The heights of the kitchen that a step played by hand shows whole: from the top of what stands on the table to the
-// foot of the mat on the counter.
+// The heights of the kitchen that a step played by hand shows whole: from the top of what stands on the table to a
+// little below the foot of the tools on the counter: their mat, the thermometer and the dial.
 constexpr float kStageTop = 4.3f;
-constexpr float kStageBottom = -4.9f;
+constexpr float kStageBottom = -4.5f;
 // What covers the screen's edges over the kitchen, in the interface's units: the request card and the progress bar at
 // the top, the guide line at the bottom.
 constexpr float kCoveredTop = 250;
 constexpr float kCoveredBottom = 84;
 // The width of the player's wall and table.
 constexpr float kBackdropWidth = 8.6f;
+// While the tools are faded out, their picture is kept for so long after each frame.
+constexpr float kToolsKeptSeconds = 1;
 
 // Scales the kitchen so that one of its units is a hundred of the interface's, or less where the screen is too short to
 // show the whole stage between the covered edges, and widens the wall and the table to the screen's edges. Puts the
 // camera's two places so that the stage begins under the covered top: the cups are on the stage already, and a camera
 // that rose to them would bring the wall's shelves under the request card and the progress bar.
+// The tools on the counter show whole or not at all: where the bottom panel of a choice would stand over some of them,
+// they fade out as it fades in, and back as it goes. Faded out, they draw nothing, and their picture would make way for
+// others; it is expected meanwhile, so that the frame that brings them back has nothing to fetch or send.
 // A root in the world cannot be its controller's child, so this also makes it last exactly as long as the controller.
 class KitchenRoot : public Component {
 public:
-    explicit KitchenRoot(Ref<MakeRollIceCreamController> owner) : m_Owner(std::move(owner)) {}
+    KitchenRoot(Ref<MakeRollIceCreamController> owner, Ref<Sprite> tools)
+        : m_Owner(std::move(owner)), m_Tools(std::move(tools)) {}
 
     void LateUpdate() override {
         if (!m_Owner) return GetNode().Destroy();
@@ -72,10 +79,23 @@ public:
         const float zoom = m_Owner->m_MinCameraSize / m_Owner->m_StandardCameraSize;
         m_Owner->m_NormalPos->SetLocalPosition({0, cameraY / scale});
         m_Owner->m_CupPos->SetLocalPosition({0, cameraY / (zoom * scale)});
+        ShowToolsWholeOrNot(*camera, std::min(fit.x, fit.y));
     }
 
 private:
+    void ShowToolsWholeOrNot(const Camera& camera, float pixelsPerUnit) {
+        const Vec2 lowest(0, m_Tools->picture.Bounds().min.y / 100);
+        const Vec2 foot = camera.WorldToScreen(m_Tools->GetNode().WorldTransform().Apply(lowest));
+        const bool clear = foot.y >= making::kBottomPanelHeight * pixelsPerUnit;
+        const CanvasGroup& panel = *m_Owner->m_BottomGroup;
+        const float shown = panel.GetNode().IsActive() ? panel.alpha : 0;
+        m_Tools->color = kWhite.WithAlpha(clear ? 1 : 1 - shown);
+        if (m_Tools->color.a < 1 && m_Tools->GetNode().IsActive())
+            Renderer::Expect(m_Tools->GetNode(), kToolsKeptSeconds);
+    }
+
     Ref<MakeRollIceCreamController> m_Owner;
+    Ref<Sprite> m_Tools;
 };
 
 // Springs up whenever it is shown.
@@ -168,7 +188,8 @@ RollPart& BuildStrip(Node& parent, int index) {
     return strip;
 }
 
-void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
+// Returns the tools on the counter.
+Sprite& BuildRoom(Node& room, MakeRollIceCreamController& controller) {
     // High enough that the lowest shelf of a wall stays above a screen of the design's height.
     controller.m_WallBG = AddSprite(room, "Wall", {0, 9});
     // Its animation is drawn one above it.
@@ -177,6 +198,7 @@ void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
     controller.m_TableBG_Cooking = AddSprite(room, "Ingredients", {0, 0}, Art("table_ingredients")).GetNode();
     controller.m_TableBG_Cooking2 = AddSprite(room, "Crockery", {0, 0}, Art("table_crockery")).GetNode();
     AddSprite(room, "Counter", {0, 0}, Art("counter"));
+    Sprite& tools = AddSprite(room, "Tools", {0, 0}, Art("counter_tools"));
 
     // The made ice cream is measured in the interface's units.
     controller.m_IceCreamContainer_GameScene = room.AddChild("Cup", Center(kCupPlace));
@@ -185,6 +207,7 @@ void BuildRoom(Node& room, MakeRollIceCreamController& controller) {
     // The kitchen's root places these two.
     controller.m_NormalPos = room.AddChild("NormalPos");
     controller.m_CupPos = room.AddChild("CupPos");
+    return tools;
 }
 
 void BuildTray(Node& room, MakeRollIceCreamController& controller) {
@@ -338,10 +361,9 @@ private:
 
 void BuildKitchen(Node& root, MakeRollIceCreamController& controller) {
     root.KeepAcrossScenes();
-    root.Add<KitchenRoot>(controller);
     Node& room = kit::Hidden(root.AddChild("Room"));
     controller.m_PlayObject = room;
-    BuildRoom(room, controller);
+    root.Add<KitchenRoot>(controller, BuildRoom(room, controller));
     BuildTray(room, controller);
 
     StepBuilder steps(room, controller);
