@@ -46,11 +46,16 @@ void BuildSplash(Node& root) {
     kit::Label(root, "Loading", Center(0, -180).Size(440, 44), kit::Loc("Default/loading", "Loading..."),
                kit::kOutlined.Size(28));
 
+    // Both version lines stand along the top: the curtain of the scene's change comes down from there and hides them
+    // whole at once, where at the foot of the screen its drips would leave a line half seen. The build's line is long
+    // in a test build: it wraps, rather than shrinking below a size that reads.
     const TextStyle small = kit::kSmall.Size(20).OneLine();
     kit::Label(root, "Version", TopRight(90, 28).Size(140, 30), {}, small.Align(HAlign::Right))
         .GetNode()
         .Add<LbVersion>();
-    kit::Label(root, "BuildInfo", Bottom(24).Size(600, 30), {}, small).GetNode().Add<AppVersionLabel>();
+    TextStyle build = kit::kSmall.Size(20).Align(HAlign::Left).Align(VAlign::Top);
+    build.minScale = 1;
+    kit::Label(root, "BuildInfo", TopLeft(250, 41).Size(460, 56), {}, build).GetNode().Add<AppVersionLabel>();
 }
 
 }  // namespace scoop
