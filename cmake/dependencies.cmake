@@ -7,6 +7,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image libpng vorbisfile glesv2 egl freetype2 glm fmt nlohmann_json sqlite3 libcurl openssl
                   muparser)
+# The cultures' currencies, for the game's core only.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 
 add_library(scoop_dependencies INTERFACE)
 target_include_directories(scoop_dependencies INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -5,6 +5,8 @@ target_include_directories(scoop_options_tests INTERFACE ${PROJECT_SOURCE_DIR}/t
 target_link_libraries(scoop_options_tests INTERFACE PkgConfig::TEST_LIBRARIES)
 
 include(cmake/early_libraries.cmake)
+set_source_files_properties(tests/support/main.cpp PROPERTIES COMPILE_DEFINITIONS
+                            "SCOOP_THREAD_SUPPRESSIONS=\"${PROJECT_SOURCE_DIR}/tests/support/thread_suppressions.txt\"")
 
 # tests/support/*.cpp goes into every test program, tests/support/<folder>/ into those that link that folder of src/.
 file(GLOB sources CONFIGURE_DEPENDS tests/support/*.cpp)

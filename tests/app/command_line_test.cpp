@@ -9,7 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Program() { return fmt::format("'{}/test/scoopstream'", BuildFolder().string()); }
+std::string Program() { return fmt::format("'{}/scoopstream'", ProgramFolder().string()); }
 
 TEST(CommandLineTest, AnswersOrRefusesWithoutADisplay) {
     const struct {

@@ -36,7 +36,7 @@ std::string Launch(std::mt19937_64& random, double lifetime, const fs::path& set
     const CommandResult result =
         RunCommand(fmt::format(R"(
         cd '{0}'
-        ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none '{1}/test/scoopstream' --data-dir '{0}/data' \
+        ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=none '{1}/scoopstream' --data-dir '{0}/data' \
             --settings '{2}' --size {3}x{4} &
         game=$!
         w=$(timeout 120 xdotool search --sync --name 'Scoop Stream' | head -n 1)
@@ -45,7 +45,7 @@ std::string Launch(std::mt19937_64& random, double lifetime, const fs::path& set
         while (($(date +%s%N) < end)); do sleep 0.05; done
         kill -KILL $game; wait $game
         echo "ended with $?")",
-                               TestFolder().parent_path().string(), BuildFolder().string(), settings.string(), kWidth,
+                               TestFolder().parent_path().string(), ProgramFolder().string(), settings.string(), kWidth,
                                kHeight, static_cast<long>(lifetime * 1e9), touches));
     return result.output;
 }

@@ -1,13 +1,15 @@
 // Plays the game as it is released, drawing every frame with the software renderer, and times it: each screen's
-// frames, their worst, what is left of them without the drawing, the draw calls, the first frame and the memory.
-// Prints a table and writes build/bench.json. It is a measurement, not a test: no figure fails it, only a playthrough
-// that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
+// frames, their worst, what is left of them without the drawing, the draw calls, the first frame and the memory. Each
+// screen keeps its longest frames with where their time went and the page faults meanwhile, so that a slow one says
+// why it was slow. Prints a table and writes build/bench.json. It is a measurement, not a test: no figure fails it,
+// only a playthrough that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "bench/floor.hpp"
 #include "content/game_data_manager.hpp"
 #include "data/user_data.hpp"
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/gl/texture.hpp"
 #include "engine/render/renderer.hpp"
@@ -48,6 +51,8 @@ constexpr int kHeight = 960;
 constexpr int kSettledRound = 10;
 constexpr int kLastRound = 50;
 constexpr const char* kPicturesFile = "bench_pictures.json";
+// Of each screen, so many of its longest frames are kept with their parts.
+constexpr std::size_t kWorstKept = 5;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -89,15 +94,52 @@ const RegisterSystem kDraw(Phase::Draw, [] {
     if (g_Drawing.every == 0 || ++g_Drawing.frame % g_Drawing.every != 0) return;
     const Clock::time_point start = Clock::now();
     Renderer::DrawFrame();
-    glFinish();
+    {
+        const FrameProfile::Scope swapping(FrameProfile::Part::Swap);
+        glFinish();
+    }
     g_Drawing.milliseconds = MillisecondsSince(start);
     g_Drawing.calls = Renderer::DrawCalls();
 });
+
+// The page faults of the whole process so far: a major one waits for the disk, as for code or a file that the system
+// dropped to make room for others; a minor one has a fresh page cleared.
+struct Faults {
+    long major = 0;
+    long minor = 0;
+
+    static Faults Now() {
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return {usage.ru_majflt, usage.ru_minflt};
+    }
+    Faults operator-(const Faults& before) const { return {major - before.major, minor - before.minor}; }
+};
+
+// A frame, when it started, where its time went, and the page faults of all threads meanwhile.
+struct Profiled {
+    double ms = 0;
+    double atS = 0;
+    FrameProfile::Milliseconds parts{};
+    Faults faults;
+
+    FrameProfile::Part LargestPart() const {
+        return static_cast<FrameProfile::Part>(std::ranges::max_element(parts) - parts.begin());
+    }
+};
 
 struct Frames {
     std::vector<double> whole;
     std::vector<double> update;
     int drawCalls = 0;
+    // The longest first.
+    std::vector<Profiled> worst;
+
+    void KeepIfWorst(const Profiled& frame) {
+        if (worst.size() == kWorstKept && worst.back().ms >= frame.ms) return;
+        if (worst.size() == kWorstKept) worst.pop_back();
+        worst.insert(std::ranges::upper_bound(worst, frame.ms, std::greater{}, &Profiled::ms), frame);
+    }
 
     static double Mean(const std::vector<double>& values) {
         double sum = 0;
@@ -124,6 +166,7 @@ public:
     void Step(int frames = 1) override {
         for (int i = 0; i < frames; ++i) {
             Workers::WaitUntilIdle(m_NextFrame);
+            const Faults faultsBefore = Faults::Now();
             const Clock::time_point start = Clock::now();
             m_NextFrame = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
             Engine::RunFrame(kFrame);
@@ -134,6 +177,10 @@ public:
             record.whole.push_back(whole);
             record.update.push_back(whole - g_Drawing.milliseconds);
             record.drawCalls = std::max(record.drawCalls, g_Drawing.calls);
+            record.KeepIfWorst({.ms = whole,
+                                .atS = std::chrono::duration<double>(start - launched).count(),
+                                .parts = FrameProfile::Last(),
+                                .faults = Faults::Now() - faultsBefore});
         }
     }
 
@@ -149,6 +196,7 @@ public:
     // The pictures that each screen draws.
     std::map<std::string, std::set<std::string>> pictures;
     std::optional<Clock::time_point> firstFrameEnd;
+    Clock::time_point launched = Clock::now();
 
 private:
     Clock::time_point m_NextFrame;
@@ -308,7 +356,18 @@ nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string
         json["screens"][name] = {
             {"update_ms", rounded(Frames::Mean(frames.update))}, {"frame_ms", rounded(Frames::Mean(frames.whole))},
             {"frame_p99_ms", rounded(frames.Percentile(99))},    {"frame_p999_ms", rounded(frames.Percentile(99.9))},
-            {"frame_max_ms", rounded(frames.Longest())},         {"draw_calls", frames.drawCalls}};
+            {"frame_max_ms", rounded(frames.Longest())},         {"draw_calls", frames.drawCalls},
+            {"worst_frames", nlohmann::ordered_json::array()}};
+        for (const Profiled& frame : frames.worst) {
+            nlohmann::ordered_json parts = nlohmann::ordered_json::object();
+            for (std::size_t part = 0; part < FrameProfile::kParts; ++part)
+                parts[FrameProfile::NameOf(static_cast<FrameProfile::Part>(part))] = rounded(frame.parts[part]);
+            json["screens"][name]["worst_frames"].push_back(
+                {{"ms", rounded(frame.ms)},
+                 {"at_s", rounded(frame.atS)},
+                 {"parts", parts},
+                 {"faults", {{"major", frame.faults.major}, {"minor", frame.faults.minor}}}});
+        }
     }
     return json;
 }
@@ -316,18 +375,26 @@ nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string
 // The figures beside what they should reach; a star marks each one that misses.
 void PrintTable(const Figures& figures, const std::map<std::string, Frames>& screens) {
     const auto mark = [](bool missed) { return missed ? "*" : " "; };
-    fmt::print("\n{} cores\n{:<15}{:>8}{:>12}{:>11}{:>12}{:>13}{:>12}{:>13}\n", figures.cores, "screen", "frames",
-               "update_ms", "frame_ms", "frame_p99", "frame_p999", "frame_max", "draw_calls");
+    fmt::print("\n{} cores\n{:<15}{:>8}{:>12}{:>11}{:>12}{:>13}{:>12}{:>13}  {}\n", figures.cores, "screen", "frames",
+               "update_ms", "frame_ms", "frame_p99", "frame_p999", "frame_max", "draw_calls",
+               "the longest's worst part");
     for (const auto& [name, frames] : screens) {
         const double update = Frames::Mean(frames.update);
         const double whole = Frames::Mean(frames.whole);
         const double p99 = frames.Percentile(99);
         const double p999 = frames.Percentile(99.9);
         const double longest = frames.Longest();
-        fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>11.2f}{}{:>11.2f}{}{:>12}{}\n", name,
+        std::string worstPart;
+        if (!frames.worst.empty()) {
+            const Profiled& frame = frames.worst.front();
+            const FrameProfile::Part part = frame.LargestPart();
+            worstPart = fmt::format("{} {:.1f} ms at {:.1f} s, {} major faults", FrameProfile::NameOf(part),
+                                    frame.parts[static_cast<std::size_t>(part)], frame.atS, frame.faults.major);
+        }
+        fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>11.2f}{}{:>11.2f}{}{:>12}{}  {}\n", name,
                    frames.whole.size(), update, mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99,
                    mark(p99 > 16.7), p999, mark(p999 > 20), longest, mark(longest > 33), frames.drawCalls,
-                   mark(frames.drawCalls > 40));
+                   mark(frames.drawCalls > 40), worstPart);
     }
     fmt::print("(frame_p999 at most 20 ms, frame_max at most 33: no more than one frame missed at 60 a second)\n");
     fmt::print(
@@ -363,6 +430,7 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
     });
     {
         const Clock::time_point launch = Clock::now();
+        engine.launched = launch;
         engine.StartEngine({.width = kWidth, .height = kHeight});
         g_Drawing.every = 1;
         StartGame();

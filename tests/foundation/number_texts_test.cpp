@@ -57,6 +57,18 @@ TEST(ShortNumberUtils, LetterFormKeepsAboutThreeDigits) {
     EXPECT_EQ(ShortNumberUtils::AbbreviateNumber(12.345, 3, 0, 4), "12.35");
 }
 
+TEST(CurrencySymbols, ComeFromThePlatformsCultures) {
+    // The Arabic ones end in a right-to-left mark, as their cultures write them.
+    const std::pair<const char*, const char*> cases[] = {{"USD", "$"},          {"EUR", "€"},
+                                                         {"GBP", "£"},          {"BRL", "R$"},
+                                                         {"INR", "₹"},          {"AZN", "₼"},
+                                                         {"VES", "Bs.S"},       {"KWD", "د.ك.\u200f"},
+                                                         {"BHD", "د.ب.\u200f"}, {"OMR", "ر.ع.\u200f"},
+                                                         {"TND", "د.ت.\u200f"}, {"XYZ", ""},
+                                                         {"usd", ""},           {"", ""}};
+    for (const auto& [code, symbol] : cases) EXPECT_EQ(CurrencySymbols::GetSymbol(code), symbol) << code;
+}
+
 TEST(ValueRound, RoundsHalvesToEvenAndHidesBinaryNoise) {
     EXPECT_EQ(FloatValueRound::roundValue(2.5f, 0), 2);
     EXPECT_EQ(DoubleValueRound::roundValue(0.375, 2), 0.38);

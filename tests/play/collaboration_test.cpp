@@ -1,9 +1,12 @@
+#include <optional>
 #include <set>
 
 #include "content/game_data_manager.hpp"
 #include "content/game_resource_manager.hpp"
 #include "data/db_helper.hpp"
 #include "engine/render/image.hpp"
+#include "engine/render/line.hpp"
+#include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/text/language_utils.hpp"
 #include "foundation/text/localization.hpp"
@@ -28,20 +31,41 @@
 namespace scoop {
 namespace {
 
-// Up to the end popup.
-void Stream(Player& player, IceCreamType kind, const std::string& shots) {
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kYellow{1, 0.92156863f, 0.015686275f};
+
+void ExpectColour(const Color& drawn, const Color& wanted) {
+    EXPECT_FLOAT_EQ(drawn.r, wanted.r);
+    EXPECT_FLOAT_EQ(drawn.g, wanted.g);
+    EXPECT_FLOAT_EQ(drawn.b, wanted.b);
+}
+
+// Up to the end popup. Unless she is given a recipe, she makes the one that she drew.
+void Stream(Player& player, IceCreamType kind, const std::string& shots,
+            const std::optional<IceCreamCreationModel>& hers = {}) {
     SetRemoteValue("cf_list_play_mode", EnumName(kind));
     SetRemoteValue("max_comment_donate_time", "-1");
     FindPartner(player, shots);
+    // Where the search left the two side by side.
+    const FindCollaboratorScreen& search = *PopupCollaboration::getInstance().findCollaboratorScreen;
+    EXPECT_FLOAT_EQ(search.m_CollaboratorHolder->LocalPosition().x, -115);
+    EXPECT_FLOAT_EQ(search.m_PlayerContainer->LocalPosition().x, 156);
     ASSERT_EQ(player.Find<MakingController>().Kind(), kind);
+    if (hers) PartnerMakes(*hers);
     MakeBesidePartner(player, shots);
     player.WaitFor("Collab_IceCreamDoneScreen");
     EXPECT_FALSE(player.Sees("Verdict"));
     EXPECT_EQ(player.Read("PerfectBonus"), "+100");
 
+    const Line& line = player.WaitFor("ComparisonLine").Require<Line>();
+    player.WaitUntil([&] { return line.color != kWhite; }, "the line to blink");
+    ExpectColour(line.color, kYellow);
     const int score = Collab_IceCreamDoneScreen::CompareIceCreams(
         GameDataManager::getInstance().m_MyIceCreamData,
         PopupCollaboration::getInstance().GetCollaboratorIceCreamModel().iceCreamModel);
+    ExpectColour(player.WaitFor("Collab_IceCreamDoneScreen/Verdict/Text").Require<Text>().color, score >= 5   ? kGreen
+                                                                                                 : score >= 3 ? kYellow
+                                                                                                              : kWhite);
     const auto verdict = Collab_IceCreamDoneScreen::VerdictOf(score);
     EXPECT_EQ(WatchComparison(player, shots),
               LanguageUtils::GetLocalizeString(verdict.term, verdict.text, LanguageCategory::Collaboration));
@@ -97,11 +121,15 @@ TEST(Collaboration, ACupStreamPaysAndASecondStartsClean) {
     SaveAtLevel(5);
     Play([](Player& player) {
         ReachHome(player);
-        Stream(player, IceCreamType::Basic, "collaboration/cup");
+        // She has made the same cup, and then one that shares only its cup, its middle decoration and its syrup.
+        Stream(player, IceCreamType::Basic, "collaboration/cup", PlainCup());
         ClaimAndGoHome(player, 1, "collaboration/cup");
         EXPECT_EQ(PlacementOfStep("1"), "MakeIceCream_Collab");
         EXPECT_EQ(PlacementOfStep("2"), "Collaboration");
-        Stream(player, IceCreamType::Basic, {});
+        IceCreamCreationModel alike = PlainCup();
+        alike.creamIndexs = {2, 2, 2, 2};
+        alike.toppingIndex = -1;
+        Stream(player, IceCreamType::Basic, "collaboration/cup_alike", alike);
         ClaimAndGoHome(player, 2, {});
     });
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "content/game_data_manager.hpp"
@@ -20,6 +21,8 @@
 #include "play/steps/roll_steps.hpp"
 #include "play/steps/supermarket_steps.hpp"
 #include "play/steps/versus_steps.hpp"
+#include "services/analytics/my_partner_sdk.hpp"
+#include "services/analytics/travin_tracking.hpp"
 
 namespace scoop {
 namespace {
@@ -216,6 +219,88 @@ TEST(Journey, ANewPlayerReachesLevelSevenThroughEveryModeWithoutRunningOutOfGold
     for (const char* mode :
          {"SuperMarket", "Basic", "Roll", "Cone", "Lunch", "PartTimeJob", "Collaboration", "PK", "Milktea"})
         EXPECT_GT(save.data.play_ice_cream_mode_count.Get(mode), 0) << mode;
+}
+
+// A step of a new player's first session, as the session reaches it, with its number in the funnel of the journey
+// that begins in the supermarket; a step without one is counted only among the first-play steps.
+struct JourneyStep {
+    const char* name;
+    std::optional<int> number;
+};
+
+constexpr JourneyStep kFirstSession[] = {
+    {"Intro", std::nullopt},
+    {"Enter_SM", 1},
+    {"Buy_SM_1", 2},
+    {"Buy_SM_2", 3},
+    {"Buy_SM_3", 4},
+    {"Shopping", 5},
+    {"Scan_1", 6},
+    {"Scan_2", 7},
+    {"Scan_3", 8},
+    {"Paying", 9},
+    {"BeginLive_SM", 10},
+    {"EatSM_1", 11},
+    {"EatSM_2", 12},
+    {"EatSM_3", 13},
+    {"EndLive_SM", 14},
+    {"LiveReward_SM", 15},
+    {"Level_Up", 16},
+    {"Daily_Login", 17},
+    {"Unlock_Lunch", std::nullopt},
+    {"Enter_Lunch", 19},
+    {"TakeTray", 20},
+    {"TakeFood", 21},
+    {"TakeDrink", 22},
+    {"BeginLive_Lunch", 23},
+    {"EndLive_Lunch", 24},
+    {"LiveReward_Lunch", 25},
+};
+
+TEST(Journey, TheFirstSessionCountsEachOfItsStepsOnceAndInOrder) {
+    Play([](Player& player) {
+        std::vector<std::string> funnel;
+        MyPartnerSDK::WatchFunnel([&](const FunnelStep& step) {
+            if (step.funnelName == "FirstJourney") funnel.push_back(fmt::format("{} {}", step.action, step.priority));
+        });
+
+        WatchIntro(player);
+        EnterSupermarket(player);
+        for (const char* sweet : {"strawberry_donut", "rainbow_cake", "bubble_tea"}) TakeProduct(player, sweet);
+        ScanCart(player);
+        PayByCard(player);
+        EatCart(player);
+        ClaimLiveReward(player);
+        const std::vector<std::string> prompts = DismissPrompts(player);
+        if (std::ranges::find(prompts, "PopupDailyLogin") == prompts.end()) {
+            player.Tap("DailyLoginButton");
+            player.Wait(0.7s);
+            player.Tap("PopupDailyLogin/ClaimButton");
+            player.WaitFor("PopupDailyLogin/Stamp");
+            DismissPrompts(player);
+        }
+
+        EnterLunch(player);
+        ServeLightMeal(player);
+        TakeDrink(player, "Milk");
+        EatLunch(player);
+        ClaimLiveReward(player);
+        player.WaitFor("PopupLunch/Menu");
+        MyPartnerSDK::WatchFunnel({});
+
+        std::vector<std::string> numbered;
+        std::vector<std::string> named;
+        for (const JourneyStep& step : kFirstSession) {
+            if (step.number) numbered.push_back(fmt::format("{} {}", step.name, *step.number));
+            named.emplace_back(step.name);
+        }
+        EXPECT_THAT(funnel, testing::ElementsAreArray(numbered));
+        TravinTracking::Flush();
+        std::vector<std::string> firstPlays;
+        for (const auto& event : platform::Local().journal.Events("first_play_step"))
+            firstPlays.push_back(event.Text("step_name"));
+        EXPECT_THAT(firstPlays, testing::ElementsAreArray(named));
+    });
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "live/session/viewer_donate.hpp"
 #include "platform/local/local_services.hpp"
 #include "platform/settings.hpp"
+#include "play/screen_shapes.hpp"
 #include "play/steps/ad_steps.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/home_steps.hpp"
@@ -220,6 +221,36 @@ TEST(Live, TheCameraFlashesAndKeepsItsPhoto) {
         EXPECT_TRUE(live.starterScreenShot && live.starterScreenShot != first);
         EXPECT_TRUE(player.CanTap("CameraButton"));
     });
+}
+
+// Her hair and face as they are drawn in place, on both sides: the boxes of the pictures that make them, on the screen.
+Rect HairOf(const MukbangCharacter& streamer) {
+    const Rig& rig = *streamer.m_Character;
+    Rect hair{Vec2(1e9f), Vec2(-1e9f)};
+    for (const char* slot : {"back", "front", "lock_r"}) {
+        const Rect box = Picture::Load(rig.SlotPicture(slot)).Bounds();
+        const float side = std::max(std::abs(box.min.x), std::abs(box.max.x));
+        hair = {{std::min(hair.min.x, -side), std::min(hair.min.y, box.min.y)},
+                {std::max(hair.max.x, side), std::max(hair.max.y, box.max.y)}};
+    }
+    return rig.GetNode().WorldTransform().Apply(hair);
+}
+
+TEST(Live, TheDonationStandsClearOfHerHairAtEveryShape) {
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        SaveAfterPlays(0);
+        Play(
+            [](Player& player) {
+                IceCreamMukbang& live = QuietLive(player, IceCreamType::Basic, PlainCup());
+                player.WaitFor("DonationButton", 8s);
+                player.Wait(0.5s);
+                const Rect donation = live.m_ViewerDonate->GetNode().WorldRect();
+                EXPECT_FALSE(donation.Overlaps(HairOf(*live.m_Character)));
+                EXPECT_TRUE(player.CanTap("DonationButton"));
+            },
+            {.width = shape.width, .height = shape.height});
+    }
 }
 
 TEST(Live, ThePremiumFoodHoldsBackTheEnd) {

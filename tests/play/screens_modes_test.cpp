@@ -55,6 +55,9 @@ protected:
             options);
     }
     void PlayAtLevel7(const std::function<void(Player&)>& session) const { PlayAtLevel7({}, session, {}); }
+    void PlayAtLevel7(const std::function<void(DBGameData&)>& edit, const std::function<void(Player&)>& session) const {
+        PlayAtLevel7(edit, session, {});
+    }
 };
 
 // From an empty data folder: the splash, its loading, the van, the intro and the first visit, which is to the
@@ -153,14 +156,31 @@ TEST_P(ModeScreens, PrivacyTestModeAndAnAdvertisement) {
 
 TEST_P(ModeScreens, TheSupermarket) {
     const std::string shots = Shots("supermarket");
-    PlayAtLevel7([&](Player& player) {
+    const auto learnIceCreams = [](DBGameData& save) {
+        for (int product = 1; product <= 14; ++product) save.data.SetUnlockPJRecipe(static_cast<PJProduct>(product));
+    };
+    PlayAtLevel7(learnIceCreams, [&](Player& player) {
         EnterSupermarket(player, shots);
         WalkTo(player, "Offers");
         SettleAndShoot(player, shots, "Offers");
         player.Tap("Offers/Combo[0]");
         SettleAndShoot(player, shots, "combo");
         DismissTopPrompt(player);
-        for (const char* section : {"FastFood", "CakeFridge", "Crane"}) {
+        for (const char* section : {"FastFood", "IceCreamFridge"}) {
+            WalkTo(player, section);
+            SettleAndShoot(player, shots, section);
+        }
+        // Either door, open over the other, leaves the prices on its own side in view.
+        player.Tap("IceCreamFridge/LeftDoor");
+        player.Wait(1s);
+        Shoot(player, shots, "fridge_left_open");
+        player.Tap("IceCreamFridge/RightDoor");
+        player.Wait(1s);
+        player.Tap("IceCreamFridge/RightDoor");
+        player.Wait(1s);
+        Shoot(player, shots, "fridge_right_open");
+        player.Tap("IceCreamFridge/RightDoor");
+        for (const char* section : {"CakeFridge", "Crane"}) {
             WalkTo(player, section);
             SettleAndShoot(player, shots, section);
         }

@@ -103,6 +103,8 @@ TEST_P(Screens, VersusAndCollaboration) {
 
         SetRemoteValue("cf_list_play_mode", "Basic");
         FindPartner(player, Shots("collaboration"));
+        // Two cups alike, for the verdict of a good match.
+        PartnerMakes(PlainCup());
         MakeBesidePartner(player, Shots("collaboration"));
         player.WaitFor("Collab_IceCreamDoneScreen");
         WatchComparison(player, Shots("collaboration"));

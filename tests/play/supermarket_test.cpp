@@ -280,6 +280,14 @@ TEST(Supermarket, TheMachinesAreFreeOnceADayAndTheirPrizesAreEaten) {
         kTomorrow);
 }
 
+// Nothing of an open door, over the other one, comes over a price that the other does not already stand in front of.
+void ExpectPricesInSight(Player& player, const Node& open, const Node& shut, const Codes& stock) {
+    for (const std::string& code : stock) {
+        const Rect price = player.WaitFor("IceCreamFridge/" + code + "/Price").WorldRect();
+        if (!price.Overlaps(shut.WorldRect())) EXPECT_FALSE(price.Overlaps(open.WorldRect())) << code;
+    }
+}
+
 TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
     SaveShopper();
     EditSave([](DBGameData& save) {
@@ -292,9 +300,15 @@ TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
         const std::string left = "IceCreamFridge/" + stock[0];
         const std::string right = "IceCreamFridge/" + stock[3];
         EXPECT_FALSE(player.CanTap(left));
+        const Node& leftDoor = player.WaitFor("IceCreamFridge/LeftDoor");
+        const Node& rightDoor = player.WaitFor("IceCreamFridge/RightDoor");
+        const float leftShut = leftDoor.LocalPosition().x;
+        const float rightShut = rightDoor.LocalPosition().x;
         player.Tap("IceCreamFridge/LeftDoor");
         player.Wait(1s);
         player.Shot("supermarket/fridge");
+        EXPECT_FLOAT_EQ(leftDoor.LocalPosition().x, leftShut + 200);
+        ExpectPricesInSight(player, leftDoor, rightDoor, stock);
         for (int i = 0; i < 3; ++i) TakeProduct(player, left);
         EXPECT_THAT(Basket(player), HasSubstr("3/5"));
         for (const bool rightOpens : {false, true}) {
@@ -303,6 +317,9 @@ TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
             EXPECT_FALSE(player.CanTap(left));
             EXPECT_EQ(player.CanTap(right), rightOpens);
         }
+        EXPECT_FLOAT_EQ(leftDoor.LocalPosition().x, leftShut);
+        EXPECT_FLOAT_EQ(rightDoor.LocalPosition().x, rightShut - 200);
+        ExpectPricesInSight(player, rightDoor, leftDoor, stock);
         WalkTo(player, "CakeFridge");
         player.Shot("supermarket/fridge_empty");
         EXPECT_TRUE(player.Sees("CakeFridge/ComingSoon"));

@@ -32,6 +32,7 @@ TEST(Versus, TappingAndARocketWin) {
         ReachHome(player);
         OpenVersus(player);
         player.Tap("BuyBuffButton");
+        EXPECT_EQ(player.Read("PopupLoading/Message"), "Loading");
         player.Tap("AdClose");
         player.Wait(1s);
         EXPECT_EQ(player.Read("Buffs/Count"), "0");

@@ -130,6 +130,21 @@ TEST_F(KernelTest, ClassifiesACampaignByTheFirstEntryThatMatches) {
     EXPECT_EQ(UserSegment::userPaySegment, UserPaySegment::Whale);
 }
 
+TEST_F(KernelTest, WithoutARemoteMappingTheShippedOneClassifiesCampaigns) {
+    StartSdk();
+    const std::pair<const char*, const char*> cases[] = {{"Summer_IAP_Mix_BR", "Hybrid"},
+                                                         {"tt_Purchase_US", "IAP"},
+                                                         {"Video-IAA-Q4", "IAA"},
+                                                         {"ORGANIC", "Organic"},
+                                                         {"Brand_Search", "Organic"}};  // Matches nothing: kept.
+    for (const auto& [campaign, segment] : cases) {
+        UserSegment::SetUserSegment("type", campaign);
+        EXPECT_EQ(Prefs().GetString("KELVO_USER_SEGMENT"), segment) << campaign;
+        EXPECT_EQ(EnumName(UserSegment::userCampaignSegment), segment) << campaign;
+    }
+    EXPECT_EQ(Prefs().GetString("KELVO_CAMPAIGN_TYPE"), "type");
+}
+
 TEST_F(KernelTest, SocialLoginHandsOverItsTokenWithoutLoggingIt) {
     StartSdk();
     auto& social = *Kernel::Resolve<FacebookController>();

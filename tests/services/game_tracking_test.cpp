@@ -1,8 +1,11 @@
 #include "services/analytics/game_tracking.hpp"
 
+#include "content/config/game_config_manager.hpp"
 #include "foundation/application_config.hpp"
+#include "foundation/in_game_manager.hpp"
 #include "services/analytics/my_apps_flyer.hpp"
 #include "services/analytics/my_partner_firebase_tracking.hpp"
+#include "services/analytics/my_partner_sdk.hpp"
 #include "services/bridge/my_partner_bridge_tracking.hpp"
 #include "services/services_test.hpp"
 
@@ -79,6 +82,42 @@ TEST_F(GameEvents, ATesterSendsTheGamesOwnEventsButNoSdkRecordOrFirstPurchase) {
     EXPECT_EQ(Sent("earn_virtual_currency", "attribution").at(0).Text("virtual_currency_name"), "live");
     EXPECT_THAT(Lines("first_iap"), ElementsAre("iap='no_ads' location='shop' priceUsd=2.5 price='1.99'"));
     EXPECT_EQ(Property("purchase"), "7 | 2");
+}
+
+TEST_F(GameEvents, AFirstJourneyStepIsNumberedInTheJourneyBeingPlayed) {
+    struct Case {
+        bool supermarketFirst;
+        int kind;
+        const char* step;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {true, 2, "Level_Up", 16},     {false, 0, "Level_Up", 17},    {false, 1, "Level_Up", 17},
+        {false, 2, "Level_Up", 19},    {false, 3, "Level_Up", {}},    {true, 0, "Daily_Login", 17},
+        {false, 0, "Daily_Login", 18}, {false, 1, "Daily_Login", 18}, {false, 2, "Daily_Login", 20},
+        {true, 1, "Enter_SM", 1},      {false, 1, "Enter_SM", 20},    {false, 2, "Enter_SM", 22},
+        {true, 0, "Paying", 9},        {false, 0, "Paying", 28},      {false, 2, "Paying", 30},
+        {false, -1, "Paying", {}},     {true, 0, "Start", {}},
+    };
+    std::vector<FunnelStep> funnel;
+    MyPartnerSDK::WatchFunnel([&](const FunnelStep& step) { funnel.push_back(step); });
+    InGameManager::IS_FIRST_JOURNEY = true;
+    for (const Case& test : cases) {
+        GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST = test.supermarketFirst;
+        InGameManager::FIRST_JOURNEY_MODE = test.kind;
+        funnel.clear();
+        GameTracking::Track_PlayedJourneyStep(test.step);
+        const auto expected =
+            test.number ? std::vector{FunnelStep{"FirstJourney", test.step, *test.number}} : std::vector<FunnelStep>{};
+        EXPECT_EQ(funnel, expected) << test.step << " in journey " << test.kind << ", supermarket first "
+                                    << test.supermarketFirst;
+    }
+    EXPECT_EQ(Sent("first_play_step").size(), std::size(cases)) << "each also as a first-play step";
+
+    InGameManager::IS_FIRST_JOURNEY = false;
+    GameTracking::Track_PlayedJourneyStep("Level_Up");
+    EXPECT_THAT(funnel, IsEmpty());
+    EXPECT_EQ(Sent("first_play_step").size(), std::size(cases));
 }
 
 TEST_F(AttributionEvents, RewardMilestonesAreNumberedExceptTheFirst) {

@@ -59,12 +59,14 @@ TEST_F(OverlayTest, LoadingBlocksAtOnceButShowsOnlyAfterHalfASecond) {
     EXPECT_TRUE(player.CanTap("Play"));
     EXPECT_EQ(OpenPopups(), 0);
 
-    // The English word that callers pass reads in the player's language; any other message as it stands.
+    // The English words that callers pass read in the player's language, with or without their dots; any other message
+    // as it stands.
     Localization::SetLanguage("pt");
-    PopupLoading::Show("Loading");
-    EXPECT_EQ(player.Read("PopupLoading/Message"), "Carregando...");
-    PopupLoading::Show("Conectando");
-    EXPECT_EQ(player.Read("PopupLoading/Message"), "Conectando");
+    for (const auto& [message, shown] : {std::pair{"Loading", "Carregando"}, std::pair{"Loading...", "Carregando..."},
+                                         std::pair{"Conectando", "Conectando"}}) {
+        PopupLoading::Show(message);
+        EXPECT_EQ(player.Read("PopupLoading/Message"), shown);
+    }
     PopupLoading::Hide();
 }
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "content/config/build_configs.hpp"
 #include "engine/core/engine.hpp"
 #include "foundation/notifications/game_event.hpp"
@@ -9,6 +11,7 @@
 #include "shell/dialogs/popup_update_version.hpp"
 #include "shell/kit/kit.hpp"
 #include "shell/popup/popup_manager.hpp"
+#include "shell/popup/popup_order_controller.hpp"
 #include "support/engine_test.hpp"
 #include "support/player.hpp"
 #include "support/sdk/remote_values.hpp"
@@ -29,6 +32,22 @@ using Lower = SamplePopup<PopupOrder::Transparent>;
 using Upper = SamplePopup<PopupOrder::TransparentInfo>;
 const RegisterTemplate kLower("Test/Lower", Lower::Build);
 const RegisterTemplate kUpper("Test/Upper", Upper::Build);
+
+// Its order cannot be found once it shows.
+class BrokenOrder : public PopupOrderController {
+public:
+    void Start() override {}
+    void UpdateOrder() override { throw std::runtime_error("no such layer"); }
+};
+class BrokenPopup : public SingletonPopup<BrokenPopup> {
+public:
+    static void Build(Node& root) {
+        root.Add<BrokenPopup>();
+        root.Add<BrokenOrder>();
+        kit::PopupRoot(root);
+    }
+};
+const RegisterTemplate kBroken("Test/Broken", BrokenPopup::Build);
 
 class PopupTest : public EngineTest {
 protected:
@@ -77,6 +96,22 @@ TEST_F(PopupTest, OneHideClosesEveryShowAndEveryHideIsPosted) {
     manager.HideAllPopups();
     EXPECT_FALSE(lower.IsShowing() || upper.IsShowing());
     EXPECT_EQ(hides, 4);
+}
+
+TEST_F(PopupTest, AnErrorWhileAPopupIsWrittenDownIsLoggedAndTheShowGoesOn) {
+    int shows = 0;
+    IngameNotificationCenter::DefaultCenter().AddObserver(GameEvent::POPUP_SHOW, &manager, [&] { ++shows; });
+    ExpectError("Error showing popup: no such layer");
+    BrokenPopup& broken = BrokenPopup::getInstance("Test/Broken");
+    broken.Show();
+    upper.Show();
+    EXPECT_TRUE(broken.IsShowing());
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(manager.GetTopVisiblePopup().value_or(PopupManager::PopupInfo{}).PopupId, "Upper");
+    broken.Hide();
+    upper.Hide();
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(manager.GetLastSortingOrder(), 0);
 }
 
 TEST_F(PopupTest, ADestroyedPopupLeavesNoOpenRecordAndIsRebuilt) {

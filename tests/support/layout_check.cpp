@@ -639,7 +639,8 @@ private:
 
 std::string ProgramName() { return std::filesystem::canonical("/proc/self/exe").filename().string(); }
 
-std::filesystem::path AllFindings() { return BuildFolder() / "test" / "layout"; }
+// Beside the programs of this build, so that two builds that run their tests at once keep theirs apart.
+std::filesystem::path AllFindings() { return ProgramFolder() / "layout"; }
 
 }  // namespace
 

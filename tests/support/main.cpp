@@ -261,7 +261,19 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; 
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
+// A race fails the test that meets it, when the process ends. Those within libraries that were built without the
+// sanitizer, which it cannot follow, are left out by the file that the test build names; the game that a test starts
+// is told the same.
+#ifdef SCOOP_THREAD_SUPPRESSIONS
+constexpr const char* kThreadSanitizerOptions = "suppressions=" SCOOP_THREAD_SUPPRESSIONS;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
+extern "C" const char* __tsan_default_options() { return kThreadSanitizerOptions; }
+#endif
+
 int main(int argc, char** argv) try {
+#ifdef SCOOP_THREAD_SUPPRESSIONS
+    setenv("TSAN_OPTIONS", kThreadSanitizerOptions, 0);
+#endif
     scoop::UseCores(argc, argv);
     scoop::LoadEarlyLibraries(argv);
     testing::InitGoogleMock(&argc, argv);

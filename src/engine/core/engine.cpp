@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/scenes.hpp"
@@ -72,6 +73,7 @@ void Engine::Stop() {
 bool Engine::IsRunning() { return status.running; }
 
 void Engine::RunFrame(double realSeconds) {
+    FrameProfile::BeginFrame();
     Time::BeginFrame(realSeconds);
     Scenes::LoadPending();
     Workers::RunPosted();
@@ -90,6 +92,7 @@ void Engine::RunFrame(double realSeconds) {
     RunSystems(Phase::Draw);
     Scheduler::ResumeEndOfFrame();
     Stage::DestroyQueued();
+    FrameProfile::EndFrame();
 }
 
 void Engine::SetFocused(bool focused) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/stage.hpp"
 
@@ -45,6 +46,7 @@ Event<const std::string&>& Scenes::OnLoaded() {
 
 void Scenes::LoadPending() {
     for (const PendingLoad& load : std::exchange(pendingLoads, {})) {
+        const FrameProfile::Scope building(FrameProfile::Part::Screen);
         Stage::DestroyRoots(false);
         if (!activeName.empty()) OnUnloaded()(activeName);
         activeName = load.name;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 
@@ -38,6 +39,7 @@ Template Template::Load(std::string_view path) {
 
 Node& Template::Instantiate(Node* parent) const {
     if (!m_View) throw std::logic_error(fmt::format("the template \"{}\" is empty", m_Name));
+    const FrameProfile::Scope building(FrameProfile::Part::Screen);
     return Node::Build(parent, m_Name, m_View);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/gl/helper.hpp"
 #include "engine/render/renderer.hpp"
@@ -127,6 +128,9 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2(x + 0.5f, height - y - 0.5f) * PixelSize() / Vec2(width, height);
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(m_Window); }
+void Window::Present() const {
+    const FrameProfile::Scope swapping(FrameProfile::Part::Swap);
+    SDL_GL_SwapWindow(m_Window);
+}
 
 }  // namespace scoop

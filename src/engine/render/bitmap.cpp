@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <mutex>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/gl/polygon.hpp"
 
@@ -116,6 +117,7 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const FrameProfile::Scope decoding(FrameProfile::Part::Decoding);
     const std::uint32_t side = ClaimedSide(bytes);
     if (side == 0 || side > kLongestSide) return std::nullopt;
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/node.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/render/draw_context.hpp"
@@ -484,6 +485,7 @@ Device& TheDevice() {
 void Renderer::SetContextProvider(std::function<void()> provider) { TheState().contextProvider = std::move(provider); }
 
 void Renderer::DrawFrame() {
+    const FrameProfile::Scope drawing(FrameProfile::Part::Drawing);
     Device& device = TheDevice();
     Frame& frame = TheState().frame;
     frame.Begin(Screen::Size());

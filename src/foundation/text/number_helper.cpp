@@ -1,10 +1,15 @@
 #include "foundation/text/number_helper.hpp"
 
 #include <fmt/format.h>
+#include <unicode/ucurr.h>
+#include <unicode/uloc.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 
 #include "foundation/text/localization.hpp"
 
@@ -36,6 +41,51 @@ std::string FixedPoint(double number, int decimals) {
 // Only the digits that the type can vouch for, so that 0.15f × 100 reads 15.
 std::string PlainText(float number) { return fmt::format("{:.7G}", number); }
 std::string PlainText(double number) { return fmt::format("{:.15G}", number); }
+
+[[noreturn]] void ThrowCultureError(const char* culture, UErrorCode status) {
+    throw std::runtime_error(
+        fmt::format("the currency data of the culture {} is damaged: {}", culture, u_errorName(status)));
+}
+
+std::string ToUtf8(const UChar* text, int32_t length, const char* culture) {
+    int32_t size = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8(nullptr, 0, &size, text, length, &status);  // Measures it first.
+    std::string converted(static_cast<std::size_t>(size), '\0');
+    status = U_ZERO_ERROR;
+    u_strToUTF8(converted.data(), size, nullptr, text, length, &status);
+    if (U_FAILURE(status)) ThrowCultureError(culture, status);
+    return converted;
+}
+
+// Every culture with a region, in the platform's order: the first one met for a currency gives its symbol, written as
+// that culture writes it.
+std::map<std::string, std::string> SymbolsByCode() {
+    std::map<std::string, std::string> symbols;
+    for (int index = 0; index < uloc_countAvailable(); ++index) {
+        const char* culture = uloc_getAvailable(index);
+        std::array<char, ULOC_COUNTRY_CAPACITY> region{};
+        UErrorCode status = U_ZERO_ERROR;
+        if (uloc_getCountry(culture, region.data(), region.size(), &status) <= 0 || U_FAILURE(status)) continue;
+
+        // A region with no currency of its own, such as the world, has none to give.
+        std::array<UChar, 4> currency{};
+        status = U_ZERO_ERROR;
+        if (ucurr_forLocale(culture, currency.data(), currency.size(), &status) != 3 || U_FAILURE(status)) continue;
+        std::string code(3, ' ');
+        u_UCharsToChars(currency.data(), code.data(), 3);
+        if (symbols.contains(code)) continue;
+
+        status = U_ZERO_ERROR;
+        UBool isChoiceFormat = false;
+        int32_t length = 0;
+        const UChar* symbol =
+            ucurr_getName(currency.data(), culture, UCURR_SYMBOL_NAME, &isChoiceFormat, &length, &status);
+        if (U_FAILURE(status)) ThrowCultureError(culture, status);
+        symbols.emplace(code, ToUtf8(symbol, length, culture));
+    }
+    return symbols;
+}
 
 }  // namespace
 
@@ -107,19 +157,7 @@ std::string ShortNumberUtils::AbbreviateNumber(double number, int deci, int deci
 }
 
 std::string CurrencySymbols::GetSymbol(const std::string& code) {
-    // clang-format off
-    static const std::map<std::string, std::string> kSymbolsByCode = {
-        {"AED", "د.إ"}, {"ARS", "$"}, {"AUD", "$"}, {"BDT", "৳"}, {"BGN", "лв."}, {"BOB", "Bs"}, {"BRL", "R$"},
-        {"CAD", "$"}, {"CHF", "CHF"}, {"CLP", "$"}, {"CNY", "¥"}, {"COP", "$"}, {"CRC", "₡"}, {"CZK", "Kč"},
-        {"DKK", "kr."}, {"DZD", "د.ج"}, {"EGP", "ج.م"}, {"EUR", "€"}, {"GBP", "£"}, {"GEL", "₾"}, {"GHS", "GH₵"},
-        {"HKD", "HK$"}, {"HUF", "Ft"}, {"IDR", "Rp"}, {"ILS", "₪"}, {"INR", "₹"}, {"IQD", "د.ع"}, {"ISK", "kr"},
-        {"JOD", "د.ا"}, {"JPY", "¥"}, {"KES", "Ksh"}, {"KHR", "៛"}, {"KRW", "₩"}, {"KZT", "₸"}, {"LAK", "₭"},
-        {"LKR", "Rs"}, {"MAD", "د.م."}, {"MMK", "K"}, {"MNT", "₮"}, {"MOP", "MOP$"}, {"MXN", "$"}, {"MYR", "RM"},
-        {"NGN", "₦"}, {"NOK", "kr"}, {"NZD", "$"}, {"PEN", "S/"}, {"PHP", "₱"}, {"PKR", "Rs"}, {"PLN", "zł"},
-        {"PYG", "₲"}, {"QAR", "ر.ق"}, {"RON", "lei"}, {"RSD", "RSD"}, {"RUB", "₽"}, {"SAR", "ر.س"}, {"SEK", "kr"},
-        {"SGD", "$"}, {"THB", "฿"}, {"TRY", "₺"}, {"TWD", "NT$"}, {"TZS", "TSh"}, {"UAH", "₴"}, {"USD", "$"},
-        {"UYU", "$"}, {"VND", "₫"}, {"XAF", "FCFA"}, {"XOF", "CFA"}, {"ZAR", "R"}};
-    // clang-format on
+    static const std::map<std::string, std::string> kSymbolsByCode = SymbolsByCode();
     const auto found = kSymbolsByCode.find(code);
     return found == kSymbolsByCode.end() ? "" : found->second;
 }

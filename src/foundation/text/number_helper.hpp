@@ -28,7 +28,8 @@ struct ShortNumberUtils {
 };
 
 struct CurrencySymbols {
-    // Empty for an unknown ISO 4217 code.
+    // As the first of the platform's cultures that pays with it writes it ("$", "R$", "€"); empty for a code that no
+    // culture uses. Damaged culture data throws.
     static std::string GetSymbol(const std::string& code);
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/utils/geometry_utils.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -39,6 +40,26 @@ float LookToTarget2D(Vec2 direction, Vec2 ownDirection, Vec2 targetPosition, Vec
     const float angle = std::min(LookToTarget2D(direction, ownDirection), angleLimit);
     Log::Info("Angle: {}", angle);
     return targetPosition.y > ownPosition.y ? -angle : angle;
+}
+
+void CopyTo(const Mesh& source, Mesh& destination) {
+    destination.indexFormat = source.indexFormat;
+    destination.vertices = source.vertices;
+    destination.normals = source.normals;
+    destination.uv[0] = source.uv[0];
+    if (destination.subMeshes.empty()) destination.subMeshes.emplace_back();
+    destination.subMeshes[0] = source.subMeshes.empty() ? Mesh::SubMesh{} : source.subMeshes[0];
+    destination.colors = source.colors;
+
+    // What was not copied is kept only while it still fits the new vertices.
+    const std::size_t count = destination.vertices.size();
+    for (auto channel = destination.uv.begin() + 1; channel != destination.uv.end(); ++channel)
+        if (channel->size() != count) channel->clear();
+    const auto reachesBeyond = [&](const Mesh::SubMesh& part) {
+        return std::ranges::any_of(part.indices, [&](std::uint32_t index) { return index >= count; });
+    };
+    auto& parts = destination.subMeshes;
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(), reachesBeyond), parts.end());
 }
 
 }  // namespace scoop::MyUtils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
+#include "engine/rig/mesh.hpp"
 
 // Curves and angles in the plane. Rotations are degrees, counter-clockwise.
 namespace scoop::MyUtils {
@@ -18,6 +19,10 @@ float LookToTarget2D(Vec2 direction, Vec2 ownDirection);
 float LookToTarget2D(Vec2 direction, float angleLimit, float ownRotation);
 // The angle between the directions up to the limit, clockwise when the target is higher.
 float LookToTarget2D(Vec2 direction, Vec2 ownDirection, Vec2 targetPosition, Vec2 ownPosition, float angleLimit);
+
+// Gives the destination the source's index format, vertices, normals, first texture channel, first sub-mesh and
+// colours. Its other channels and sub-meshes stay only while they still fit the new vertices.
+void CopyTo(const Mesh& source, Mesh& destination);
 
 inline double MaxDouble(double a, double b) { return a >= b ? a : b; }
 inline double AbsDouble(double x) { return x < 0 ? -x : x; }

@@ -40,7 +40,7 @@ void PopupDailyLogin::Show() {
 void PopupDailyLogin::UpdateUI() {
     UpdateDailyLoginItems();
     UpdateButtonClaim();
-    GameTracking::Track_FirstPlayStepInJourney("Daily_Login");
+    GameTracking::Track_PlayedJourneyStep("Daily_Login");
 }
 
 void PopupDailyLogin::UpdateDailyLoginItems() {

@@ -18,7 +18,7 @@ Task<BaseRewardResponse> PopupEndLiveIceCream::Open(const Picture& screenShot) {
     const IceCreamType kind = session.m_MakeIceCreamMode;
     ShowIceCreamReward(EnumName(session.m_GameMode) + "_" + EnumName(kind), screenShot);
     TrackLiveStep(LiveLocationOf(kind), LiveStep::EndLive);
-    GameTracking::Track_FirstPlayStepInJourney("EndLive");
+    GameTracking::Track_JourneyStep(kind, "EndLive");
     InGameManager::TIME_END_MUKBANG = Time::Now();
 
     DBGameData& gameData = DBHelper::GameData();
@@ -33,7 +33,7 @@ Task<BaseRewardResponse> PopupEndLiveIceCream::Open(const Picture& screenShot) {
 void PopupEndLiveIceCream::OnClaimed() {
     const IceCreamType kind = GameDataManager::getInstance().m_MakeIceCreamMode;
     TrackLiveStep(LiveLocationOf(kind), LiveStep::LiveReward);
-    if (kind == IceCreamType::Cone) GameTracking::Track_FirstPlayStepInJourney("LiveReward");
+    if (kind == IceCreamType::Cone) GameTracking::Track_JourneyStep(kind, "LiveReward");
 }
 
 }  // namespace scoop

@@ -22,7 +22,7 @@ Task<BaseRewardResponse> PopupEndLiveSupermarket::Open(const Picture& screenShot
     ShowReward(m_BaseRewardGold, EnumName(GameDataManager::getInstance().m_GameMode), screenShot);
     InGameManager::TIME_END_MUKBANG = Time::Now();
     TrackLiveStep(GameEnums::LiveLocation::Supermarket, LiveStep::EndLive);
-    GameTracking::Track_FirstPlayStepInJourney("EndLive_SM");
+    GameTracking::Track_PlayedJourneyStep("EndLive_SM");
 
     DBGameData& gameData = DBHelper::GameData();
     AwardUtils::RecordAward(gameData, GameAchievementVariable::SupermarketLivestream);
@@ -33,7 +33,7 @@ Task<BaseRewardResponse> PopupEndLiveSupermarket::Open(const Picture& screenShot
 
 void PopupEndLiveSupermarket::OnClaimed() {
     TrackLiveStep(GameEnums::LiveLocation::Supermarket, LiveStep::LiveReward);
-    GameTracking::Track_FirstPlayStepInJourney("LiveReward_SM");
+    GameTracking::Track_PlayedJourneyStep("LiveReward_SM");
     const bool lunchFollows = GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST &&
                               GameFeaturesUtils::GetLevelUnlockFeature(GameFeature::Lunch) == 2;
     if (!lunchFollows) InGameManager::IS_FIRST_JOURNEY = false;

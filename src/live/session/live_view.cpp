@@ -35,17 +35,22 @@ private:
     Ref<Node> m_Wall, m_Table;
 };
 
+// Narrow enough for the strip between the screen's edge and her hair on a screen of the design's width.
+constexpr Vec2 kDonationSize{120, 170};
+
 ViewerDonate& BuildDonation(Node& parent, const Placement& placement) {
-    Node& node = kit::Group(parent, "Donation", placement.Size(150, 190));
+    Node& node = kit::Group(parent, "Donation", placement.Size(kDonationSize));
     node.SetActive(false);
     auto& donation = node.Add<ViewerDonate>();
     Node& button = kit::Touchable(node, "DonationButton");
     kit::MakeButton(button, {donation, &ViewerDonate::OnClickReceive});
-    kit::Rays(button, Center(0, 22).Size(220));
-    kit::Panel(button, "Disc", Center(0, 22).Size(120), "circle", kit::kCream);
-    donation.m_ImageTime = kit::ProgressRing(button, "Timer", Center(0, 22).Size(138), kit::kBerry);
-    kit::Bob(kit::Icon(button, "Coins", Center(0, 28).Size(88), "gold_pile"), 4, 5);
-    donation.m_GoldText = kit::Pill(button, "Amount", Bottom(32, 6).Size(136, 46), "0", "ad", kit::Tone::Gold).label;
+    const Placement disc = Center(0, 22);
+    kit::Rays(button, disc.Size(kDonationSize.x));
+    kit::Panel(button, "Disc", disc.Size(98), "circle", kit::kCream);
+    donation.m_ImageTime = kit::ProgressRing(button, "Timer", disc.Size(112), kit::kBerry);
+    kit::Bob(kit::Icon(button, "Coins", Center(0, 27).Size(72), "gold_pile"), 4, 5);
+    // Its sign reaches out on the left.
+    donation.m_GoldText = kit::Pill(button, "Amount", Bottom(22, 6).Size(108, 42), "0", "ad", kit::Tone::Gold).label;
     donation.m_TextGoldFlyPos = kit::Marker(node, "TextStart", Center(10, 40));
     return donation;
 }
@@ -69,7 +74,8 @@ void BuildTopBar(MukbangLive& live, Node& ui, const LiveLayout& layout) {
     live.m_MukbangProgress = BuildProgress(bar, Top(136).Size(400, 36));
     kit::RoundButton(bar, "CameraButton", TopRight(56, 140).Size(76), "glyph_camera",
                      {live, &MukbangLive::OnClickTakeScreenShoot}, kit::Tone::Sky);
-    live.m_ViewerDonate = BuildDonation(bar, TopLeft(86, 270));
+    // In the strip beside her head, under a home button at the top left.
+    live.m_ViewerDonate = BuildDonation(bar, TopLeft(62, 270));
     live.m_ViewerDonate->m_LiveLocation = layout.location;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/time.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/text.hpp"
-#include "foundation/text/language_utils.hpp"
 #include "services/ads/travin_ad_utils.hpp"
 #include "services/travin_firebase_remote_config.hpp"
 #include "shell/overlay/popup_loading.hpp"
@@ -62,7 +61,7 @@ int PKBuffPurchase::Amount() { return TravinFirebase_RemoteConfig::GetConfigInt(
 void PKBuffPurchase::UpdateUI() { m_CurrentBuffNum->SetText(std::to_string(Stock(buffType))); }
 
 void PKBuffPurchase::OnClickPurchaseBuff() {
-    PopupLoading::Show(LanguageUtils::GetLocalizeString("loading", "Loading"));
+    PopupLoading::Show("Loading");
     const auto onAnswer = [type = buffType, refresh = Action(Guard([this] { UpdateUI(); }))](bool rewarded) {
         PopupLoading::Hide();
         if (!rewarded) return;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/config/game_config_manager.hpp"
 #include "data/db_helper.hpp"
 #include "data/records/db_game_data.hpp"
 #include "data/records/db_user_property.hpp"
@@ -26,6 +27,14 @@ void SendAsTexts(const EventValue& eventName, const EventData& data = {}) {
 }
 
 int Flag(bool value) { return value ? 1 : 0; }
+
+// The steps of the first journey being played, or null for a kind that has none.
+const EnumTable* PlayedJourney() {
+    if (GameConfigManager::CF_UNLOCK_SUPERMARKET_FIRST) return &EnumTableOf(Track_FirstJourney_SupermarketFirst{});
+    const int kind = InGameManager::FIRST_JOURNEY_MODE;
+    if (kind < 0 || kind > static_cast<int>(IceCreamType::Roll)) return nullptr;
+    return &FirstJourneySteps(static_cast<IceCreamType>(kind));
+}
 
 int UserLevel() {
     const auto gameData = DBHelper::GetGameData();
@@ -92,15 +101,27 @@ void GameTracking::Track_FirstPlayStepInJourney(const std::string& stepName) {
     if (InGameManager::IS_FIRST_JOURNEY) Track_FirstPlayStep(stepName);
 }
 
-void GameTracking::Track_JourneyStep(IceCreamType journey, const std::string& stepName) {
-    if (!InGameManager::IS_FIRST_JOURNEY || InGameManager::FIRST_JOURNEY_MODE != static_cast<int>(journey)) return;
-    if (const std::optional<int> number = FirstJourneySteps(journey).ValueOf(stepName, false))
+void GameTracking::Track_JourneyStep(const EnumTable& journey, const std::string& stepName) {
+    if (!InGameManager::IS_FIRST_JOURNEY) return;
+    if (const std::optional<int> number = journey.ValueOf(stepName, false))
         MyPartnerSDK::FunnelLog(FIRST_JOURNEY, stepName, *number);
     Track_FirstPlayStep(stepName);
 }
 
+void GameTracking::Track_JourneyStep(IceCreamType journey, const std::string& stepName) {
+    if (InGameManager::FIRST_JOURNEY_MODE == static_cast<int>(journey))
+        Track_JourneyStep(FirstJourneySteps(journey), stepName);
+}
+
 void GameTracking::Track_JourneyStep(const std::string& stepName) {
     Track_JourneyStep(static_cast<IceCreamType>(InGameManager::FIRST_JOURNEY_MODE), stepName);
+}
+
+void GameTracking::Track_PlayedJourneyStep(const std::string& stepName) {
+    if (const EnumTable* journey = PlayedJourney())
+        Track_JourneyStep(*journey, stepName);
+    else
+        Track_FirstPlayStepInJourney(stepName);
 }
 
 void GameTracking::Track_LiveStreamEating(const std::string& placement, const std::string& eatingStep, bool isPremium) {

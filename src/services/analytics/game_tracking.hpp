@@ -62,13 +62,18 @@ public:
     static void TrackGameStepBegin(int level, int step);
     static void TrackGameStepEnd(int level, int step);
     static void TrackSkipLevel(int level, const std::string& placement);
-    // Track_FirstPlayStep, only while the first journey runs. The funnel hook that goes with it sends nothing.
+    // Track_FirstPlayStep, only while the first journey runs, for a step that no journey's funnel counts.
     static void Track_FirstPlayStepInJourney(const std::string& stepName);
-    // Only in the first journey that begins with that kind: the step to the journey's funnel, with its number in
-    // that journey, and as a first-play step.
+    // Only while the first journey runs: the step to the journey's funnel with its number in those steps, when they
+    // hold it, and then as a first-play step.
+    static void Track_JourneyStep(const EnumTable& journey, const std::string& stepName);
+    // The same, only in the first journey that begins with that kind.
     static void Track_JourneyStep(IceCreamType journey, const std::string& stepName);
     // The same in whichever journey of an ice-cream kind runs.
     static void Track_JourneyStep(const std::string& stepName);
+    // The same in the journey being played: the supermarket's when the journey begins there, else the one of the
+    // kind that it began with. For another kind only the first-play step goes.
+    static void Track_PlayedJourneyStep(const std::string& stepName);
     // A hook that sends nothing.
     static void TrackFirstJourneyStep(const std::string& step) {}
 

@@ -13,6 +13,15 @@ namespace scoop {
 
 using Bridge = MyPartnerBridge_Tracking;
 
+namespace {
+
+std::function<void(const FunnelStep&)>& FunnelWatcher() {
+    static std::function<void(const FunnelStep&)> watcher;
+    return watcher;
+}
+
+}  // namespace
+
 void MyPartnerSDK::LevelLog(int level, TimeSpan duration, int wave, const std::string& difficulty,
                             GameEnums::LevelStatus status) {
     if (GameUtils::IsTester()) return;
@@ -60,6 +69,12 @@ void MyPartnerSDK::LogBuyShopItem(const std::string& itemType, const std::string
                                   const std::string& currency, bool isFirstBuy) {
     if (!GameUtils::IsTester()) Bridge::LogBuyShopItem(itemType, itemId, value, currency, isFirstBuy);
 }
+
+void MyPartnerSDK::FunnelLog(const std::string& funnelName, const std::string& action, int priority) {
+    if (const auto& watcher = FunnelWatcher()) watcher({funnelName, action, priority});
+}
+
+void MyPartnerSDK::WatchFunnel(std::function<void(const FunnelStep&)> watcher) { FunnelWatcher() = std::move(watcher); }
 
 void MyPartnerSDK::AdsLog(GameEnums::AdType type, const std::string& adWhere, const std::string& adPrecision,
                           double adRev, const std::string& adNetwork, const std::string& adMediation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/game_enums.hpp"
@@ -9,6 +10,15 @@
 namespace scoop {
 
 NAMED_ENUM(FunnelName, tutorial, monetize_iap, monetize_iaa, play_story);
+
+// One call of the funnel hook, as it was made.
+struct FunnelStep {
+    std::string funnelName;
+    std::string action;
+    int priority = 0;
+
+    bool operator==(const FunnelStep&) const = default;
+};
 
 // Hands moments of play to the publisher SDK's own records. Nothing is sent for a tester.
 class MyPartnerSDK {
@@ -28,7 +38,10 @@ public:
                                const std::string& currency, bool isFirstBuy);
 
     // Hooks for records that the publisher does not collect: they send nothing.
-    static void FunnelLog(const std::string& funnelName, const std::string& action, int priority) {}
+    static void FunnelLog(const std::string& funnelName, const std::string& action, int priority);
+    // Whoever needs to know what the funnels would hold, a test for one, sees each call of FunnelLog here, in order,
+    // on the main thread. An empty watcher stops watching.
+    static void WatchFunnel(std::function<void(const FunnelStep&)> watcher);
     static void SessionLog(TimeSpan sessionTime, const std::string& gameMode) {}
     static void PropertyLog(const std::string& name, const std::string& value, int priority) {}
     static void AdsLog(GameEnums::AdType type, const std::string& adWhere, const std::string& adPrecision, double adRev,

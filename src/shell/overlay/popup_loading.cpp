@@ -42,9 +42,14 @@ void PopupLoading::ShowWithMsg(const std::string& msg) {
 }
 
 void PopupLoading::SetMsg(const std::string& msg) {
-    // Callers name the wait in English, with or without its dots; the player reads it in their own language.
-    const bool loading = msg == "Loading" || msg == "Loading...";
-    m_LbMsg->SetText(loading ? LanguageUtils::GetLocalizeString("loading", "Loading...") : msg);
+    // Callers name the wait in English, with or without its dots; the player reads it in their own language, written
+    // as the caller wrote it.
+    if (msg == "Loading")
+        m_LbMsg->SetText(LanguageUtils::GetLocalizeString("loading_short", "Loading"));
+    else if (msg == "Loading...")
+        m_LbMsg->SetText(LanguageUtils::GetLocalizeString("loading", "Loading..."));
+    else
+        m_LbMsg->SetText(msg);
 }
 
 void PopupLoading::HidePopup() {

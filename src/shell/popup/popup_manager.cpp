@@ -1,5 +1,6 @@
 #include "shell/popup/popup_manager.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
@@ -9,7 +10,8 @@
 
 namespace scoop {
 
-void PopupManager::OnShowPopup(Node& popup) {
+// An error here leaves the popup shown, and what was written down before it stays.
+void PopupManager::OnShowPopup(Node& popup) try {
     Renderer::ShowWhenReady(popup);
     const auto& canvas = popup.GetOrAdd<Canvas>();
     if (auto* order = popup.Get<PopupOrderController>()) order->UpdateOrder();
@@ -20,12 +22,16 @@ void PopupManager::OnShowPopup(Node& popup) {
     std::erase_if(m_PopupHistory, [&](const PopupInfo& info) { return !info.IsVisible && info.PopupObject == &popup; });
     m_StackPopupOrder.push_back({popup, canvas.sortingOrder});
     m_PopupHistory.push_back({popup, canvas.sortingOrder, popup.Name(), true, group != nullptr});
+} catch (const std::exception& error) {
+    Log::Error("Error showing popup: {}", error.what());
 }
 
-void PopupManager::OnHidePopup(Node& popup) {
+void PopupManager::OnHidePopup(Node& popup) try {
     for (PopupInfo& info : m_PopupHistory)
         if (info.PopupId == popup.Name()) info.IsVisible = false;
     std::erase_if(m_StackPopupOrder, [&](const PopupStackItem& item) { return item.PopupObject == &popup; });
+} catch (const std::exception& error) {
+    Log::Error("Error hiding popup: {}", error.what());
 }
 
 void PopupManager::AnnounceShow(Node& popup) {

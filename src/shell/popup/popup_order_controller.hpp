@@ -23,14 +23,14 @@ enum class PopupOrder {
 };
 
 // Gives a popup's canvas its layer's order plus an offset. It does so once, so an order set by hand afterwards lasts
-// until ResetOrderLayer.
+// until ResetOrderLayer. A popup with a rule of its own for its order may replace UpdateOrder.
 class PopupOrderController : public Component {
 public:
     PopupOrder m_PopupOrder = PopupOrder::Transparent;
     int m_Offset = 0;
     Ref<Canvas> m_Canvas;
 
-    void UpdateOrder();
+    virtual void UpdateOrder();
     void ResetOrderLayer();
 
     void Start() override { UpdateOrder(); }

@@ -32,7 +32,7 @@ void PopupPlayerLevelUp::Show(Action nextAction, int level, int old_level) {
     txtLevelUp->SetText(LanguageUtils::GetLocalizeString("level", "Level", LanguageCategory::Common) + " " +
                         std::to_string(level));
     ShowUnlocks(level, old_level);
-    if (level == 2) GameTracking::Track_FirstPlayStepInJourney("Level_Up");
+    if (level == 2) GameTracking::Track_PlayedJourneyStep("Level_Up");
     SoundConfig::getInstance().PlaySoundCheering();
 }
 

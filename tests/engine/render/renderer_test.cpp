@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "drawing_test.hpp"
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/template.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/render/gl/device.hpp"
@@ -19,6 +21,12 @@
 
 namespace scoop {
 namespace {
+
+// The stepped frames draw, as a host's do, while a test asks for it.
+bool g_FramesDraw = false;
+const RegisterSystem kFramesDraw(Phase::Draw, [] {
+    if (g_FramesDraw) Renderer::DrawFrame();
+});
 
 class Drawing : public DrawingTest {
 protected:
@@ -435,6 +443,42 @@ TEST_F(Drawing, TexturesFetchTheirPixelsAheadOffTheMainThreadAndDropThemIfNotDra
     EXPECT_EQ(Texture::PreparedBytes(), 0);
 }
 
+// A source that reads what the main thread changes, as a font's page does while it takes glyphs, is read there alone:
+// the workers that fetch it ahead and make its reduced copies get a copy of what it gave.
+TEST_F(Drawing, PixelsThatTheMainThreadChangesAreReadThereAlone) {
+    constexpr int kSide = 64;
+    std::vector<std::uint8_t> pixels(std::size_t{kSide} * kSide, 0);
+    std::atomic<int> fetches = 0;
+    std::atomic<int> fetchesOffTheMainThread = 0;
+    Texture texture(
+        kSide, kSide, Texture::Format::Grey, false,
+        [&] {
+            ++fetches;
+            if (!Workers::OnMainThread()) ++fetchesOffTheMainThread;
+            return pixels;
+        },
+        Texture::Pixels::Changing);
+    Renderer::DrawFrame();
+    texture.Prepare();
+    std::ranges::fill(pixels, 255);
+    Workers::WaitUntilIdle();
+    texture.Bind(false);
+    ASSERT_TRUE(texture.IsLoaded(false));
+    // Its pixels were sent and dropped: those to reduce are read again.
+    texture.Bind(true);
+    Workers::WaitUntilIdle();
+    Renderer::DrawFrame();
+    EXPECT_TRUE(texture.IsLoaded(true));
+    // Fetched ahead with its reduced copies, as one expected to be drawn small is.
+    texture.Invalidate();
+    texture.Expect(60, false, true);
+    Workers::WaitUntilIdle();
+    for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+    EXPECT_TRUE(texture.IsLoaded(true));
+    EXPECT_EQ(fetches, 3);
+    EXPECT_EQ(fetchesOffTheMainThread, 0);
+}
+
 // What a cover hides, such as a screen built under the transition, is fetched while hidden and kept, so that the frame
 // in which the cover goes need not wait for it.
 TEST_F(Drawing, WhatACoverHidesIsReadyWhenItGoes) {
@@ -728,6 +772,48 @@ TEST_F(Drawing, WhatIsHeldBackShowsOnceItsPicturesAreLoaded) {
         Renderer::ShowWhenReady(another);
         ExpectPixels({{0, 0, kBlue}});
     });
+}
+
+// A frame puts its time down to the work done in it, each piece to its own part and what no part claims to the update,
+// and the parts add up to the frame.
+TEST_F(Drawing, AFrameSaysWhereItsTimeWent) {
+    using Part = FrameProfile::Part;
+    constexpr auto kUpdate = 25ms;
+    constexpr auto kBuilding = 5ms;
+    const auto part = [](Part which) {
+        return std::chrono::duration<double, std::milli>(FrameProfile::Last()[static_cast<std::size_t>(which)]);
+    };
+    // Were a scope's time also the outer part's, the parts would add up to more than the frame.
+    const auto timedFrame = [] {
+        Workers::WaitUntilIdle();
+        const auto start = std::chrono::steady_clock::now();
+        Engine::RunFrame(kFrame);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        EXPECT_LE(FrameProfile::LastTotal(), spent.count());
+        EXPECT_GE(FrameProfile::LastTotal(), 0.9 * spent.count());
+    };
+    Screen::Resize(32, 32);
+    g_FramesDraw = true;
+    const RegisterTemplate view("Test/Slow", [&](Node& root) {
+        std::this_thread::sleep_for(kBuilding);
+        Show(root, Center().Size(32), RedOverBlue(32, 32));
+    });
+    Workers::PostToMainThread([&] {
+        std::this_thread::sleep_for(kUpdate);
+        Template::Load("Test/Slow").Instantiate(m_Root.Get());
+    });
+    timedFrame();
+    EXPECT_GE(part(Part::Update), kUpdate);
+    EXPECT_GE(part(Part::Screen), kBuilding);
+    for (const Part named : {Part::Uploading, Part::Shaders, Part::Drawing})
+        EXPECT_GT(part(named).count(), 0) << FrameProfile::NameOf(named);
+
+    // Drawn again, the same has nothing to send, nor anything to build.
+    timedFrame();
+    for (const Part idle : {Part::Screen, Part::Waiting, Part::Decoding, Part::Uploading, Part::Room, Part::Shaders})
+        EXPECT_EQ(part(idle).count(), 0) << FrameProfile::NameOf(idle);
+    EXPECT_GT(part(Part::Drawing).count(), 0);
+    g_FramesDraw = false;
 }
 
 }  // namespace

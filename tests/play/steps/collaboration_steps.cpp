@@ -3,6 +3,9 @@
 #include "icecream/made/table_ice_cream.hpp"
 #include "icecream/making/making_controller.hpp"
 #include "live/ice_cream/ice_cream_mukbang.hpp"
+#include "modes/collaboration/making/collab_making.hpp"
+#include "modes/collaboration/making/make_ice_cream_collab_screen.hpp"
+#include "modes/collaboration/popup_collaboration.hpp"
 #include "play/steps/cone_steps.hpp"
 #include "play/steps/live_steps.hpp"
 #include "play/steps/roll_steps.hpp"
@@ -23,6 +26,18 @@ void FindPartner(Player& player, const std::string& shots) {
     player.Wait(2.4s);
     Shoot(player, shots, "meeting");
     player.Find<MakingController>();
+}
+
+void PartnerMakes(const IceCreamCreationModel& recipe) {
+    auto& popup = PopupCollaboration::getInstance();
+    RecommendIceCreamModel hers = popup.GetCollaboratorIceCreamModel();
+    hers.iceCreamModel = recipe;
+    popup.SetCollaboratorIceCreamModel(hers);
+    MakeIceCreamCollabScreen& making = *popup.makeIceCreamCollabScreen;
+    making.m_CollaboratorRecommendData = hers;
+    making.m_BasicMakeIceCream->m_CollaboratorRecommendData() = hers;
+    making.m_MakeConeIceCream->m_CollaboratorRecommendData() = hers;
+    making.m_MakeRollIceCream->m_CollaboratorRecommendData() = hers;
 }
 
 void MakeBesidePartner(Player& player, const std::string& shots) {

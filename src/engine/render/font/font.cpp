@@ -155,8 +155,10 @@ Font::Page& Font::PageWithRoom(int width, int height) {
     }
     Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
     page.field = {kPageSide, kPageSide, std::vector<std::uint8_t>(std::size_t{kPageSide} * kPageSide)};
-    page.texture = std::make_shared<Texture>(kPageSide, kPageSide, Texture::Format::Grey, false,
-                                             [&page] { return page.field.pixels; });
+    // The main thread writes glyphs into the page while its texture may be on its way: its pixels are read there alone.
+    page.texture = std::make_shared<Texture>(
+        kPageSide, kPageSide, Texture::Format::Grey, false, [&page] { return page.field.pixels; },
+        Texture::Pixels::Changing);
     return page;
 }
 

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <optional>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/render/gl/texture.hpp"
 
 namespace scoop {
@@ -180,6 +181,7 @@ void Attach(GLuint program, GLenum kind, const char* source) {
 }
 
 GLuint Link(Shader shader, int masking) {
+    const FrameProfile::Scope building(FrameProfile::Part::Shaders);
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, kVertexShader);
     Attach(program, GL_FRAGMENT_SHADER,
@@ -301,6 +303,7 @@ void Device::WarmUp() {
     // What the GL has built already takes next to no time: as many as fit in this are done in one call, and one that
     // the GL has to build for takes a call of its own.
     constexpr auto kSlice = std::chrono::milliseconds(2);
+    const FrameProfile::Scope building(FrameProfile::Part::Shaders);
     const auto start = std::chrono::steady_clock::now();
     while (m_WarmedUp < kWarmUps.size() + kWarmUpDrawings.size() && std::chrono::steady_clock::now() - start < kSlice)
         WarmUpOne();
@@ -344,6 +347,7 @@ void Device::Bind(Target& target, Vec2 neededSize) {
     if (!tooSmall && !wasteful) return;
 
     target.size = size;
+    const FrameProfile::Scope making(FrameProfile::Part::Room);
     glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, nullptr);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/workers.hpp"
 
 namespace scoop {
@@ -17,6 +18,7 @@ bool GlHelper::Job::Done() const {
 }
 
 bool GlHelper::Job::Wait() const {
+    const FrameProfile::Scope waiting(FrameProfile::Part::Waiting);
     std::unique_lock lock(m_Mutex);
     m_Finished.wait(lock, [&] { return m_Done; });
     return m_Worked;

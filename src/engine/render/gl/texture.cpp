@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/core/frame_profile.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/render/gl/helper.hpp"
@@ -85,6 +86,7 @@ std::vector<std::uint8_t> Reduce(const std::vector<std::uint8_t>& pixels, int wi
 
 // Into the texture that is bound: room for its reduced copies, which makes the GL move what it holds.
 void MakeRoomForReductions(int width, int height, bool grey) {
+    const FrameProfile::Scope making(FrameProfile::Part::Room);
     for (int reduction = 1; reduction <= kReductions; ++reduction) {
         glTexImage2D(GL_TEXTURE_2D, reduction, grey ? GL_R8 : GL_RGBA8, width >> reduction, height >> reduction, 0,
                      grey ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -94,6 +96,8 @@ void MakeRoomForReductions(int width, int height, bool grey) {
 // Into the texture that is bound: room for its pixels, and for its reduced copies with it if `reductions`, and the
 // pixels themselves if given.
 void MakeRoom(int width, int height, bool grey, bool repeats, bool reductions, const std::uint8_t* pixels) {
+    // With its pixels, the room is made as they are sent.
+    const FrameProfile::Scope making(pixels ? FrameProfile::Part::Uploading : FrameProfile::Part::Room);
     const GLint inside = grey ? GL_R8 : GL_RGBA8;
     const GLenum layout = grey ? GL_RED : GL_RGBA;
     if (reductions) {
@@ -108,7 +112,21 @@ void MakeRoom(int width, int height, bool grey, bool repeats, bool reductions, c
     if (reductions) MakeRoomForReductions(width, height, grey);
 }
 
-void Delete(const std::vector<GLuint>& names) { glDeleteTextures(static_cast<GLsizei>(names.size()), names.data()); }
+void Delete(const std::vector<GLuint>& names) {
+    const FrameProfile::Scope freeing(FrameProfile::Part::Room);
+    glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());
+}
+
+// Into the texture that is bound, at a level of it.
+void SendRows(int level, int width, int fromRow, int rows, GLenum layout, const std::uint8_t* pixels) {
+    const FrameProfile::Scope sending(FrameProfile::Part::Uploading);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, fromRow, width, rows, layout, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GenerateReductions() {
+    const FrameProfile::Scope reducing(FrameProfile::Part::Reductions);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
 
 }  // namespace
 
@@ -148,8 +166,13 @@ struct Texture::Reductions {
     }
 };
 
-Texture::Texture(int width, int height, Format format, bool repeats, Source source)
-    : m_Width(width), m_Height(height), m_Format(format), m_Repeats(repeats), m_Source(std::move(source)) {}
+Texture::Texture(int width, int height, Format format, bool repeats, Source source, Pixels pixels)
+    : m_Width(width),
+      m_Height(height),
+      m_Format(format),
+      m_Repeats(repeats),
+      m_Source(std::move(source)),
+      m_Pixels(pixels) {}
 
 Texture::~Texture() {
     Unload();
@@ -175,8 +198,8 @@ void Texture::Prepare(bool neededNow) {
     m_RoomMade = false;
     residents.prepared.push_back(this);
     residents.preparedBytes += Bytes();
-    Workers::Run([prepared = m_Prepared, source = m_Source, bytes = Bytes(), width = m_Width, height = m_Height,
-                  channels = Channels()] {
+    Workers::Run([prepared = m_Prepared, source = SourceForWorker(), bytes = Bytes(), width = m_Width,
+                  height = m_Height, channels = Channels()] {
         std::vector<std::uint8_t> pixels;
         std::exception_ptr error;
         try {
@@ -227,8 +250,8 @@ void Texture::StartReducing() {
             return;
         }
     }
-    Workers::Run([prepared = m_Prepared, reductions = m_Reductions, source = m_Source, bytes = Bytes(), width = m_Width,
-                  height = m_Height, channels = Channels()] {
+    Workers::Run([prepared = m_Prepared, reductions = m_Reductions, source = m_Prepared ? Source() : SourceForWorker(),
+                  bytes = Bytes(), width = m_Width, height = m_Height, channels = Channels()] {
         if (prepared) {
             reductions->Make(prepared->pixels, width, height, channels);
             return;
@@ -329,7 +352,7 @@ void Texture::Bind(bool reduced) {
         }
     }
     if (reduced && !m_HasReductions && (residents.reduceAtOnce || !m_Reductions)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        GenerateReductions();
         Reduced();
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -348,7 +371,10 @@ void Texture::Reduced() {
 void Texture::Fetch() {
     if (!m_Prepared) {
         std::vector<std::uint8_t> pixels;
-        RunCallback("loading a texture", [&] { pixels = m_Source(); });
+        {
+            const FrameProfile::Scope decoding(FrameProfile::Part::Decoding);
+            RunCallback("loading a texture", [&] { pixels = m_Source(); });
+        }
         pixels.resize(Bytes());
         m_Prepared = std::make_shared<Prepared>();
         m_Prepared->pixels = std::move(pixels);
@@ -357,6 +383,7 @@ void Texture::Fetch() {
         TheResidents().preparedBytes += Bytes();
     }
     {
+        const FrameProfile::Scope waiting(FrameProfile::Part::Waiting);
         std::unique_lock lock(m_Prepared->mutex);
         m_Prepared->ready.wait(lock, [&] { return m_Prepared->done; });
     }
@@ -366,6 +393,16 @@ void Texture::Fetch() {
         m_Prepared->pixels.assign(Bytes(), 0);
         m_SentRows = 0;
         m_RoomMade = false;
+    }
+}
+
+Texture::Source Texture::SourceForWorker() const {
+    if (m_Pixels == Pixels::Fixed) return m_Source;
+    try {
+        auto pixels = std::make_shared<const std::vector<std::uint8_t>>(m_Source());
+        return [pixels] { return *pixels; };
+    } catch (...) {
+        return [error = std::current_exception()]() -> std::vector<std::uint8_t> { std::rethrow_exception(error); };
     }
 }
 
@@ -419,8 +456,7 @@ bool Texture::Send(std::size_t& allowance) {
     if (m_SentRows < m_Height) {
         if (allowance < rowBytes) return false;
         const int rows = static_cast<int>(std::min<std::size_t>(allowance / rowBytes, m_Height - m_SentRows));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_SentRows, m_Width, rows, layout, GL_UNSIGNED_BYTE,
-                        pixels.data() + rowBytes * m_SentRows);
+        SendRows(0, m_Width, m_SentRows, rows, layout, pixels.data() + rowBytes * m_SentRows);
         m_SentRows += rows;
         allowance -= rows * rowBytes;
         residents.sent += rows * rowBytes;
@@ -471,8 +507,7 @@ bool Texture::SendReductions(std::size_t& allowance) {
         if (sent < height) {
             if (allowance < rowBytes) return false;
             const int rows = static_cast<int>(std::min<std::size_t>(allowance / rowBytes, height - sent));
-            glTexSubImage2D(GL_TEXTURE_2D, reduction, 0, sent, width, rows, layout, GL_UNSIGNED_BYTE,
-                            level + rowBytes * sent);
+            SendRows(reduction, width, sent, rows, layout, level + rowBytes * sent);
             m_ReducedRows += rows;
             allowance -= rows * rowBytes;
             residents.sent += rows * rowBytes;
@@ -509,7 +544,7 @@ void Texture::SendAhead() {
             glBindTexture(GL_TEXTURE_2D, texture->m_Id);
             // The worker could not make them: the GL does.
             if (texture->m_Reductions->error) {
-                glGenerateMipmap(GL_TEXTURE_2D);
+                GenerateReductions();
                 texture->Reduced();
                 break;
             }
@@ -521,7 +556,7 @@ void Texture::SendAhead() {
             // it has a frame of its own.
             if (texture->m_WantsReductions && allowance == kSentAFrame) {
                 glBindTexture(GL_TEXTURE_2D, texture->m_Id);
-                glGenerateMipmap(GL_TEXTURE_2D);
+                GenerateReductions();
                 texture->Reduced();
                 allowance = 0;
             }

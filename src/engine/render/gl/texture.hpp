@@ -19,8 +19,12 @@ public:
     enum class Format { Premultiplied, Grey };
     // Gives all pixels, the top row first. If it throws, the error is logged and the texture stays clear.
     using Source = std::function<std::vector<std::uint8_t>()>;
+    // Fixed: the source reads only what nobody changes, so workers may call it. Changing: it reads what the main
+    // thread changes between calls of Invalidate, as a font's page takes glyphs; it is called on the main thread
+    // only, and a worker gets a copy of what it gave.
+    enum class Pixels { Fixed, Changing };
 
-    Texture(int width, int height, Format format, bool repeats, Source source);
+    Texture(int width, int height, Format format, bool repeats, Source source, Pixels pixels = Pixels::Fixed);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -88,6 +92,8 @@ private:
     void RoomMade(bool reductions);
     void Reduced();
     void Fetch();
+    // What a worker may call for the pixels.
+    Source SourceForWorker() const;
     // Starts fetching what was expected while there was no room for it, as far as there is room now.
     static void FetchWaiting();
     static void DeleteAbandoned();
@@ -98,6 +104,7 @@ private:
     Format m_Format;
     bool m_Repeats;
     Source m_Source;
+    Pixels m_Pixels;
     std::shared_ptr<Prepared> m_Prepared;
     std::shared_ptr<Reductions> m_Reductions;
     unsigned m_Id = 0;

@@ -10,8 +10,9 @@
 namespace scoop {
 namespace {
 
-constexpr Color kYellow = Color::Hex(0xffe27a);
-constexpr Color kMint = Color::Hex(0x8fe0c8);
+// Bright on purpose: they stand on the verdict's dark panel, and the line's blink flashes over both ice creams.
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kYellow{1, 0.92156863f, 0.015686275f};
 // In the interface's units.
 constexpr float kPartnerOffset = 200;
 constexpr float kLineWidth = 5;
@@ -44,7 +45,7 @@ int Collab_IceCreamDoneScreen::CompareIceCreams(const IceCreamCreationModel& myI
 }
 
 Collab_IceCreamDoneScreen::Verdict Collab_IceCreamDoneScreen::VerdictOf(int score) {
-    if (score >= 5) return {"Amazing match!", "verdict_amazing", kMint, true};
+    if (score >= 5) return {"Amazing match!", "verdict_amazing", kGreen, true};
     if (score >= 3) return {"Great match!", "verdict_great", kYellow, true};
     return {"Different styles!", "verdict_different", kWhite, false};
 }

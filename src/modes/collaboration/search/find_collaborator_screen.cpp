@@ -51,10 +51,9 @@ void Cheer(const Ref<Rig>& pet) {
     if (pet) pet->SetAnimation(0, "action_2", true);
 }
 
-// Where the two stand side by side: far enough in that neither her headphones nor the player's buns leave a screen of
-// the design's width.
-constexpr float kPartnerX = -129;
-constexpr float kPlayerX = 142;
+// Where the show puts the two side by side; the view keeps the figures on the screen inside their holders.
+constexpr float kPartnerX = -115;
+constexpr float kPlayerX = 156;
 
 Tween SlideX(const Ref<Node>& node, float x, float seconds) {
     return tween::LocalMoveX(node, x, seconds).SetEase(Ease::Linear);

@@ -17,6 +17,9 @@ constexpr char kPartnerRig[] = "Animation/Main_Char/Vovuruze/Main_Char_Rig";
 constexpr float kTableDrop = -170;
 constexpr float kFigureDrop = -280;
 constexpr float kPetDrop = -350;
+// The show puts the player's holder further right than hers is left: the player's figure and name stand this far in
+// from it, so that the raised hands stay on a screen of the design's width.
+constexpr float kPlayerInset = -14;
 
 kit::Art SearchArt(const std::string& name) { return "Images/Collaboration/" + name; }
 
@@ -48,10 +51,10 @@ struct FigureParts {
     Text& name;
 };
 
-FigureParts BuildFigure(FindCollaboratorScreen& screen, const std::string& name, kit::Tone tone) {
+FigureParts BuildFigure(FindCollaboratorScreen& screen, const std::string& name, kit::Tone tone, float inset = 0) {
     Node& holder = kit::Group(screen, name, Center());
-    Rig& figure = kit::Skeleton(holder, "Figure", Center(0, kFigureDrop), {}, {}, 0.76f);
-    CanvasGroup& tag = kit::FadeGroup(holder, "NameTag", Center(0, 214));
+    Rig& figure = kit::Skeleton(holder, "Figure", Center(inset, kFigureDrop), {}, {}, 0.76f);
+    CanvasGroup& tag = kit::FadeGroup(holder, "NameTag", Center(inset, 214));
     return {holder, figure, tag, kit::Pill(tag, "Name", Center().Size(236, 56), "", {}, tone).label};
 }
 
@@ -67,7 +70,7 @@ void BuildFigures(FindCollaboratorScreen& screen) {
     screen.m_CollaboratorPlate = plate.node.Add<CanvasGroup>();
     screen.m_CollaboratorNameBottom = plate.label;
 
-    const FigureParts player = BuildFigure(screen, "Player", kit::Tone::Berry);
+    const FigureParts player = BuildFigure(screen, "Player", kit::Tone::Berry, kPlayerInset);
     screen.m_PlayerContainer = player.holder;
     screen.m_PlayerSkin = player.figure;
     screen.m_PlayerNameCanvas = player.nameTag;

@@ -16,8 +16,8 @@ void TrackFunnel(Tracking_LunchStep step, float seconds, const std::string& mate
 void TrackStep(Tracking_LunchStep step, float seconds, const std::string& material) {
     TrackFunnel(step, seconds, material);
     // The journey has other lives, so the steps of this one carry its name.
-    GameTracking::Track_FirstPlayStepInJourney(EnumName(step) +
-                                               (step >= Tracking_LunchStep::BeginLive ? "_Lunch" : ""));
+    GameTracking::Track_JourneyStep(EnumTableOf(Track_FirstJourney_SupermarketFirst{}),
+                                    EnumName(step) + (step >= Tracking_LunchStep::BeginLive ? "_Lunch" : ""));
 }
 
 }  // namespace scoop::LunchTracking

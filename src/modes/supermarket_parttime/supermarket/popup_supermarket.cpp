@@ -37,7 +37,7 @@ void PopupSupermarket::Show() {
     GameTracking::TrackGamePlayStart();
     SupermarketTracking::TrackStreamStep(1, 0);
     SupermarketTracking::TrackFunnel(Tracking_SupermarketStep::Enter_SM);
-    GameTracking::Track_FirstPlayStepInJourney("Enter_SM");
+    GameTracking::Track_PlayedJourneyStep("Enter_SM");
 
     m_SupermarketMainPanel->ShowPanel();
     m_SupermarketPayPanel->HidePanel();

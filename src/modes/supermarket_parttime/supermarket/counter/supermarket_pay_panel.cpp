@@ -119,7 +119,7 @@ void SupermarketPayPanel::Pay() {
     item.Pay(m_PaidItemPos);
     SoundConfig::getInstance().PlaySoundScanItem();
     InGameManager::VibrateDevice_Pop();
-    if (++itemPay <= kTrackedScans) GameTracking::Track_FirstPlayStepInJourney("Scan_" + std::to_string(itemPay));
+    if (++itemPay <= kTrackedScans) GameTracking::Track_PlayedJourneyStep("Scan_" + std::to_string(itemPay));
 
     if (ItemsToScan().empty()) {
         m_BtnDone->SetActive(true);
@@ -194,7 +194,7 @@ void SupermarketPayPanel::OnClickBtnDone() {
     SupermarketTracking::TrackCart(total_price, true);
     SupermarketTracking::TrackStreamStep(3, Time::Now() - timeStartStep);
     SupermarketTracking::TrackFunnel(Tracking_SupermarketStep::Paying);
-    GameTracking::Track_FirstPlayStepInJourney("Paying");
+    GameTracking::Track_PlayedJourneyStep("Paying");
 
     m_PayCardScreen->SetActive(true);
     m_PayCardScreen->DoBeginToPay(total_price);

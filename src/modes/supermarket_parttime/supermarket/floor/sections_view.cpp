@@ -27,7 +27,8 @@ constexpr float kSectionWidth = 590;
 constexpr float kAisleHeight = 1424;
 constexpr int kPlacesPerShelf = 6;
 constexpr Vec2 kShelfPlace{240, 196};
-constexpr Vec2 kFridgePlace{108, 176};
+// Four across fill the width of the two doors.
+constexpr Vec2 kFridgePlace{SupermarketFrigde::kDoorTravel / 2, 176};
 
 // Where one unit of a product stands, from the middle of its place on the board.
 struct Unit {
@@ -35,7 +36,7 @@ struct Unit {
     float side;
 };
 const std::vector<Unit> kShelfUnits{{{0, -2}, 152}, {{-62, 8}, 112}, {{62, 8}, 112}};
-const std::vector<Unit> kFridgeUnits{{{0, -2}, 108}};
+const std::vector<Unit> kFridgeUnits{{{0, -2}, 100}};
 
 // The price tag fills the bottom of the node, and the units stand on top of it.
 void BuildStoreItem(Node& root, const SMItemSO& product, const std::vector<Unit>& units, Vec2 tagSize) {
@@ -65,7 +66,8 @@ Template::View FindFridgeItem(const std::string& code) {
     if (!product) return {};
     return [product](Node& root) {
         root.Place(Center().Size(kFridgePlace));
-        BuildStoreItem(root, *product, kFridgeUnits, {92, 32});
+        // Narrower than the place, so that no door's frame comes over a price.
+        BuildStoreItem(root, *product, kFridgeUnits, {82, 32});
     };
 }
 
@@ -173,7 +175,8 @@ Node& BuildComingSoon(Node& fridge) {
 }
 
 Node& BuildFridgeDoor(Node& fridge, const std::string& name, float side, kit::Handler onTap) {
-    Node& door = kit::Group(fridge, name, Center(side * 111, 58).Size(222, 556));
+    constexpr float kWidth = SupermarketFrigde::kDoorTravel;
+    Node& door = kit::Group(fridge, name, Center(side * kWidth / 2, 58).Size(kWidth, 556));
     MarketPiece(door, "Glass", "Floor/fridge_door").GetNode().SetScale({-side, 1});
     kit::MakeTappable(door, std::move(onTap));
     return door;

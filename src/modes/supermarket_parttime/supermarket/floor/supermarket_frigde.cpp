@@ -25,12 +25,11 @@ SupermarketFrigde& SupermarketFrigde::Initialize() {
 
 void SupermarketFrigde::FetchAvailableProductList() { _availableProductList = pjConfig->availableProducts; }
 
-// A door slides its own width: open, it stands just over the other, and leaves its half of the shelves whole in view.
 void SupermarketFrigde::SetupPositions() {
     _leftDoorStartPos = m_LeftDoor->LocalPosition();
-    _leftDoorEndPos = _leftDoorStartPos + Vec2(m_LeftDoor->Size().x, 0);
+    _leftDoorEndPos = _leftDoorStartPos + Vec2(kDoorTravel, 0);
     _rightDoorStartPos = m_RightDoor->LocalPosition();
-    _rightDoorEndPos = _rightDoorStartPos - Vec2(m_RightDoor->Size().x, 0);
+    _rightDoorEndPos = _rightDoorStartPos - Vec2(kDoorTravel, 0);
 }
 
 void SupermarketFrigde::ResetFridge() {

@@ -12,6 +12,9 @@ class SupermarketStoreItem;
 class SupermarketFrigde : public Component {
 public:
     enum class DoorState { Open, Close };
+    // How far a door slides open. A door is as wide, so that open it stands just over the other one and leaves its
+    // half of the shelves whole in view.
+    static constexpr float kDoorTravel = 200;
 
     PJCookingMethod frigdeType = PJCookingMethod::Freezing;
     int MAX_PRODUCT_COUNT = 12;

@@ -187,7 +187,7 @@ void SupermarketMainPanel::OnPutToBasket(int price, SupermarketBasketItem& item)
     InGameManager::VibrateDevice_Pop();
     if (itemToBuy <= kFewestProducts) {
         const auto step = static_cast<Tracking_SupermarketStep>(itemToBuy);
-        GameTracking::Track_FirstPlayStepInJourney(EnumName(step));
+        GameTracking::Track_PlayedJourneyStep(EnumName(step));
         SupermarketTracking::TrackFunnel(step);
     }
     m_BasketAnimation->SetAnimation(0, m_AddToCartAnimation, false);
@@ -236,7 +236,7 @@ void SupermarketMainPanel::OnClickDoneBtn() {
     m_ParentPopup->ToPayCounter();
     SupermarketTracking::TrackStreamStep(2, Time::Now() - timeStartStep);
     SupermarketTracking::TrackFunnel(Tracking_SupermarketStep::Shopping);
-    GameTracking::Track_FirstPlayStepInJourney("Shopping");
+    GameTracking::Track_PlayedJourneyStep("Shopping");
 }
 
 }  // namespace scoop

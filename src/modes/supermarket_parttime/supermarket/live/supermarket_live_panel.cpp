@@ -54,7 +54,7 @@ void SupermarketLivePanel::StartMukbang() {
     if (!m_ListFoodLive.empty()) ShowHint(Random::Pick(m_ListFoodLive)->GetNode());
 
     TrackLiveStep(GameEnums::LiveLocation::Supermarket, LiveStep::BeginLive);
-    GameTracking::Track_FirstPlayStepInJourney("BeginLive_SM");
+    GameTracking::Track_PlayedJourneyStep("BeginLive_SM");
     InGameManager::TIME_BEGIN_MUKBANG = Time::Now();
     FinishIfAllEaten();
 }
@@ -169,7 +169,7 @@ void SupermarketLivePanel::Eat() {
     m_MukbangProgress->SetSteps(++bite);
     GameTracking::Track_LiveStreamEating("Supermarket", std::to_string(bite), false);
     if (m_CurrentFoodItem->is_eaten && ++foodAte <= kTrackedFoods)
-        GameTracking::Track_FirstPlayStepInJourney("EatSM_" + std::to_string(foodAte));
+        GameTracking::Track_PlayedJourneyStep("EatSM_" + std::to_string(foodAte));
     FinishIfAllEaten();
 }
 
