@@ -28,15 +28,22 @@ void BuildCashier(SupermarketPayPanel& counter) {
     });
 }
 
-// A line pulses to 1.2 times its size when it changes, and must then still fit the register's screen, 332 wide.
+// A line pulses to 1.2 times its size when it changes, and must then still fit the register's screen, 332 wide. The
+// basket's five lines fill the bill's height, each tall enough for a name on two lines.
 constexpr float kBillWidth = 270;
+constexpr float kBillLineHeight = 46;
 
 SupermarketPayPrice& BuildBillLine(Node& bill) {
-    Node& node = kit::Group(bill, "Line", Center().Size(kBillWidth, 42));
+    Node& node = kit::Group(bill, "Line", Center().Size(kBillWidth, kBillLineHeight));
     auto& line = node.Add<SupermarketPayPrice>();
-    const TextStyle style = kit::kBody.Size(23).OneLine();
-    line.m_Text = kit::Label(node, "Name", Stretch(Insets{0, 0, 60, 0}), "", style.Align(HAlign::Left));
-    line.m_Price = kit::Label(node, "Price", Right(28).Size(56, 42), "", style.Align(HAlign::Right));
+    const TextStyle style = kit::kBody.Size(23);
+    // A long name with its count goes on to a second line, set a little closer, rather than shrinking past the size
+    // that reads; the price stays on one.
+    TextStyle name = style.Align(HAlign::Left);
+    name.lineSpacing = 0.9f;
+    line.m_Text = kit::Label(node, "Name", Stretch(Insets{0, 0, 60, 0}), "", name);
+    line.m_Price =
+        kit::Label(node, "Price", Right(28).Size(56, kBillLineHeight), "", style.OneLine().Align(HAlign::Right));
     return line;
 }
 
