@@ -488,10 +488,10 @@ private:
 
     // A text that is there to be read is drawn no smaller on the screen than the design's least size of letters at this
     // screen's shape, through every scale above it and however far it shrinks to fit. One that is faint, fading in or
-    // out or a print on a picture, is not read, and neither is one still growing into its place.
+    // out or a print on a picture, is not read, and neither is one still growing into its place. A tester's tool
+    // keeps letters of its own size.
     void CheckLetterSize(const Seen& seen, const Text& text) {
-        if (text.color.a * seen.item->alpha < kReadable || IsGrowing(text.GetNode()) || !InDesignUnits(text.GetNode()))
-            return;
+        if (text.color.a * seen.item->alpha < kReadable || IsGrowing(text.GetNode()) || IsTool(text.GetNode())) return;
         const float artScale = text.GetNode().GetInParent<Canvas>() ? 1 : 1 / kUnitsPerWorldUnit;
         const TextLayout layout(text.GetText(), text.style, glm::max(text.GetNode().Size() / artScale, Vec2(0)));
         std::optional<float> smallest;
@@ -509,13 +509,11 @@ private:
                             least, kSmallestLetters, text.GetText()));
     }
 
-    // Whether the node is laid out for the design's screen. A window laid out for another, such as the testers' console
-    // in the screen's own pixels, sizes its letters by the device's dots per inch, and the tester grows them at will.
-    static bool InDesignUnits(const Node& node) {
-        const Canvas* root = nullptr;
+    // Whether the node lies in a tester's tool, whatever other marks there are within it.
+    static bool IsTool(const Node& node) {
         for (const Node* at = &node; at; at = at->Parent())
-            if (const auto* canvas = at->Get<Canvas>(); canvas && canvas->IsRoot()) root = canvas;
-        return !root || root->ReferenceSize() == kDesignSize;
+            if (const auto* mark = at->Get<LayoutMark>(); mark && mark->role == LayoutRole::Tool) return true;
+        return false;
     }
 
     // Whether the node, or one above it, is drawn smaller than its own size while a tween moves it: a line that pops

@@ -20,8 +20,6 @@ public:
     // The root's scale follows the screen's width (0), its height (1) or a blend. Until this is called the design
     // screen just fits.
     void SetScaling(Vec2 referenceSize, float matchWidthOrHeight);
-    // The screen that a root is laid out for: the design's, unless SetScaling gave another.
-    Vec2 ReferenceSize() const { return m_ReferenceSize; }
     float MatchWidthOrHeight() const;
     bool IsRoot() const;
     // Screen pixels for each design unit.

@@ -207,7 +207,8 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Label(stage, "Plain", Center(0, 300).Size(280, 40), "Yummy!").style.size = 20;
          },
          {"Stage/Panel/Line: its letters are 15.1 px, below the 20.0 px of 20 design units"}},
-        {"a price shrunk to fit below the least size, small words faint or hidden, and a line popping up",
+        {"a price shrunk to fit below the least size, small words faint or hidden, a line popping up, and a tester's "
+         "console",
          [&](Node& stage) {
              Label(stage, "Price", Center().Size(90, 40), "1,000,000").style.minScale = 0.3f;
              Label(stage, "Print", Center(0, 200).Size(280, 40), "Fresh").style.size = 12;
@@ -218,6 +219,9 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              line.SetScale(0.3f);
              tween::Scale(line, 1, 1);
              Label(line, "Words", Stretch(), "Hello!");
+             Node& console = stage.AddChild("Console", TopBand(100));
+             console.Add<LayoutMark>(LayoutRole::Tool);
+             Label(console.AddChild("Lines", Stretch()), "Line", Stretch(), "Loaded").style.size = 15;
          },
          {"Stage/Price: its letters are 1[0-9].[0-9] px, below the 20.0 px"}},
         {"a card with a portrait at its end",
