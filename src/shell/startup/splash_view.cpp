@@ -48,8 +48,8 @@ void BuildSplash(Node& root) {
 
     // Both version lines stand under the bar, from its two ends. The build's line comes a moment after the rest, when
     // the curtain of the scene's change is already on its way down from the top: here it reads whole until the curtain
-    // hides it whole, where at the top the curtain would come first, and at the foot its drips would hang over it. A
-    // test build's line is long: it wraps, rather than shrinking below a size that reads.
+    // hides it whole, where at the top the curtain would come first, and at the foot its drips would hang over it. In
+    // test mode the line is long: it wraps, rather than shrinking below a size that reads.
     const float under = kBarPlace.offset.y - kBarPlace.size.y / 2 - 7;
     const float end = kBarPlace.size.x / 2;
     const TextStyle small = kit::kSmall.Size(20).Align(VAlign::Top);
