@@ -360,7 +360,8 @@ private:
             if (graphic.raycastTarget && item.alpha > 0 &&
                 IsLayer(item, item.toScreen.Apply(graphic.GetNode().LocalRect()), 1)) {
                 m_LastLayer = m_Seen.size();
-                m_Cover.reset();
+                // One that shows nothing leaves what is under it in plain sight, as a cover still on its way in does.
+                m_Cover = graphic.color.a * item.alpha < kFaint ? std::optional(m_LastLayer) : std::nullopt;
             }
             const float alpha = graphic.color.a * item.alpha;
             if (alpha < kFaint) continue;
@@ -527,8 +528,8 @@ private:
     }
 
     // A cover over the whole screen, such as the curtain of a scene's change, hides what is under it; but where its
-    // edge is ragged, or it is still on its way in, what is under it shows. A text there is read, whole or not at all:
-    // neither cut by the cover, nor by the screen's edge.
+    // edge is ragged, or it is still on its way in behind the unseen blocker that comes with it, what is under it
+    // shows. A text there is read, whole or not at all: neither cut by the cover, nor by the screen's edge.
     void CheckUnderCover() {
         if (!m_Cover) return;
         const Rect screen = Screen::Bounds();
@@ -629,7 +630,8 @@ private:
     DrawOrder m_Order;
     std::vector<Seen> m_Seen;
     std::size_t m_LastLayer = 0;
-    // The last layer, when it is a picture that hides what it is drawn over rather than veiling it.
+    // The last layer, when it is a picture that hides what it is drawn over rather than veiling it, or an input blocker
+    // that shows nothing.
     std::optional<std::size_t> m_Cover;
     std::vector<Subject> m_Subjects;
     std::vector<LayoutFault> m_Faults;

@@ -199,6 +199,14 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Curtain(stage, false);
          },
          {"Stage/Cut: cut by the screen's edge, 8 px past the bottom"}},
+        {"a curtain on its way in behind an unseen blocker, over one line whole and through another",
+         [&](Node& stage) {
+             Label(stage, "Title", Top(60).Size(300, 60), "Loading");
+             Label(stage, "Version", Top(135).Size(500, 30), "v.1.0.0").style.size = 20;
+             stage.AddChild("Blocker", Stretch()).Add<Image>(kClear).raycastTarget = true;
+             Sheet(stage, "Curtain", TopBand(135));
+         },
+         {"Stage/Version: [3-7][0-9] % of it lies under Canvas/Stage/Curtain"}},
         {"chat lines scaled down in a split panel, and one at the least size",
          [&](Node& stage) {
              Node& panel = stage.AddChild("Panel", Center().Size(300, 300));
