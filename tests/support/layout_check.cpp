@@ -360,8 +360,9 @@ private:
             if (graphic.raycastTarget && item.alpha > 0 &&
                 IsLayer(item, item.toScreen.Apply(graphic.GetNode().LocalRect()), 1)) {
                 m_LastLayer = m_Seen.size();
-                // One that shows nothing leaves what is under it in plain sight, as a cover still on its way in does.
-                m_Cover = graphic.color.a * item.alpha < kFaint ? std::optional(m_LastLayer) : std::nullopt;
+                // Unless it is drawn as a layer, below, it leaves what is under it in plain sight, as a cover still on
+                // its way in does.
+                m_Cover = m_LastLayer;
             }
             const float alpha = graphic.color.a * item.alpha;
             if (alpha < kFaint) continue;

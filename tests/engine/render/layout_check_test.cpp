@@ -203,7 +203,7 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
          [&](Node& stage) {
              Label(stage, "Title", Top(60).Size(300, 60), "Loading");
              Label(stage, "Version", Top(135).Size(500, 30), "v.1.0.0").style.size = 20;
-             stage.AddChild("Blocker", Stretch()).Add<Image>(kClear).raycastTarget = true;
+             stage.AddChild("Blocker", Stretch()).Add<TouchArea>();
              Sheet(stage, "Curtain", TopBand(135));
          },
          {"Stage/Version: [3-7][0-9] % of it lies under Canvas/Stage/Curtain"}},
