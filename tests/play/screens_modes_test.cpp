@@ -60,8 +60,8 @@ protected:
     }
 };
 
-// From an empty data folder: the splash, its loading, the van, the intro and the first visit, which is to the
-// supermarket with a hand to show the way.
+// From an empty data folder: the splash with its version lines, its loading, the van, the intro and the first visit,
+// which is to the supermarket with a hand to show the way.
 TEST_P(ModeScreens, TheFirstLaunch) {
     const std::string shots = Shots("first");
     Play(
@@ -69,8 +69,11 @@ TEST_P(ModeScreens, TheFirstLaunch) {
             SpeakTheShapesLanguage();
             SetTheDevicesLanguage();
             player.WaitFor("Splash/Logo", 0.5s);
+            // Once the build's line is up: it must then read whole, at every shape.
+            player.WaitUntil([&] { return !player.Read("Splash/BuildInfo").empty(); }, "the build's line", 1s);
             Shoot(player, shots, "splash");
-            player.Wait(0.8s);
+            // The curtain of the scene's change, on its way down over the splash.
+            player.Wait(0.55s);
             Shoot(player, shots, "loading");
             player.WaitFor("PopupScreenTransition/Van");
             player.Wait(0.5s);

@@ -9,9 +9,11 @@
 
 #include "engine/core/node.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/render/canvas.hpp"
 #include "engine/render/draw_context.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/render/font/text_layout.hpp"
 #include "engine/render/gl/brush.hpp"
 #include "engine/render/gl/polygon.hpp"
 #include "engine/render/gl/texture.hpp"
@@ -21,6 +23,7 @@
 #include "engine/render/particles.hpp"
 #include "engine/render/picture_data.hpp"
 #include "engine/render/text.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "support/target.hpp"
 #include "support/test_folder.hpp"
@@ -40,6 +43,12 @@ constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 constexpr float kCovered = 0.2f;
 // The share of it that must be hidden for a thing to be out of sight.
 constexpr float kWhole = 0.98f;
+// The least size of letters that are read, in design units; and the least alpha of a text that is there to be read,
+// below which it is fading in or out, or a faint print on a picture.
+constexpr float kSmallestLetters = 20;
+constexpr float kReadable = 0.5f;
+// What rounding and a search for the size that fits may take from it, in pixels.
+constexpr float kLetterSlack = 0.25f;
 
 float AreaOf(const Rect& rect) { return rect.Width() > 0 && rect.Height() > 0 ? rect.Width() * rect.Height() : 0; }
 
@@ -308,6 +317,7 @@ public:
 
     std::vector<LayoutFault> Faults() {
         CheckTexts();
+        CheckUnderCover();
         const Rect screen = Screen::Bounds();
         // Lists that run on past the screen's edge, by where they run past it.
         std::map<const ScrollView*, Rect> runOn;
@@ -351,8 +361,12 @@ private:
             Graphic& graphic = *item.graphic;
             // An input blocker over the whole screen, seen or not.
             if (graphic.raycastTarget && item.alpha > 0 &&
-                IsLayer(item, item.toScreen.Apply(graphic.GetNode().LocalRect()), 1))
+                IsLayer(item, item.toScreen.Apply(graphic.GetNode().LocalRect()), 1)) {
                 m_LastLayer = m_Seen.size();
+                // Unless it is drawn as a layer, below, it leaves what is under it in plain sight, as a cover still on
+                // its way in does.
+                m_Cover = m_LastLayer;
+            }
             const float alpha = graphic.color.a * item.alpha;
             if (alpha < kFaint) continue;
             const Rect clip = ClipOf(item.scope, scopeClips, measure);
@@ -369,7 +383,10 @@ private:
                 if (piece.solid) solid = solid ? Union(*solid, *piece.solid) : *piece.solid;
             if (dynamic_cast<const Text*>(&graphic)) solid = shown;
             const bool overlay = IsOverlay(graphic);
-            if (!overlay && IsLayer(item, shown, alpha)) m_LastLayer = m_Seen.size();
+            if (!overlay && IsLayer(item, shown, alpha)) {
+                m_LastLayer = m_Seen.size();
+                m_Cover = alpha >= kHiding ? std::optional(m_LastLayer) : std::nullopt;
+            }
             m_Seen.push_back({&item, *drawn, shown, solid, std::move(measure.pieces), overlay});
         }
     }
@@ -470,6 +487,70 @@ private:
             if (!Within(scaled, Grown(scaledBox, kSlack)))
                 Add(text->GetNode(),
                     fmt::format("its letters leave its box, {}: \"{}\"", Excess(scaled, scaledBox), text->GetText()));
+            CheckLetterSize(seen, *text);
+        }
+    }
+
+    // A text that is there to be read is drawn no smaller on the screen than the design's least size of letters at this
+    // screen's shape, through every scale above it and however far it shrinks to fit. One that is faint, fading in or
+    // out or a print on a picture, is not read, and neither is one still growing into its place. A tester's tool
+    // keeps letters of its own size.
+    void CheckLetterSize(const Seen& seen, const Text& text) {
+        if (text.color.a * seen.item->alpha < kReadable || IsGrowing(text.GetNode()) || IsTool(text.GetNode())) return;
+        const float artScale = text.GetNode().GetInParent<Canvas>() ? 1 : 1 / kUnitsPerWorldUnit;
+        const TextLayout layout(text.GetText(), text.style, glm::max(text.GetNode().Size() / artScale, Vec2(0)));
+        std::optional<float> smallest;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            if (glyph.size <= 0 || glyph.character == ' ' || glyph.character == '\n') continue;
+            smallest = std::min(smallest.value_or(glyph.size), glyph.size);
+        }
+        if (!smallest) return;
+        const float pixels = *smallest * artScale * PixelsPer(seen.item->toScreen);
+        const Vec2 ratio = Screen::Size() / kDesignSize;
+        const float least = kSmallestLetters * std::min(ratio.x, ratio.y);
+        if (pixels < least - kLetterSlack)
+            Add(text.GetNode(),
+                fmt::format("its letters are {:.1f} px, below the {:.1f} px of {:.0f} design units: \"{}\"", pixels,
+                            least, kSmallestLetters, text.GetText()));
+    }
+
+    // Whether the node lies in a tester's tool, whatever other marks there are within it.
+    static bool IsTool(const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent())
+            if (const auto* mark = at->Get<LayoutMark>(); mark && mark->role == LayoutRole::Tool) return true;
+        return false;
+    }
+
+    // Whether the node, or one above it, is drawn smaller than its own size while a tween moves it: a line that pops
+    // up, say, is read once it has grown.
+    static bool IsGrowing(const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent()) {
+            const Vec2 scale = at->Scale();
+            if ((scale.x < 1 || scale.y < 1) && tween::IsTweening(Ref<const Object>(*at))) return true;
+        }
+        return false;
+    }
+
+    // A cover over the whole screen, such as the curtain of a scene's change, hides what is under it; but where its
+    // edge is ragged, or it is still on its way in behind the unseen blocker that comes with it, what is under it
+    // shows. A text there is read, whole or not at all: neither cut by the cover, nor by the screen's edge.
+    void CheckUnderCover() {
+        if (!m_Cover) return;
+        const Rect screen = Screen::Bounds();
+        for (std::size_t i = 0; i < m_LastLayer; ++i) {
+            const Seen& seen = m_Seen[i];
+            if (seen.overlay || !seen.IsText() || !seen.solid) continue;
+            const Rect area = Intersection(*seen.solid, screen);
+            if (AreaOf(area) <= 0) continue;
+            const Node& node = seen.item->graphic->GetNode();
+            const std::size_t parts[] = {i};
+            const std::vector<Vec2> points = PointsOn(area, parts, true);
+            if (HidingOf(points, area, i, node).share >= kWhole) continue;
+            const Hiding byCover = HidingOf(points, area, *m_Cover - 1, node);
+            if (byCover.worst && byCover.share >= kCovered)
+                Add(node, fmt::format("{:.0f} % of it lies under {}", 100 * byCover.share, byCover.worst->Path()));
+            else if (!Within(seen.shown, Grown(screen, kSlack)))
+                Add(node, "cut by the screen's edge, " + Excess(seen.shown, screen));
         }
     }
 
@@ -605,6 +686,9 @@ private:
     DrawOrder m_Order;
     std::vector<Seen> m_Seen;
     std::size_t m_LastLayer = 0;
+    // The last layer, when it is a picture that hides what it is drawn over rather than veiling it, or an input blocker
+    // that shows nothing.
+    std::optional<std::size_t> m_Cover;
     std::vector<Subject> m_Subjects;
     std::vector<LayoutFault> m_Faults;
 };

@@ -11,7 +11,10 @@ namespace scoop {
 //  - a text whose letters leave its own box, or the screen;
 //  - a thing to touch or read that the screen's edge cuts;
 //  - a thing to touch or read that something drawn after it covers;
-//  - a popup beneath another that shows through the other's dim.
+//  - a popup beneath another that shows through the other's dim;
+//  - a text beneath a cover over the whole screen, on its way in, that the cover cuts rather than hiding it whole;
+//  - a text that is read drawn smaller than the design's least size at this screen's shape, unless it is in a tester's
+//    tool (LayoutRole::Tool).
 //
 // Things to read are texts and the pictures marked LayoutRole::Content; things to touch are the nodes that handle the
 // pointer, measured by what they draw themselves, or else by what their subtree draws. Each is measured by where it

@@ -17,6 +17,10 @@ enum class LayoutRole {
     // What its graphics say, whatever a mark further up says: for a part that is marked only for a while, such as a
     // product that is done with and flies off, and is later put back.
     Plain,
+    // A tester's tool, laid out for a screen of its own rather than the design's: in the screen's pixels, with letters
+    // sized by the device and grown by the tester at will. It is looked at as any other, but its letters are not held
+    // to the design's least size.
+    Tool,
 };
 
 class LayoutMark : public Component {

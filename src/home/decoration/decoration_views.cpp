@@ -62,7 +62,7 @@ Text& BuildOffer(Node& side, const std::string& name, float y, const kit::Art& i
     Button& button = kit::TextButton(side, name, acrossSide, {}, std::move(onClick), tone);
     kit::Icon(button, "Icon", Left(24, 4).Size(40), icon);
     Text& label = kit::LabelOf(button);
-    label.GetNode().Place(Stretch(Insets{44, 4, 8, 14}));
+    label.GetNode().Place(Stretch(Insets{42, 4, 5, 14}));
     return label;
 }
 

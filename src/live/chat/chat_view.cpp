@@ -8,6 +8,9 @@ namespace scoop {
 namespace {
 
 constexpr float kLineHeight = 46;
+// Of a line's width, what the avatar and the pill's ends take; and on a gift's line, the coin and the amount too.
+constexpr float kAroundWords = 72;
+constexpr float kAroundGift = 160;
 
 // A pill that is as long as what it holds, with room for the avatar.
 Image& BuildPill(Node& parent, const std::string& name, const kit::Art& art) {
@@ -28,7 +31,7 @@ Text& BuildWords(kit::NodeArg pill, const std::string& name, Color color, float 
     return words;
 }
 
-void BuildComment(Node& root) {
+void BuildComment(Node& root, float width) {
     auto& comment = root.Add<LiveChatComment>();
     comment.m_CanvasGroup = root.Add<CanvasGroup>();
     comment.playerColor = kit::kBerry.WithAlpha(0.92f);
@@ -39,11 +42,11 @@ void BuildComment(Node& root) {
 
     comment.m_CommentFrame = BuildPill(body, "Normal", "Images/Live/chat_line");
     comment.m_NormalComment = comment.m_CommentFrame->GetNode();
-    comment.m_Text = BuildWords(comment.m_CommentFrame, "Text", kWhite, 368);
+    comment.m_Text = BuildWords(comment.m_CommentFrame, "Text", kWhite, width - kAroundWords);
 
     Image& donation = BuildPill(body, "Gift", "Images/Live/chat_gift");
     comment.m_DonateComment = donation.GetNode();
-    comment.m_DonateText = BuildWords(donation, "Text", kit::kPlum, 280);
+    comment.m_DonateText = BuildWords(donation, "Text", kit::kPlum, width - kAroundGift);
     kit::Icon(donation, "Coin", Center().Size(34), "gold");
     comment.m_GoldDonate = BuildWords(donation, "Amount", kit::kPlum, 60, true);
 
@@ -59,11 +62,11 @@ void BuildComment(Node& root) {
 
 }  // namespace
 
-void BindChat(LiveChat& chat) {
+void BindChat(LiveChat& chat, float width) {
     chat.m_MaxCommentShow = 3;
     chat.m_MoveUpSpeed = kLineHeight + 6;
     chat.m_CommentContainer = chat.GetNode();
-    chat.m_CommentTemplate = Template("Comment", BuildComment);
+    chat.m_CommentTemplate = Template("Comment", [width](Node& root) { BuildComment(root, width); });
 }
 
 }  // namespace scoop

@@ -140,7 +140,7 @@ Particles& BuildReactions(kit::NodeArg parent, const Placement& placement) {
 Node& BuildLiveSign(kit::NodeArg parent, const Placement& placement) {
     const kit::LabelParts sign =
         kit::Pill(parent, "LiveSign", placement.Size(132, 44), kit::Loc("Gameplay/live", "LIVE"), {}, kit::Tone::Berry);
-    sign.label.GetNode().Place(Stretch(Insets{32, 0, 10, 0}));
+    sign.label.GetNode().Place(Stretch(Insets{30, 0, 8, 0}));
     tween::Fade(kit::Panel(sign.node, "Dot", Left(22).Size(14), "circle"), 0.2f, 0.6f).SetLoops(-1, LoopType::Yoyo);
     return sign.node;
 }

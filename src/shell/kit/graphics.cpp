@@ -78,7 +78,10 @@ Image& Shadow(NodeArg parent, const Placement& placement) { return Panel(parent,
 Text& Label(NodeArg parent, const std::string& name, const Placement& placement, const Caption& caption,
             const TextStyle& style) {
     Node& node = parent->AddChild(name, placement);
-    auto& label = node.Add<Text>(caption.text, style);
+    // Shrinking to fit stops at the least size that reads; what is too long for its box then is the box's fault.
+    TextStyle floored = style;
+    if (floored.size > kSmallestText) floored.minScale = std::max(floored.minScale, kSmallestText / floored.size);
+    auto& label = node.Add<Text>(caption.text, floored);
     if (!caption.term.empty()) Localize(node, caption.term);
     return label;
 }
@@ -88,7 +91,7 @@ LabelParts Pill(NodeArg parent, const std::string& name, const Placement& placem
     Image& pill = Panel(parent, name, placement.SizeOr({170, 48}), Art::Toned("pill", tone));
     const float height = pill.GetNode().Size().y;
     pill.patternScale = height / pill.picture.Size().y;
-    const float margin = height * 0.3f;
+    const float margin = height * 0.24f;
     Text& label = Label(pill, "Label", Stretch(Insets{icon.picture ? height : margin, 0, margin, 0}), caption,
                         TextOn(tone, std::max(20.0f, height * 0.54f)));
     Ref<Image> image;

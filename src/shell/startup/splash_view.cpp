@@ -46,11 +46,21 @@ void BuildSplash(Node& root) {
     kit::Label(root, "Loading", Center(0, -180).Size(440, 44), kit::Loc("Default/loading", "Loading..."),
                kit::kOutlined.Size(28));
 
-    const TextStyle small = kit::kSmall.Size(20).OneLine();
-    kit::Label(root, "Version", TopRight(90, 28).Size(140, 30), {}, small.Align(HAlign::Right))
+    // Both version lines stand under the bar, from its two ends. The build's line comes a moment after the rest, when
+    // the curtain of the scene's change is already on its way down from the top: here it reads whole until the curtain
+    // hides it whole, where at the top the curtain would come first, and at the foot its drips would hang over it. In
+    // test mode the line is long: it wraps, rather than shrinking below a size that reads.
+    const float under = kBarPlace.offset.y - kBarPlace.size.y / 2 - 7;
+    const float end = kBarPlace.size.x / 2;
+    const TextStyle small = kit::kSmall.Size(20).Align(VAlign::Top);
+    kit::Label(root, "Version", Center(-end, under).Pivot(0, 1).Size(140, 30), {}, small.OneLine().Align(HAlign::Left))
         .GetNode()
         .Add<LbVersion>();
-    kit::Label(root, "BuildInfo", Bottom(24).Size(600, 30), {}, small).GetNode().Add<AppVersionLabel>();
+    TextStyle build = small.Align(HAlign::Right);
+    build.minScale = 1;
+    kit::Label(root, "BuildInfo", Center(end, under).Pivot(1, 1).Size(290, 72), {}, build)
+        .GetNode()
+        .Add<AppVersionLabel>();
 }
 
 }  // namespace scoop

@@ -65,7 +65,7 @@ void BuildShopItem(Node& root) {
     cell.txtSale = kit::Label(cell.saleTag, "Label", Stretch(8), {}, stickerStyle);
     cell.rubySaleTag = Sticker(root, "Bonus");
     Node& bonus = kit::Row(cell.rubySaleTag, "Row", Stretch(), 2);
-    kit::Label(bonus, "Plus", Center().Size(16, 30), "+", stickerStyle);
+    kit::Label(bonus, "Plus", Center().Size(22, 30), "+", stickerStyle);
     cell.txtRubyBonus = kit::Label(bonus, "Label", Center().Size(0, 30), {}, stickerStyle);
     cell.txtRubyBonus->GetNode().Add<SizeFitter>().maxWidth = 50;
 

@@ -6,6 +6,7 @@
 #include "engine/render/image.hpp"
 #include "engine/render/layout_mark.hpp"
 #include "engine/render/text.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "support/interface_test.hpp"
@@ -39,6 +40,14 @@ protected:
         Image& dim = Sheet(parent, "BG", Stretch());
         dim.color = kBlack.WithAlpha(200 / 255.0f);
         return dim;
+    }
+    // A picture over the whole screen, opaque but for its lowest sixteenth: clear there, or cut into drips.
+    static Image& DrippingCover(Node& parent, bool drips) {
+        Bitmap cloth = Bitmap::Filled(16, 32, kWhite);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (!drips || x % 2 == 1) cloth.Set(x, y, kClear);
+        return parent.AddChild("Curtain", Stretch()).Add<Image>(Picture::FromBitmap(std::move(cloth)));
     }
     // A list of ten cells along the axis, each 200 long.
     Node& List(Node& parent, const Placement& placement, Axis axis) {
@@ -183,6 +192,53 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              List(stage, Stretch(Insets{-150, 0, 0, 0}), Axis::Horizontal);
          },
          {"Stage/List: cut by the screen's edge, its view 140 px past the left"}},
+        {"a line under a curtain whose drips hang over it",
+         [&](Node& stage) {
+             Label(stage, "Version", Bottom(24).Size(500, 30), "Player-1.0.0-main-Live").style.size = 20;
+             DrippingCover(stage, true);
+         },
+         {"Stage/Version: [3-7][0-9] % of it lies under Canvas/Stage/Curtain"}},
+        {"a line that the curtain leaves whole below it, another that it hides whole, and one that the edge cuts",
+         [&](Node& stage) {
+             Label(stage, "Version", Bottom(24).Size(500, 30), "Player-1.0.0-main-Live").style.size = 20;
+             Label(stage, "Title", Top(100).Size(300, 60), "Loading");
+             Label(stage, "Cut", Bottom(0).Size(300, 30), "Build 7").style.size = 20;
+             DrippingCover(stage, false);
+         },
+         {"Stage/Cut: cut by the screen's edge, 8 px past the bottom"}},
+        {"a curtain on its way in behind an unseen blocker, over one line whole and through another",
+         [&](Node& stage) {
+             Label(stage, "Title", Top(60).Size(300, 60), "Loading");
+             Label(stage, "Version", Top(135).Size(500, 30), "v.1.0.0").style.size = 20;
+             stage.AddChild("Blocker", Stretch()).Add<TouchArea>();
+             Sheet(stage, "Curtain", TopBand(135));
+         },
+         {"Stage/Version: [3-7][0-9] % of it lies under Canvas/Stage/Curtain"}},
+        {"chat lines scaled down in a split panel, and one at the least size",
+         [&](Node& stage) {
+             Node& panel = stage.AddChild("Panel", Center().Size(300, 300));
+             panel.SetScale(0.72f);
+             Label(panel, "Line", Center().Size(280, 40), "Yummy!").style.size = 21;
+             Label(stage, "Plain", Center(0, 300).Size(280, 40), "Yummy!").style.size = 20;
+         },
+         {"Stage/Panel/Line: its letters are 15.1 px, below the 20.0 px of 20 design units"}},
+        {"a price shrunk to fit below the least size, small words faint or hidden, a line popping up, and a tester's "
+         "console",
+         [&](Node& stage) {
+             Label(stage, "Price", Center().Size(90, 40), "1,000,000").style.minScale = 0.3f;
+             Label(stage, "Print", Center(0, 200).Size(280, 40), "Fresh").style.size = 12;
+             stage.Find("Print")->Get<Text>()->color.a = 0.3f;
+             Label(stage, "Gone", Center(0, -200).Size(280, 40), "Bye").style.size = 12;
+             stage.Find("Gone")->Get<Text>()->color.a = 0;
+             Node& line = stage.AddChild("Line", Center(0, 400).Size(280, 40));
+             line.SetScale(0.3f);
+             tween::Scale(line, 1, 1);
+             Label(line, "Words", Stretch(), "Hello!");
+             Node& console = stage.AddChild("Console", TopBand(100));
+             console.Add<LayoutMark>(LayoutRole::Tool);
+             Label(console.AddChild("Lines", Stretch()), "Line", Stretch(), "Loaded").style.size = 15;
+         },
+         {"Stage/Price: its letters are 1[0-9].[0-9] px, below the 20.0 px"}},
         {"a card with a portrait at its end",
          [&](Node& stage) {
              Node& card = Button(stage, "Card", Center().Size(300, 100));

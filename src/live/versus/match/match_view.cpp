@@ -19,6 +19,8 @@ constexpr float kStreamerScale = 0.68f;
 // The view button, with its glow at the widest, stands within the band.
 constexpr float kControlsHeight = 220;
 constexpr float kViewButtonScale = 0.9f;
+// Half of the design screen's width, less the chat's margin and the divider.
+constexpr float kChatWidthInHalf = 300;
 
 void BuildMeal(PKMukbangCharacter& side, Node& table) {
     constexpr float kCupDepth = -150;
@@ -54,8 +56,9 @@ PKMukbangCharacter& BuildSide(Node& stage, PlayTeam team, Ref<LiveRoom>& room) {
     BuildMeal(side, parts.table);
 
     side.m_ParticleEmoji = BuildReactions(parts.table, Center(mine ? -126 : 126, -60));
-    side.m_LiveChat = BuildChat(half, BottomLeft(6, 28));
-    side.m_LiveChat->GetNode().SetScale(0.72f);
+    // Narrow and short enough for the half, below the meal, and read at the size of any other chat.
+    side.m_LiveChat = BuildChat(half, BottomLeft(6, 26), kChatWidthInHalf);
+    side.m_LiveChat->m_MaxCommentShow = 2;
     return side;
 }
 

@@ -45,7 +45,8 @@ void BuildCard(MakeIceCreamCollabScreen& screen) {
 
     const auto nameTag = [&card](const std::string& name, float x, kit::Tone tone) -> Text& {
         Image& pill = kit::Panel(card, name, Bottom(22, x).Size(132, 42), kit::Art::Toned("pill", tone));
-        return kit::Label(pill, "Label", Stretch(Insets{8, 0, 8, 0}), "", kit::TextOn(tone, 20));
+        // The two share the card's width: a name too long for its half ends in an ellipsis.
+        return kit::Label(pill, "Label", Stretch(Insets{4, 0, 4, 0}), "", kit::TextOn(tone, 20).Cut(1));
     };
     screen.m_CollaboratorNameText = nameTag("PartnerName", -66, kit::Tone::Sky);
     screen.m_CharacterNameText = nameTag("PlayerName", 66, kit::Tone::Berry);

@@ -5,6 +5,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/render/layout_mark.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "platform/device.hpp"
 #include "sdk/core/inspector/kelvo_sdk_inspector.hpp"
@@ -45,6 +46,7 @@ void CreateCloseButton(Node& canvas) {
 void ShowInspectorPanel(const std::vector<LibRequiredDataValidateResult>& results) {
     Node::Build(nullptr, "Canvas", [&](Node& canvas) {
         canvas.Add<Canvas>(widgets::kToolOrder).SetScaling(kReferenceScreen, 0);
+        canvas.Add<LayoutMark>(LayoutRole::Tool);
         Node& scroll = canvas.AddChild("ScrollView", Stretch());
         Node& viewport = scroll.AddChild("Viewport", Stretch());
         viewport.Add<Image>(Color{0.5f, 0.5f, 0.5f, 1}).raycastTarget = true;

@@ -7,6 +7,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/effects.hpp"
+#include "engine/render/layout_mark.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "platform/device.hpp"
 #include "sdk/core/screens/sdk_widgets.hpp"
@@ -39,6 +40,7 @@ TextStyle OverlayConsole::LinesStyle() {
 
 void OverlayConsole::Awake() {
     GetNode().Add<Canvas>(widgets::kToolOrder).SetScaling(Screen::Size(), 0);
+    GetNode().Add<LayoutMark>(LayoutRole::Tool);
     BuildPanel();
     m_ShowRow = GetNode().AddChild("Closed", Stretch());
     AddRow(*m_ShowRow, {{"Show", [this] { IsShow = true; }}}, 0);

@@ -28,15 +28,20 @@ void BuildCashier(SupermarketPayPanel& counter) {
     });
 }
 
-// A line pulses to 1.2 times its size when it changes, and must then still fit the register's screen, 332 wide.
+// A line pulses to 1.2 times its size when it changes, and must then still fit the register's screen, 332 wide. The
+// basket's five lines fill the bill's height, each just tall enough for two lines of letters at the least size that
+// reads, and no more: a long name then shrinks to stand on one line wherever it can.
 constexpr float kBillWidth = 270;
+constexpr float kBillLineHeight = 45;
 
 SupermarketPayPrice& BuildBillLine(Node& bill) {
-    Node& node = kit::Group(bill, "Line", Center().Size(kBillWidth, 42));
+    Node& node = kit::Group(bill, "Line", Center().Size(kBillWidth, kBillLineHeight));
     auto& line = node.Add<SupermarketPayPrice>();
-    const TextStyle style = kit::kBody.Size(23).OneLine();
+    const TextStyle style = kit::kBody.Size(23);
+    // A name too long for one line at that size goes on to a second; the price stays on one.
     line.m_Text = kit::Label(node, "Name", Stretch(Insets{0, 0, 60, 0}), "", style.Align(HAlign::Left));
-    line.m_Price = kit::Label(node, "Price", Right(28).Size(56, 42), "", style.Align(HAlign::Right));
+    line.m_Price =
+        kit::Label(node, "Price", Right(28).Size(56, kBillLineHeight), "", style.OneLine().Align(HAlign::Right));
     return line;
 }
 
