@@ -682,7 +682,9 @@ TEST_F(Drawing, WhatWasDrawnSmallComesBackWithRoomForItsReducedCopies) {
     ASSERT_TRUE(texture.IsLoaded(true));
     for (int frame = 0; frame < 310; ++frame) Renderer::DrawFrame();
     ASSERT_EQ(Texture::LoadedBytes(), 0) << "dropped once unused";
-    EXPECT_FALSE(texture.Expect());
+    ASSERT_FALSE(texture.IsLoaded(false));
+    // Its pixels may be fetched before this returns, when the worker is quicker than the main thread.
+    texture.Expect();
     Workers::WaitUntilIdle();
     Renderer::DrawFrame();
     ASSERT_TRUE(texture.IsLoaded(false));
