@@ -602,35 +602,6 @@ TEST_F(Drawing, RoomForWhatIsExpectedIsMadeBesideTheFrames) {
     });
 }
 
-// Room for the reduced copies is made with the texture's own by the helper, also for one that is not expected to be
-// drawn small: when it is, the frames only send them, which made there would take them as long as the room itself.
-TEST_F(Drawing, RoomForTheReducedCopiesOfWhatIsExpectedIsMadeBesideTheFrames) {
-    Screen::Resize(32, 32);
-    Renderer::DrawFrame();
-    ASSERT_NE(GlHelper::Current(), nullptr);
-    constexpr int kSide = 2048;
-    const Picture picture = RedOverBlue(kSide, kSide);
-    OnScreen([&](Node& screen) {
-        Node& next = ExpectHidden(screen, picture);
-        for (int frame = 0; frame < 20 && Texture::PreparedBytes() > 0; ++frame) {
-            Workers::WaitUntilIdle();
-            Renderer::DrawFrame();
-        }
-        ASSERT_EQ(Texture::PreparedBytes(), 0) << "sent";
-        g_FramesDraw = true;
-        next.SetActive(true);
-        double room = 0;
-        for (int frame = 0; frame < 10; ++frame) {
-            Workers::WaitUntilIdle();
-            Step();
-            room = std::max(room, FrameProfile::Last()[static_cast<std::size_t>(FrameProfile::Part::Room)]);
-        }
-        g_FramesDraw = false;
-        EXPECT_TRUE(picture.Data()->Shown().texture->IsLoaded(true));
-        EXPECT_LT(room, 1.0) << "milliseconds of making room in a frame";
-    });
-}
-
 // What a cover hides and is drawn small has its reduced copies made while it is hidden, in a frame of their own; they
 // show the mean of what they reduce.
 TEST_F(Drawing, ReducedCopiesAreMadeAheadAndShowTheMean) {

@@ -438,14 +438,12 @@ bool Texture::Send(std::size_t& allowance) {
         // made with it: made later, it would take as long again.
         const bool reductions = CanReduce() && (m_Reductions || m_WantsReductions || m_DrawnSmall);
         if (!whole && GlHelper::Current()) {
-            // The helper makes room for them with any that a worker can reduce: one drawn small only once it shows
-            // would otherwise have the frames make that room, which takes them as long as this.
-            m_RoomWithReductions = CanReduce();
-            m_RoomJob = GlHelper::Current()->Run([id = m_Id, width = m_Width, height = m_Height, grey,
-                                                  repeats = m_Repeats, reductions = m_RoomWithReductions] {
-                glBindTexture(GL_TEXTURE_2D, id);
-                MakeRoom(width, height, grey, repeats, reductions, nullptr);
-            });
+            m_RoomWithReductions = reductions;
+            m_RoomJob = GlHelper::Current()->Run(
+                [id = m_Id, width = m_Width, height = m_Height, grey, repeats = m_Repeats, reductions] {
+                    glBindTexture(GL_TEXTURE_2D, id);
+                    MakeRoom(width, height, grey, repeats, reductions, nullptr);
+                });
             return false;
         }
         MakeRoom(m_Width, m_Height, grey, m_Repeats, reductions, whole ? pixels.data() : nullptr);
