@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -21,6 +23,10 @@
 
 namespace scoop {
 namespace {
+
+// The GL keeps the code it builds in a cache on the disk, which earlier runs fill: these tests see what a new player's
+// first run does.
+const bool kNoShaderCache = setenv("MESA_SHADER_CACHE_DISABLE", "true", 1) == 0;
 
 // The stepped frames draw, as a host's do, while a test asks for it.
 bool g_FramesDraw = false;
@@ -739,6 +745,66 @@ TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
         Renderer::WarmUp();
         for (int frame = 0; frame < 60; ++frame) ASSERT_EQ(shown().pixels, before.pixels) << "frame " << frame;
     });
+}
+
+// After the warm-up, the kinds of drawing that a screen makes find the GL's code built, which would take the frame
+// that first meets one tens of milliseconds: a picture drawn large after it was drawn small, a mask layer of any
+// size, a picture that masks what it shows, a fill that replaces what is under it, and what a mask is cut from.
+TEST_F(Drawing, AfterTheWarmUpNoKindOfDrawingWaitsForItsCode) {
+    constexpr double kLongestMs = 12;
+    Screen::Resize(300, 600);
+    Renderer::WarmUp();
+    for (int frame = 0; frame < 200; ++frame) Renderer::DrawFrame();
+    const auto timedFrame = [] {
+        Workers::WaitUntilIdle();
+        const auto start = std::chrono::steady_clock::now();
+        Renderer::DrawFrame();
+        glFinish();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    struct Case {
+        const char* what;
+        // Sets the screen up as it was before, in kinds that the warm-up knows, and then makes it the kind to try.
+        std::function<std::function<void()>(Node&)> build;
+    };
+    const Case cases[] = {
+        {"drawn large after it was drawn small",
+         [](Node& screen) {
+             Image& image = Show(screen, Center().Size(8, 12), RedOverBlue(64, 96));
+             return std::function<void()>([&image] { image.GetNode().SetSize(Vec2(400, 600)); });
+         }},
+        {"a turned mask over most of a tall screen",
+         [](Node& screen) {
+             Show(screen, Center().Size(400), Art("frame"));
+             return std::function<void()>([&screen] {
+                 Node& disc = DiscMask(screen, Center().Size(560, 1100));
+                 disc.SetRotation(5);
+                 Show(disc, Stretch(), Art("frame"));
+             });
+         }},
+        {"a picture that masks itself, drawn small",
+         [](Node& screen) {
+             Show(screen, Center().Size(30), Art("frame"));
+             return std::function<void()>([&screen] {
+                 Node& disc = DiscMask(screen, Center().Size(30));
+                 Show(disc, Stretch(), Art("frame"));
+             });
+         }},
+        {"a fill over the whole screen",
+         [](Node& screen) {
+             Show(screen, Center().Size(8), kGreen);
+             return std::function<void()>([&screen] { Show(screen, Stretch(), kBlue); });
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnScreen([&](Node& screen) {
+            const std::function<void()> change = each.build(screen);
+            for (int frame = 0; frame < 10; ++frame) timedFrame();
+            change();
+            EXPECT_LT(timedFrame(), kLongestMs);
+        });
+    }
 }
 
 // A popup that opens is drawn once what it paints is loaded, a frame or two after it opens rather than in a frame that

@@ -99,17 +99,21 @@ constexpr WarmUpPicture kOddReduced{.wideByTwos = false, .reduced = true};
 constexpr WarmUpPicture kOddRepeating{.wideByTwos = false, .repeats = true};
 
 // A kind of drawing for which the GL builds its own code when it first meets it, which takes longer than a frame: of
-// those that the screens draw. A mask layer is drawn with sides that are powers of two or not.
+// those that the screens draw. A mask layer's sides are powers of two. What a mask is cut from is drawn into a mask
+// layer, whose pixels are of another kind than the window's. A picture can be its own mask, which it then samples as
+// it samples itself.
 struct WarmUpDrawing {
     Shader shader = Shader::Picture;
     Blend blend = Blend::Over;
     std::optional<WarmUpPicture> picture;
     int masking = 0;
     std::optional<WarmUpPicture> mask;
+    bool intoMask = false;
 };
-constexpr std::array<WarmUpDrawing, 29> kWarmUpDrawings = {{
+constexpr std::array<WarmUpDrawing, 41> kWarmUpDrawings = {{
     {.shader = Shader::Flat},
     {.shader = Shader::Flat, .blend = Blend::Erase},
+    {.shader = Shader::Flat, .blend = Blend::Replace},
     {.picture = kTall},
     {.picture = kTallReduced},
     {.picture = kSquare},
@@ -120,10 +124,6 @@ constexpr std::array<WarmUpDrawing, 29> kWarmUpDrawings = {{
     {.picture = kTallReduced, .masking = 1, .mask = kSquare},
     {.picture = kOdd, .masking = 1, .mask = kSquare},
     {.picture = kOddReduced, .masking = 1, .mask = kSquare},
-    {.picture = kTall, .masking = 1, .mask = kOdd},
-    {.picture = kTallReduced, .masking = 1, .mask = kOdd},
-    {.picture = kOdd, .masking = 1, .mask = kOdd},
-    {.picture = kOddReduced, .masking = 1, .mask = kOdd},
     {.picture = kTall, .masking = 2, .mask = kTall},
     {.picture = kTallReduced, .masking = 2, .mask = kTall},
     {.picture = kTall, .masking = 2, .mask = kOdd},
@@ -137,6 +137,21 @@ constexpr std::array<WarmUpDrawing, 29> kWarmUpDrawings = {{
     {.shader = Shader::Grey, .picture = kTallReduced},
     {.shader = Shader::Shine, .picture = kTall},
     {.shader = Shader::Glyph, .picture = WarmUpPicture{.grey = true, .highByTwos = true}},
+    {.picture = kTallReduced, .masking = 2, .mask = kTallReduced},
+    {.picture = kOddReduced, .masking = 2, .mask = kOddReduced},
+    {.shader = Shader::Flat, .intoMask = true},
+    {.picture = kTall, .intoMask = true},
+    {.picture = kTallReduced, .intoMask = true},
+    {.picture = kSquare, .intoMask = true},
+    {.picture = kSquareReduced, .intoMask = true},
+    {.picture = kOdd, .intoMask = true},
+    {.picture = kOddReduced, .intoMask = true},
+    {.shader = Shader::Flat, .blend = Blend::Erase, .intoMask = true},
+    {.blend = Blend::Erase, .picture = kTall, .intoMask = true},
+    {.blend = Blend::Erase, .picture = kOdd, .intoMask = true},
+    {.picture = kTall, .masking = 1, .mask = kSquare, .intoMask = true},
+    {.picture = kTallReduced, .masking = 1, .mask = kSquare, .intoMask = true},
+    {.picture = kOdd, .masking = 1, .mask = kSquare, .intoMask = true},
 }};
 
 // A small texture of that kind, bound to the texture unit that is active, as drawing binds one.
@@ -152,6 +167,7 @@ GLuint MakeWarmUpTexture(const WarmUpPicture& kind) {
                  GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     if (kind.reduced) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kind.reduced ? 2 : 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, kind.reduced ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, kind.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -169,7 +185,8 @@ GLuint MakeWarmUpTarget(const WarmUpPicture& kind) {
     return texture;
 }
 
-// Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame.
+// Targets grow in steps, so that a mask that is scaling up does not need a new one in every frame. The steps are powers
+// of two, so that the GL draws through a mask layer of any size with the same code.
 constexpr float kTargetStep = 256;
 
 void Attach(GLuint program, GLenum kind, const char* source) {
@@ -231,8 +248,19 @@ void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
     });
 }
 
-// Into the framebuffer that is bound, a triangle with no area: nothing shows, but the GL has its code ready.
+// Into the framebuffer that is bound, or a small mask layer of its own, a triangle with no area: nothing shows, but the
+// GL has its code ready.
 void DrawToWarmUp(const WarmUpDrawing& kind, GLuint program) {
+    GLint screen = 0;
+    GLuint layer = 0;
+    GLuint layerTexture = 0;
+    if (kind.intoMask) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+        glGenFramebuffers(1, &layer);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer);
+        layerTexture = MakeWarmUpTarget(kSquare);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture, 0);
+    }
     std::array<GLuint, 2> textures{};
     if (kind.masking != 0) {
         glActiveTexture(GL_TEXTURE1);
@@ -249,6 +277,11 @@ void DrawToWarmUp(const WarmUpDrawing& kind, GLuint program) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
     glDeleteTextures(textures.size(), textures.data());
+    if (kind.intoMask) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glDeleteFramebuffers(1, &layer);
+        glDeleteTextures(1, &layerTexture);
+    }
 }
 
 }  // namespace
@@ -341,7 +374,8 @@ void Device::Bind(Target& target, Vec2 neededSize) {
         glGenTextures(1, &target.texture);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    const Vec2 size = glm::ceil(neededSize / kTargetStep) * kTargetStep;
+    const auto step = [](float side) { return std::max(kTargetStep, std::exp2(std::ceil(std::log2(side)))); };
+    const Vec2 size(step(neededSize.x), step(neededSize.y));
     const bool tooSmall = size.x > target.size.x || size.y > target.size.y;
     const bool wasteful = size.x * size.y * 4 <= target.size.x * target.size.y;
     if (!tooSmall && !wasteful) return;

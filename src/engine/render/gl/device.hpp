@@ -21,8 +21,9 @@ public:
     // The GL builds its code for making a texture's reduced copies when it first makes them for a kind of texture,
     // and its code for drawing when it first meets a kind of drawing, either of which can take longer than many
     // frames. This makes them once for a small texture of each kind, then draws each kind once, into the framebuffer
-    // that is bound but with nothing to show, a few in each call until all are done, so that a screen's first reduced
-    // picture or first drawing of a kind need not wait for it.
+    // that is bound, or into a small mask layer of its own for what masks are cut from, but with nothing to show, a
+    // few in each call until all are done, so that a screen's first reduced picture or first drawing of a kind need
+    // not wait for it.
     void WarmUp();
 
 private:

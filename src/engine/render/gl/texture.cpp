@@ -125,6 +125,7 @@ void SendRows(int level, int width, int fromRow, int rows, GLenum layout, const 
 
 void GenerateReductions() {
     const FrameProfile::Scope reducing(FrameProfile::Part::Reductions);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kReductions);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -355,8 +356,11 @@ void Texture::Bind(bool reduced) {
         GenerateReductions();
         Reduced();
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    reduced && m_HasReductions ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    // One drawn from its own pixels looks to the GL as if it had no reduced copies, so that it draws it with the code
+    // that it has for such a texture, whether it has them or not.
+    const bool fromReductions = reduced && m_HasReductions;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, fromReductions ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, fromReductions ? kReductions : 0);
     m_LastDrawn = residents.frame;
 }
 
