@@ -72,20 +72,47 @@ TEST_F(ObjectsTest, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_THROW(probe->IsActive(), NullHandleError);
 }
 
-TEST_F(ObjectsTest, ASceneLoadKeepsOnlyWhatAskedToStay) {
+// Each part of a change of scene has a frame of its own, and the load is done only once the new objects have started,
+// before their first steps.
+TEST_F(ObjectsTest, ASceneChangeSpreadsOverFramesAndKeepsOnlyWhatAskedToStay) {
     const RegisterScene scene("Next", [] {
+        calls.emplace_back("build");
         Node::Create("A").Add<Probe>("a");
         Node::Create("B").Add<Probe>("b");
     });
     const Ref<Node> passing = Node::Create("Passing");
-    const Ref<Node> kept = Node::Create("Kept");
-    kept->KeepAcrossScenes();
-    const Task<> load = Scenes::LoadAsync("Next");
-    EXPECT_FALSE(load.IsDone());
+    passing->Add<Probe>("old");
+    Probe& kept = Node::Create("Kept").Add<Probe>("kept");
+    kept.GetNode().KeepAcrossScenes();
     Step();
-    EXPECT_TRUE(load.IsDone() && kept && !passing);
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("aAwake", "bAwake", "aEnable", "bEnable", "aStart", "bStart", "aUpdate", "bUpdate"));
+    TakeCalls();
+
+    const Task<> load = Scenes::LoadAsync("Next");
+    kept.StartRoutine([load]() -> Routine {
+        co_await load;
+        calls.emplace_back("loaded");
+    });
+    std::vector<std::vector<std::string>> frames;
+    while (!load.IsDone() && frames.size() < 5) {
+        Step();
+        frames.push_back(TakeCalls());
+    }
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_FALSE(passing);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_THAT(frames, ElementsAre(ElementsAre("oldDisable", "oldDestroy", "keptUpdate"),
+                                    ElementsAre("keptUpdate", "build", "aAwake", "bAwake", "aEnable", "bEnable"),
+                                    ElementsAre("aStart", "bStart", "loaded", "keptUpdate", "aUpdate", "bUpdate")));
+
+    // Loads asked for together come one after the other.
+    const Task<> again = Scenes::LoadAsync("Next");
+    const Task<> last = Scenes::LoadAsync("Next");
+    Step(3);
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_FALSE(last.IsDone());
+    Step(3);
+    EXPECT_TRUE(last.IsDone());
+    EXPECT_EQ(std::ranges::count(Node::Roots(), "A", &Node::Name), 1);
 }
 
 TEST_F(ObjectsTest, AnEventRunsOnASnapshotAndSkipsDeadOwners) {

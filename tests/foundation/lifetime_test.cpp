@@ -18,8 +18,8 @@ using DebugLog = EngineTest;
 
 TEST_F(SingleInstances, TheFirstOutlivesScenesAndIsMadeAgainOnceDestroyed) {
     const Ref<Service> first = Service::getInstance("First");
-    Scenes::LoadAsync("WithService");
-    Step(2);
+    LoadScene("WithService");
+    Step();
     EXPECT_EQ(Service::getInstance("Other").GetNode().Name(), "First");
     EXPECT_EQ(std::ranges::count(Node::Roots(), "Placed", &Node::Name), 0);
 

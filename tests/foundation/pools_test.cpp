@@ -17,12 +17,7 @@ class Pools : public EngineTest {
 protected:
     Pools() {
         Node::Build(nullptr, "SpawnPool", [](Node& node) { node.Add<SpawnPool>().persistBetweenScenes = true; });
-        LoadScene();
-    }
-
-    void LoadScene() {
-        Scenes::LoadAsync("Empty");
-        Step();
+        LoadScene("Empty");
     }
 
     SpawnBin bin{kCoin};
@@ -87,7 +82,7 @@ TEST_F(Pools, OnlyPersistingBinsOutliveASceneAndTheyForgetWhatWentWithIt) {
     SpawnPool::addBin(bin);
     SpawnPool::addBin(SpawnBin(kSpark));
     const Ref<Node> lost = SpawnPool::spawn(kCoin);
-    LoadScene();
+    LoadScene("Empty");
 
     EXPECT_FALSE(lost);
     EXPECT_TRUE(SpawnPool::spawn("Coin"));

@@ -17,8 +17,7 @@ TEST_F(ModePopups, TheLunchAndVersusPopupsGoWithTheirSceneAndTheOthersStay) {
     const Ref<Component> lunch = PopupLunch::getInstance(), versus = PopupPK::getInstance();
     const Ref<Component> kept[] = {PopupSupermarket::getInstance(), PopupPartTimeJob::getInstance(),
                                    PopupCollaboration::getInstance()};
-    Scenes::LoadAsync("Next");
-    Step(2);
+    LoadScene("Next");
     EXPECT_FALSE(lunch);
     EXPECT_FALSE(versus);
     for (const Ref<Component>& popup : kept) EXPECT_TRUE(popup);

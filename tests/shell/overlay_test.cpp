@@ -22,10 +22,7 @@ const RegisterScene kScene("Parlour", [] {
 
 class OverlayTest : public EngineTest {
 protected:
-    OverlayTest() {
-        Scenes::LoadAsync("Parlour");
-        Step();
-    }
+    OverlayTest() { LoadScene("Parlour"); }
 
     static int OpenPopups() { return PopupManager::Instance().GetVisiblePopupCount(); }
 

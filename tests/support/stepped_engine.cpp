@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/scenes.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/workers.hpp"
 #include "engine/host/window.hpp"
@@ -66,6 +67,13 @@ bool SteppedEngine::StepUntil(const std::function<bool()>& condition, double sec
         Step();
     }
     return true;
+}
+
+void SteppedEngine::LoadScene(const std::string& name) {
+    const Task<> load = Scenes::LoadAsync(name);
+    constexpr double kMostSeconds = 1;
+    if (!StepUntil([&load] { return load.IsDone(); }, kMostSeconds))
+        ADD_FAILURE() << "the scene " << name << " did not load";
 }
 
 void SteppedEngine::Skip(std::chrono::duration<double> time) { Time::SkipReal(time.count()); }

@@ -49,6 +49,8 @@ public:
     void Wait(std::chrono::duration<double> time) { Wait(time.count()); }
     // Steps until the condition holds; false if it still does not after that many seconds.
     bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
+    // Loads the scene and steps until the load is done: its objects are built and started, and not yet drawn.
+    void LoadScene(const std::string& name);
     // Moves the real and wall clocks without running a frame.
     void Skip(std::chrono::duration<double> time);
     // Pauses the application, lets the time pass and resumes it.

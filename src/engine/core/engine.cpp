@@ -75,10 +75,11 @@ bool Engine::IsRunning() { return status.running; }
 void Engine::RunFrame(double realSeconds) {
     FrameProfile::BeginFrame();
     Time::BeginFrame(realSeconds);
-    Scenes::LoadPending();
+    Scenes::UnloadPending();
     Workers::RunPosted();
     RunSystems(Phase::Input);
     Stage::RunPendingStarts();
+    Scenes::CompleteStarted();
     while (Time::NextFixedStep()) {
         Stage::RunFixedSteps();
         RunSystems(Phase::Triggers);
@@ -92,6 +93,7 @@ void Engine::RunFrame(double realSeconds) {
     RunSystems(Phase::Draw);
     Scheduler::ResumeEndOfFrame();
     Stage::DestroyQueued();
+    Scenes::BuildPending();
     FrameProfile::EndFrame();
 }
 

@@ -37,8 +37,9 @@ public:
     static void Stop();
     static bool IsRunning();
 
-    // Scene load and workers' completions, input, first-frame steps, fixed steps and triggers, per-frame steps, tweens,
-    // routines, late steps, layout, draw, end-of-frame routines, destruction.
+    // The old scene's destruction and workers' completions, input, first-frame steps (and a load's completion once
+    // they are the new scene's), fixed steps and triggers, per-frame steps, tweens, routines, late steps, layout, draw,
+    // end-of-frame routines, destruction, and the new scene's building.
     static void RunFrame(double realSeconds);
 
     static void SetFocused(bool focused);

@@ -1,5 +1,6 @@
 #include "engine/core/scenes.hpp"
 
+#include <deque>
 #include <map>
 
 #include "engine/core/frame_profile.hpp"
@@ -9,12 +10,22 @@
 namespace scoop {
 namespace {
 
+// How far the first of the pending loads has come.
+enum class Progress {
+    Asked,
+    Unloaded,  // The old scene is gone; the new one is built at the end of a later frame.
+    Built,     // The new objects have their first starts in the next frame.
+};
+
 struct PendingLoad {
     std::string name;
     Completion<> completion;
 };
 
-std::vector<PendingLoad> pendingLoads;
+std::deque<PendingLoad> pendingLoads;
+Progress progress = Progress::Asked;
+// Whether this frame destroyed objects of the old scene, and so leaves the building to the next one.
+bool unloadedThisFrame = false;
 std::string activeName;
 
 std::map<std::string, Action>& Builders() {
@@ -44,20 +55,36 @@ Event<const std::string&>& Scenes::OnLoaded() {
     return loaded;
 }
 
-void Scenes::LoadPending() {
-    for (const PendingLoad& load : std::exchange(pendingLoads, {})) {
-        const FrameProfile::Scope building(FrameProfile::Part::Screen);
-        Stage::DestroyRoots(false);
-        if (!activeName.empty()) OnUnloaded()(activeName);
-        activeName = load.name;
-        Stage::BuildTogether(Builders().at(load.name));
-        OnLoaded()(load.name);
-        load.completion.Complete();
-    }
+void Scenes::UnloadPending() {
+    if (pendingLoads.empty() || progress != Progress::Asked) return;
+    const FrameProfile::Scope unloading(FrameProfile::Part::Screen);
+    unloadedThisFrame = Stage::DestroyRoots(false);
+    if (!activeName.empty()) OnUnloaded()(activeName);
+    activeName = pendingLoads.front().name;
+    progress = Progress::Unloaded;
+}
+
+void Scenes::BuildPending() {
+    if (pendingLoads.empty() || progress != Progress::Unloaded || std::exchange(unloadedThisFrame, false)) return;
+    const FrameProfile::Scope building(FrameProfile::Part::Screen);
+    const std::string name = pendingLoads.front().name;
+    Stage::BuildTogether(Builders().at(name));
+    progress = Progress::Built;
+    OnLoaded()(name);
+}
+
+void Scenes::CompleteStarted() {
+    if (pendingLoads.empty() || progress != Progress::Built) return;
+    const PendingLoad load = std::move(pendingLoads.front());
+    pendingLoads.pop_front();
+    progress = Progress::Asked;
+    load.completion.Complete();
 }
 
 void Scenes::Reset() {
     pendingLoads.clear();
+    progress = Progress::Asked;
+    unloadedThisFrame = false;
     activeName.clear();
 }
 

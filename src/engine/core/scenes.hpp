@@ -8,11 +8,14 @@
 
 namespace scoop {
 
-// The open scene. Loading one destroys every root that is not kept across scenes and then builds the new roots.
+// The open scene. Loading one destroys every root that is not kept across scenes and then builds the new roots, over
+// three frames so that none carries all of it: the first starts by destroying the old scene, the second ends by
+// building the new one, and in the third the new objects have their first starts before they are first laid out and
+// drawn. With nothing to destroy, the building comes at the end of the first.
 class Scenes {
 public:
-    // Loads at the start of the next frame; the task is done once the new objects have had their creation steps. An
-    // unknown name throws.
+    // The task is done once the new objects have had their creation steps and their first starts, before any of them
+    // is drawn. Loads asked for together follow one another in that order. An unknown name throws.
     static Task<> LoadAsync(const std::string& name);
     static bool Exists(const std::string& name);
     static const std::string& ActiveName();
@@ -22,7 +25,12 @@ public:
 
 private:
     friend class Engine;
-    static void LoadPending();
+    // At the start of a frame.
+    static void UnloadPending();
+    // At the end of a frame, after its destruction.
+    static void BuildPending();
+    // After the frame's first starts.
+    static void CompleteStarted();
     static void Reset();
 };
 

@@ -139,10 +139,16 @@ void Stage::DestroyQueued() {
     Scheduler::Sweep();
 }
 
-void Stage::DestroyRoots(bool keptOnesToo) {
-    for (const auto& root : Roots())
-        if (keptOnesToo || !root->m_Kept) root->Destroy();
+bool Stage::DestroyRoots(bool keptOnesToo) {
+    bool any = false;
+    for (const auto& root : Roots()) {
+        if (keptOnesToo || !root->m_Kept) {
+            root->Destroy();
+            any = true;
+        }
+    }
     DestroyQueued();
+    return any;
 }
 
 }  // namespace scoop

@@ -30,7 +30,8 @@ public:
     static void QueueDestruction(Node& node);
     static void QueueDestruction(Component& component);
     static void DestroyQueued();
-    static void DestroyRoots(bool keptOnesToo);
+    // Whether there were any to destroy.
+    static bool DestroyRoots(bool keptOnesToo);
 
     // Logs an exception from a component's step with the class and the node's path.
     template <class Step>

@@ -65,7 +65,7 @@ Routine MySceneManager::LoadWithProgress(std::string sceneName, ProgressCallback
         report("Loading Scene", progress += 10);
         co_await Seconds(kFakeDuration / kFakeSteps);
     }
-    // A scene is built within one frame, so the real load has nothing to report but its end.
+    // A scene is built within a few frames, so the real load has nothing to report but its end.
     co_await LoadSceneSimple(sceneName, nullptr);
     report("Loading Scene 2", 100);
     m_ContinueRequestExist = false;
