@@ -62,10 +62,16 @@ void Scenes::UnloadPending() {
     if (!activeName.empty()) OnUnloaded()(activeName);
     activeName = pendingLoads.front().name;
     progress = Progress::Unloaded;
+    // With nothing to destroy, as at the first load, the scene is built and started in this frame.
+    if (!unloadedThisFrame) Build();
 }
 
 void Scenes::BuildPending() {
     if (pendingLoads.empty() || progress != Progress::Unloaded || std::exchange(unloadedThisFrame, false)) return;
+    Build();
+}
+
+void Scenes::Build() {
     const FrameProfile::Scope building(FrameProfile::Part::Screen);
     const std::string name = pendingLoads.front().name;
     Stage::BuildTogether(Builders().at(name));

@@ -11,7 +11,7 @@ namespace scoop {
 // The open scene. Loading one destroys every root that is not kept across scenes and then builds the new roots, over
 // three frames so that none carries all of it: the first starts by destroying the old scene, the second ends by
 // building the new one, and in the third the new objects have their first starts before they are first laid out and
-// drawn. With nothing to destroy, the building comes at the end of the first.
+// drawn. With nothing to destroy, as at the first load, it is built and started in the first.
 class Scenes {
 public:
     // The task is done once the new objects have had their creation steps and their first starts, before any of them
@@ -31,6 +31,7 @@ private:
     static void BuildPending();
     // After the frame's first starts.
     static void CompleteStarted();
+    static void Build();
     static void Reset();
 };
 
