@@ -1,4 +1,6 @@
 #include <GLES3/gl3.h>
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
 
 #include <atomic>
 #include <chrono>
@@ -571,6 +573,43 @@ TEST_F(Drawing, WhatIsExpectedIsSentAPartAFrame) {
         next.SetActive(true);
         ExpectPixels({{0, 8, kRed}, {0, -8, kBlue}});
     });
+}
+
+// A large picture that was drawn and is gone gives all of its room back, also where the helper context deletes it.
+TEST_F(Drawing, WhatIsGoneGivesItsRoomBack) {
+    Screen::Resize(32, 32);
+    // What the program holds on the heap, where the software GL keeps its textures.
+    const auto heap = [] {
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+        const struct mallinfo2 info = mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+#endif
+    };
+    // Others are drawn meanwhile, as in a game.
+    Show(*m_Root, Center().Size(4), Art("red"));
+    const auto round = [&] {
+        OnScreen([&](Node& screen) {
+            Show(screen, Stretch(), RedOverBlue(2048, 2048));
+            for (int frame = 0; frame < 4; ++frame) {
+                Workers::WaitUntilIdle();
+                Renderer::DrawFrame();
+            }
+            ASSERT_TRUE(Texture::LoadedBytes() > std::size_t{16} << 20) << "drawn";
+        });
+        for (int frame = 0; frame < 10; ++frame) {
+            Workers::WaitUntilIdle();
+            Renderer::DrawFrame();
+        }
+    };
+    // The first sets up what the GL keeps for good.
+    round();
+    const double before = heap();
+    for (int again = 0; again < 2; ++again) {
+        round();
+        EXPECT_LT(heap() - before, 4 << 20) << "held after round " << again;
+    }
 }
 
 // Making room for a large texture takes the GL as long as sending much of it. The helper context makes it while the

@@ -649,10 +649,17 @@ void Texture::DeleteAbandoned() {
     });
     if (residents.abandoned.empty()) return;
     std::vector<GLuint> names = std::exchange(residents.abandoned, {});
-    if (GlHelper* helper = GlHelper::Current())
+    if (GlHelper* helper = GlHelper::Current()) {
+        // What this context drew of them it holds until it is done drawing: deleted elsewhere before that, their
+        // storage would stay with it long after they are gone.
+        {
+            const FrameProfile::Scope finishing(FrameProfile::Part::Swap);
+            glFinish();
+        }
         residents.deleting.emplace_back(helper->Run([names] { Delete(names); }), names);
-    else
+    } else {
         Delete(names);
+    }
 }
 
 void Texture::FetchWaiting() {
