@@ -790,7 +790,8 @@ TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
 // that first meets one tens of milliseconds: a picture drawn large after it was drawn small, a mask layer of any
 // size, a picture that masks what it shows, a fill that replaces what is under it, and what a mask is cut from.
 TEST_F(Drawing, AfterTheWarmUpNoKindOfDrawingWaitsForItsCode) {
-    constexpr double kLongestMs = 12;
+    // Warmed, these frames take under 5 ms; cold, 28 ms to over 100. A busy machine stretches the warm ones too.
+    constexpr double kLongestMs = 20;
     Screen::Resize(300, 600);
     Renderer::WarmUp();
     for (int frame = 0; frame < 200; ++frame) Renderer::DrawFrame();
