@@ -506,17 +506,21 @@ void Renderer::DrawFrame() {
     Texture::ReleaseIdle();
 }
 
-Bitmap Renderer::ReadScreen() {
+Bitmap Renderer::ReadScreen() { return ReadScreen({Vec2(0), Screen::Size()}); }
+
+Bitmap Renderer::ReadScreen(const Rect& area) {
+    const Rect inside = Intersection(area, {Vec2(0), Screen::Size()});
+    if (!(inside.Width() > 0 && inside.Height() > 0)) return {};
+    const glm::ivec2 from(glm::round(inside.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(inside.max)) - from;
     TheDevice();
     TheState().reading = true;
     Texture::ReduceAtOnce(true);
-    Bitmap screen = Device::Capture(Screen::Width(), Screen::Height(), DrawFrame);
+    Bitmap part = Device::Capture(Screen::Width(), Screen::Height(), from, size, DrawFrame);
     Texture::ReduceAtOnce(false);
     TheState().reading = false;
-    return screen;
+    return part;
 }
-
-Bitmap Renderer::ReadScreen(const Rect& area) { return ReadScreen().Cropped(area); }
 
 void Renderer::WarmUp() { TheState().warmingUp = 0; }
 

@@ -21,7 +21,7 @@ public:
     // From the second frame drawn after it, each frame also readies the GL for one more kind of texture, until it
     // knows them all; see Device::WarmUp. For a start-up screen, whose frames are few and cheap.
     static void WarmUp();
-    // Draws everything as it is now and reads it back; the area is clamped to the screen.
+    // Draws everything as it is now and reads it back; the area is clamped to the screen, and only it is drawn.
     static Bitmap ReadScreen();
     static Bitmap ReadScreen(const Rect& area);
     // Of the last drawing.

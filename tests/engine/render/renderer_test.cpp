@@ -360,6 +360,33 @@ TEST_F(Drawing, CutsAwayWhatOpaquePicturesInFrontHide) {
     }
 }
 
+// A part of the screen is drawn on its own, and must read as the whole screen cut down would: masks, turned and
+// faded pictures, at a corner that lies off the screen or between pixels.
+TEST_F(Drawing, APartOfTheScreenReadsAsTheWholeCutDown) {
+    Screen::Resize(300, 500);
+    OnScreen([&](Node& screen) {
+        Show(screen, Stretch(), Art("stripes"));
+        Show(screen, Center(-40, 30).Size(90, 200), kGreen.WithAlpha(0.4f));
+        Image& turned = Show(screen, Center(30, -80).Size(150, 90), Art("frame"));
+        turned.GetNode().SetRotation(20);
+        turned.color = kWhite.WithAlpha(0.8f);
+        Node& disc = DiscMask(screen, Center(20, 100).Size(180));
+        Show(disc, Stretch(), Art("blue"));
+        Show(DiscMask(disc, Center(60, 0).Size(80), true), Stretch(), Art("red"));
+        const Bitmap whole = Renderer::ReadScreen();
+        const Rect parts[] = {
+            {{37, 121}, {251, 402}}, {{-20, -30}, {90, 70}}, {{200.4f, 380.6f}, {420, 640}}, {{0, 0}, {300, 500}}};
+        for (const Rect& part : parts) {
+            SCOPED_TRACE(fmt::format("from {} {}", part.min.x, part.min.y));
+            const Bitmap read = Renderer::ReadScreen(part);
+            const Bitmap cut = whole.Cropped(part);
+            ASSERT_EQ(glm::ivec2(read.width, read.height), glm::ivec2(cut.width, cut.height));
+            EXPECT_TRUE(read.pixels == cut.pixels);
+        }
+        EXPECT_EQ(Renderer::ReadScreen({{310, 0}, {400, 50}}).width, 0) << "off the screen";
+    });
+}
+
 TEST_F(Drawing, FadesGreysShinesAndDims) {
     Node& group = m_Root->AddChild("Group");
     group.Add<CanvasGroup>().alpha = 0.5f;

@@ -189,6 +189,12 @@ GLuint MakeWarmUpTarget(const WarmUpPicture& kind) {
 // of two, so that the GL draws through a mask layer of any size with the same code.
 constexpr float kTargetStep = 256;
 
+// The part of the screen that a capture reads, while it draws; none has a size of 0.
+struct CapturedPart {
+    glm::ivec2 from{0};
+    glm::ivec2 size{0};
+} captured;
+
 void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -315,15 +321,31 @@ int Device::Draw(const Frame& frame, Color background) {
         calls += DrawBatches(masks[layer].list, m_Targets[layer].size, kClear);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
-    return calls + DrawBatches(frame.ScreenList(), frame.Size(), background);
+    // Cut down by the scissor rather than moved by the viewport, a part is drawn at the places of the whole, so that
+    // it cannot differ from it by a rounding.
+    if (captured.size.x > 0) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(captured.from.x, captured.from.y, captured.size.x, captured.size.y);
+    }
+    calls += DrawBatches(frame.ScreenList(), frame.Size(), background);
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
 }
 
 Bitmap Device::Capture(int width, int height, const std::function<void()>& draw) {
+    return Capture(width, height, {0, 0}, {width, height}, draw);
+}
+
+Bitmap Device::Capture(int width, int height, glm::ivec2 from, glm::ivec2 size, const std::function<void()>& draw) {
     Target target;
     Bind(target, Vec2(width, height));
+    captured = {from, size};
     draw();
+    captured = {};
+    width = size.x;
+    height = size.y;
     Bitmap bitmap = Bitmap::Filled(width, height, kClear);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(from.x, from.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glDeleteFramebuffers(1, &target.framebuffer);
     glDeleteTextures(1, &target.texture);
 

@@ -18,6 +18,9 @@ public:
     int Draw(const Frame& frame, Color background);
     // Runs `draw` on a framebuffer of its own, which no window's size or state can spoil, and reads that back.
     static Bitmap Capture(int width, int height, const std::function<void()>& draw);
+    // The same for a part of it, from its bottom left corner: only that part of the screen is filled and read, and
+    // its pixels are those of the whole.
+    static Bitmap Capture(int width, int height, glm::ivec2 from, glm::ivec2 size, const std::function<void()>& draw);
     // The GL builds its code for making a texture's reduced copies when it first makes them for a kind of texture,
     // and its code for drawing when it first meets a kind of drawing, either of which can take longer than many
     // frames. This makes them once for a small texture of each kind, then draws each kind once, into the framebuffer
