@@ -1,8 +1,10 @@
+#include <fstream>
 #include <map>
 
 #include "engine/core/record_json.hpp"
 #include "support/engine_test.hpp"
 #include "support/got.hpp"
+#include "support/test_folder.hpp"
 
 namespace scoop {
 namespace {
@@ -48,6 +50,19 @@ TEST_F(EngineTest, APathThatLeavesTheResourceFolderFindsNothing) {
     EXPECT_FALSE(Resources::FindFile("../assets/pictures.json"));
     EXPECT_FALSE(Resources::FindFile(std::filesystem::absolute(inside).string()));
     EXPECT_TRUE(Resources::List("..").empty());
+}
+
+TEST_F(EngineTest, ContentIsReadAheadOnceSomeIsLoaded) {
+    const std::filesystem::path folder = TestFolder() / "assets";
+    for (const char* file : {"content/Meal.json", "content/Popup/Later.json"}) {
+        std::filesystem::create_directories((folder / file).parent_path());
+        std::ofstream(folder / file) << R"({"gold": 3})";
+    }
+    Resources::SetFolder(folder);
+    EXPECT_EQ(LoadContent<Bite>("Meal").gold, 3);
+    Step();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(LoadContent<Bite>("Popup/Later").gold, 3);
 }
 
 }  // namespace

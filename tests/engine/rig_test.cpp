@@ -1,7 +1,10 @@
 #include "engine/rig/rig.hpp"
 
+#include <fstream>
+
 #include "engine/core/record_json.hpp"
 #include "support/engine_test.hpp"
+#include "support/test_folder.hpp"
 
 namespace scoop {
 namespace {
@@ -83,6 +86,43 @@ TEST_F(RigTest, FaultsNameTheirPlace) {
     rig.SetAnimation(0, "dance", false);
     Step();
     EXPECT_EQ(log, "dance! ");
+}
+
+// Rigs are loaded as the screens and popups that show them are built, in the frame that opens them, which should read
+// no file: a busy disk makes one wait for tens of milliseconds. So the first rig's loading has all of them read ahead.
+struct RigFiles : EngineTest {
+    RigFiles() {
+        for (const char* file : {"rigs/First.json", "rigs/Popup/Second.json", "rigs/Popup/Third.json"})
+            Write(file, kArm);
+        Write("notes.json", "{}");
+        Resources::SetFolder(folder);
+    }
+    void Write(const std::string& file, const char* text) const {
+        std::filesystem::create_directories((folder / file).parent_path());
+        std::ofstream(folder / file) << text;
+    }
+
+    const std::filesystem::path folder = TestFolder() / "assets";
+};
+
+TEST_F(RigFiles, AreReadAheadOnceOneIsLoaded) {
+    ASSERT_TRUE(RigData::Load("First"));
+    // Read while the others are on their way, and so read as ever, not kept twice.
+    ASSERT_TRUE(RigData::Load("Popup/Second"));
+    Step();
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(RigData::Find("Popup/Third"));
+    // Each is given once, and only what is below the rigs' folder was read.
+    for (const char* file : {"rigs/Popup/Second.json", "rigs/Popup/Third.json", "notes.json"})
+        EXPECT_FALSE(Resources::ReadText(file)) << file;
+}
+
+TEST_F(RigFiles, ReadAheadFromAnotherFolderAreDropped) {
+    ASSERT_TRUE(RigData::Load("First"));
+    Step();
+    Resources::SetFolder(TestFolder() / "elsewhere");
+    EXPECT_FALSE(RigData::Find("Popup/Third"));
+    EXPECT_FALSE(Resources::ReadText("rigs/Popup/Third.json"));
 }
 
 }  // namespace

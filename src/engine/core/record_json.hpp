@@ -158,9 +158,11 @@ T ReadJsonAs(const Json& json, std::string_view sourceName) {
     return value;
 }
 
-// Reads "content/<path>.json" from the resources.
+// Reads "content/<path>.json" from the resources. Content is loaded as what uses it is built, often in the frame that
+// opens a popup, so the first loading has all of it read ahead.
 template <class T>
 T LoadContent(std::string_view path) {
+    Resources::ReadAhead("content");
     const std::string file = "content/" + std::string(path) + ".json";
     return ReadJsonAs<T>(Resources::ReadJson(file), file);
 }

@@ -201,12 +201,19 @@ std::map<std::string, RigData, std::less<>> loadedRigs;
 
 const RegisterSystem kShutdown(Phase::Shutdown, [] { loadedRigs.clear(); });
 
-std::string FileOf(std::string_view path) { return fmt::format("rigs/{}.json", path); }
+constexpr std::string_view kFolder = "rigs";
+
+std::string FileOf(std::string_view path) { return fmt::format("{}/{}.json", kFolder, path); }
+
+// From the first rig on, the files of all of them are read ahead, so that the screens and popups built later, which
+// load theirs as they are built, read none in their frame.
+void ReadAllAhead() { Resources::ReadAhead(kFolder); }
 
 }  // namespace
 
 RigData RigData::Load(std::string_view path) {
     if (const auto loaded = loadedRigs.find(path); loaded != loadedRigs.end()) return loaded->second;
+    ReadAllAhead();
     try {
         return loadedRigs[std::string(path)] = Parse(Resources::ReadJson(FileOf(path)), std::string(path));
     } catch (const DataError& error) {
@@ -216,6 +223,7 @@ RigData RigData::Load(std::string_view path) {
 }
 
 RigData RigData::Find(std::string_view path) {
+    ReadAllAhead();
     return loadedRigs.contains(path) || Resources::FindFile(FileOf(path)) ? Load(path) : RigData();
 }
 
