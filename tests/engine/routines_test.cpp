@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <thread>
 
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -118,15 +123,72 @@ TEST_F(RoutinesTest, AWaitForTheWorkersEndsAtItsDeadlineOrWhenTheyAreDone) {
 }
 
 #ifdef __linux__
-// Work fetched ahead must not slow the frame being drawn: the workers give way to the threads that make it.
+struct Turns {
+    int niceness = 0;
+    // 0 where the system does not say.
+    std::uint64_t lengthNs = 0;
+};
+
+Turns OwnTurns() {
+    struct Attributes {
+        std::uint32_t size = sizeof(Attributes);
+        std::uint32_t policy;
+        std::uint64_t flags;
+        std::int32_t niceness;
+        std::uint32_t priority;
+        std::uint64_t runtimeNs, deadlineNs, periodNs;
+    } attributes{};
+    Turns turns{.niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()))};
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) == 0) turns.lengthNs = attributes.runtimeNs;
+    return turns;
+}
+
+// Work fetched ahead must not slow the frame being drawn: the workers give way to the threads that make it, which take
+// a processor from a worker as soon as they wake.
 TEST_F(RoutinesTest, WorkersGiveWayToTheFramesThreads) {
-    const int frames = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-    if (frames >= 19) GTEST_SKIP() << "started as nice as a thread can be";
-    std::atomic<int> workers = frames;
-    Workers::Run([&] { workers = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+    const Turns before = OwnTurns();
+    if (before.niceness >= 19) GTEST_SKIP() << "started as nice as a thread can be";
+    Workers::TakeShortTurns();
+    const Turns frames = OwnTurns();
+    Turns workers;
+    Workers::Run([&] { workers = OwnTurns(); });
     Workers::WaitUntilIdle();
-    EXPECT_GT(workers, frames);
-    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), frames) << "the main thread keeps its own";
+    EXPECT_GT(workers.niceness, frames.niceness);
+    EXPECT_EQ(frames.niceness, before.niceness) << "the main thread keeps its own";
+    if (frames.lengthNs == 0) GTEST_SKIP() << "the system does not say how long its turns are";
+    EXPECT_LT(frames.lengthNs, workers.lengthNs);
+}
+
+// More workers than processors to run them would only keep the frame's threads waiting for one.
+TEST_F(RoutinesTest, NoMoreWorkersRunAtOnceThanTheProcessorsThatThisMayUse) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "too few processors to leave some out";
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, chosen = 0; chosen < 2; ++cpu) {
+        if (!CPU_ISSET(cpu, &all)) continue;
+        CPU_SET(cpu, &two);
+        ++chosen;
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    std::mutex mutex;
+    int running = 0;
+    int most = 0;
+    for (int job = 0; job < 6; ++job) {
+        Workers::Run([&] {
+            {
+                const std::lock_guard lock(mutex);
+                most = std::max(most, ++running);
+            }
+            std::this_thread::sleep_for(20ms);
+            const std::lock_guard lock(mutex);
+            --running;
+        });
+    }
+    Workers::WaitUntilIdle();
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(most, 2);
 }
 #endif
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
 
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
@@ -16,9 +19,50 @@ namespace {
 
 constexpr std::size_t kMostThreads = 8;
 // Workers give way to the threads that make a frame, the software renderer's among them, so that pictures fetched
-// ahead take the time that frames leave rather than the frame's own.
+// ahead take the time that frames leave rather than the frame's own. Nicer, a worker runs less often; but a thread that
+// has just got a processor keeps it for its turn, whatever its niceness, and a renderer's thread that waits for it
+// holds up the others at the end of the frame. So the frame's threads ask for turns shorter than the workers', and one
+// of them that wakes takes the processor at once from a worker, or from another program's thread that takes the
+// system's own turns. The workers still get their share: one that holds what the frame needs (a lock, the GL's helper
+// context) is never kept waiting for long, as it would be if it ran only when nothing else wanted the processor.
 constexpr int kWorkerNiceness = 10;
 constexpr int kNicest = 19;
+// About as long as a renderer's thread works at a time; the system's own turns are a few milliseconds.
+constexpr std::uint64_t kFramesTurnNs = 1'000'000;
+
+#ifdef __linux__
+// What the system's call takes, in its first form; not every C library declares it.
+struct SchedulingAttributes {
+    std::uint32_t size = sizeof(SchedulingAttributes);
+    std::uint32_t policy = SCHED_OTHER;
+    std::uint64_t flags = 0;
+    std::int32_t niceness = 0;
+    std::uint32_t priority = 0;
+    std::uint64_t runtimeNs = 0;
+    std::uint64_t deadlineNs = 0;
+    std::uint64_t periodNs = 0;
+};
+
+int OwnNiceness() { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); }
+
+// The calling thread's niceness and the length of the turns that it asks for, 0 for the system's own. A system that
+// knows no such length takes the niceness alone.
+void SetTurns(int niceness, std::uint64_t turnNs) {
+    const SchedulingAttributes attributes{.niceness = niceness, .runtimeNs = turnNs};
+    if (syscall(SYS_sched_setattr, 0, &attributes, 0) != 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);
+}
+#endif
+
+// More workers than the processors that the process may use would only make the frame's threads wait for one.
+std::size_t MostThreads() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::clamp<std::size_t>(CPU_COUNT(&allowed), 1, kMostThreads);
+#endif
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
+}
 
 struct Job {
     Action work;
@@ -31,9 +75,8 @@ struct Pool {
 
     void Serve() {
 #ifdef __linux__
-        // A thread starts as nice as the one that made it.
-        const auto self = static_cast<id_t>(gettid());
-        setpriority(PRIO_PROCESS, self, std::min(getpriority(PRIO_PROCESS, self) + kWorkerNiceness, kNicest));
+        // A thread starts as nice as the one that made it, and with the turns that it asked for.
+        SetTurns(std::min(OwnNiceness() + kWorkerNiceness, kNicest), 0);
 #endif
         std::unique_lock lock(mutex);
         while (true) {
@@ -83,7 +126,7 @@ std::vector<Action> TakePosted() {
 void Workers::Run(Action work, Action done) {
     const std::lock_guard lock(pool.mutex);
     pool.jobs.push_back({std::move(work), std::move(done)});
-    if (++pool.unfinished > pool.threads.size() && pool.threads.size() < kMostThreads)
+    if (++pool.unfinished > pool.threads.size() && pool.threads.size() < MostThreads())
         pool.threads.emplace_back(&Pool::Serve, &pool);
     pool.wake.notify_one();
 }
@@ -103,6 +146,12 @@ void Workers::WaitUntilIdle() {
 bool Workers::WaitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(pool.mutex);
     return pool.idle.wait_until(lock, deadline, [] { return pool.unfinished == 0; });
+}
+
+void Workers::TakeShortTurns() {
+#ifdef __linux__
+    SetTurns(OwnNiceness(), kFramesTurnNs);
+#endif
 }
 
 void Workers::Start() { pool.mainThread = std::this_thread::get_id(); }

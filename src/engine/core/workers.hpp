@@ -38,6 +38,10 @@ public:
     static void WaitUntilIdle();
     // The same, but no later than the deadline; true if all work is done.
     static bool WaitUntilIdle(std::chrono::steady_clock::time_point deadline);
+    // The calling thread, and those that it makes from then on, ask for turns on a processor shorter than the workers',
+    // so that one of them that wakes takes a processor from a worker at once. For the threads that make the frames:
+    // the main thread, before it makes the threads of the software renderer.
+    static void TakeShortTurns();
 
 private:
     friend class Engine;

@@ -7,6 +7,7 @@
 
 #include "engine/core/frame_profile.hpp"
 #include "engine/core/screen.hpp"
+#include "engine/core/workers.hpp"
 #include "engine/render/gl/helper.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -46,6 +47,8 @@ void StartWithoutDisplay() {
 }  // namespace
 
 Window::Window(Kind kind, const std::string& title, int width, int height) {
+    // Before the renderer's threads are made, which take them over.
+    Workers::TakeShortTurns();
     kind == Kind::Desktop ? ConnectToDisplay() : StartWithoutDisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
