@@ -329,6 +329,12 @@ int Device::Draw(const Frame& frame, Color background) {
     }
     calls += DrawBatches(frame.ScreenList(), frame.Size(), background);
     glDisable(GL_SCISSOR_TEST);
+    // A texture stays bound until another is: one that the helper context deletes would keep its storage as long as
+    // this one drew nothing else there, a mask's atlas for as long as nothing was masked.
+    for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     return calls;
 }
 

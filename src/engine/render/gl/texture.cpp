@@ -595,6 +595,8 @@ void Texture::SendAhead() {
         glBindTexture(GL_TEXTURE_2D, texture->m_Id);
         if (!texture->Send(allowance)) break;
     }
+    // Bound, the last would keep its storage after the helper context deletes it.
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Texture::Unload() {
