@@ -130,14 +130,23 @@ TEST_F(KernelTest, ClassifiesACampaignByTheFirstEntryThatMatches) {
     EXPECT_EQ(UserSegment::userPaySegment, UserPaySegment::Whale);
 }
 
+// A keyword counts wherever it stands in the name, so the shipped ones are those that no word holds by chance. A name
+// that matches nothing keeps the segment before it, which is never Organic here.
 TEST_F(KernelTest, WithoutARemoteMappingTheShippedOneClassifiesCampaigns) {
     StartSdk();
-    const std::pair<const char*, const char*> cases[] = {{"Summer_IAP_Mix_BR", "Hybrid"},
+    constexpr const char* kKept = nullptr;
+    const std::pair<const char*, const char*> cases[] = {{"Summer_IAP_IAA_BR", "Hybrid"},
                                                          {"tt_Purchase_US", "IAP"},
+                                                         {"remix_launch", kKept},
                                                          {"Video-IAA-Q4", "IAA"},
-                                                         {"ORGANIC", "Organic"},
-                                                         {"Brand_Search", "Organic"}};  // Matches nothing: kept.
-    for (const auto& [campaign, segment] : cases) {
+                                                         {"AsiaPacific_first_impression", kKept},
+                                                         {"taxpayer_adreview", kKept},
+                                                         {"Brand_Search", kKept},
+                                                         {"Retarget IAP Whales", "IAP"},
+                                                         {"ORGANIC", "Organic"}};
+    std::string segment;
+    for (const auto& [campaign, after] : cases) {
+        if (after) segment = after;
         UserSegment::SetUserSegment("type", campaign);
         EXPECT_EQ(Prefs().GetString("KELVO_USER_SEGMENT"), segment) << campaign;
         EXPECT_EQ(EnumName(UserSegment::userCampaignSegment), segment) << campaign;
