@@ -2,7 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/call_stack.hpp"
+
 namespace scoop {
+
+void SimpleLog::LogCaught(const std::exception& error) {
+    if (!IsOn()) return;
+    const std::string stack = CallStack();
+    LogError(error.what());
+    Write(LogLevel::Error, [&] { return stack; });
+}
 
 void SimpleLog::LogObject(const Json& object) {
     Write(LogLevel::Info, [&] { return object.is_null() ? "null" : "Object: obj - " + object.dump(); });

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,8 @@ public:
     static void LogError(const Values&... values) {
         WriteList(LogLevel::Error, values...);
     }
+    // The error's message, then the calls that led to where it was caught: two error lines.
+    static void LogCaught(const std::exception& error);
     static void LogObject(const Json& object);
     // The parameters are a JSON object, or any sequence of name and value pairs.
     static void LogEvent(const std::string& name, const Json& parameters);

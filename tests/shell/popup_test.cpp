@@ -2,8 +2,10 @@
 
 #include "content/config/build_configs.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/render/draw_order.hpp"
 #include "engine/render/graphic.hpp"
+#include "foundation/application_config.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/text/localization.hpp"
@@ -130,6 +132,62 @@ TEST_F(PopupTest, AnErrorWhileAPopupIsWrittenDownIsLoggedAndTheShowGoesOn) {
     upper.Hide();
     EXPECT_EQ(hides, 2);
     EXPECT_EQ(manager.GetLastSortingOrder(), 0);
+}
+
+// Its own hide fails before it is done.
+class StuckPopup : public SingletonPopup<StuckPopup> {
+public:
+    static void Build(Node& root) {
+        root.Add<StuckPopup>();
+        kit::PopupRoot(root);
+    }
+    void Hide() override { throw std::runtime_error("stuck"); }
+};
+const RegisterTemplate kStuck("Test/Stuck", StuckPopup::Build);
+
+// Whatever fails as a hide is reported, the popup ends closed and a removed one is gone; with the debug log on, the
+// error is written with the calls that led to it. A popup whose own hide fails is kept by RemovePopup.
+TEST_F(PopupTest, AnErrorAsAHideIsReportedIsLoggedWithItsCallsAndThePopupStillCloses) {
+    std::vector<std::string> errors;
+    const int listener = Log::AddListener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    IngameNotificationCenter::DefaultCenter().AddObserver(GameEvent::POPUP_HIDE, &manager,
+                                                          [] { throw std::runtime_error("no room"); });
+    ExpectError("no room");
+    ExpectError("  at ");
+    ExpectError("stuck");
+    for (const bool logging : {false, true}) {
+        ApplicationConfig::TEST_MODE = ApplicationConfig::SHOW_LOG = logging;
+        Lower& shown = Lower::getInstance("Test/Lower");
+        Upper& removed = Upper::getInstance("Test/Upper");
+        shown.Show();
+        removed.Show();
+        shown.Hide();
+        EXPECT_FALSE(shown.m_IsShowing);
+        removed.RemovePopup();
+        EXPECT_FALSE(Upper::instance);
+        EXPECT_EQ(manager.GetVisiblePopupCount(), 0);
+        const Ref<Upper> gone = removed;
+        Step();
+        EXPECT_FALSE(gone);
+        // The message, then where it was caught.
+        EXPECT_EQ(errors.size(), logging ? 4 : 0);
+        for (std::size_t i = 0; i + 1 < errors.size(); i += 2) {
+            EXPECT_EQ(errors[i], "no room ");
+            EXPECT_TRUE(errors[i + 1].starts_with("  at ")) << errors[i + 1];
+            EXPECT_GE(std::ranges::count(errors[i + 1], '\n'), 2) << errors[i + 1];
+        }
+
+        StuckPopup& stuck = StuckPopup::getInstance("Test/Stuck");
+        stuck.SingletonPopupBase::Show();
+        stuck.RemovePopup();
+        Step();
+        EXPECT_EQ(StuckPopup::instance.Get(), &stuck);
+        stuck.ReleaseInstance();
+        errors.clear();
+    }
+    Log::RemoveListener(listener);
 }
 
 TEST_F(PopupTest, ADestroyedPopupLeavesNoOpenRecordAndIsRebuilt) {

@@ -6,6 +6,7 @@
 #include "engine/render/renderer.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
+#include "foundation/simple_log.hpp"
 #include "platform/local/panel.hpp"
 #include "shell/popup/popup_order_controller.hpp"
 #include "shell/popup/singleton_popup.hpp"
@@ -70,7 +71,7 @@ void PopupManager::OnHidePopup(Node& popup) try {
     std::erase_if(m_StackPopupOrder, [&](const PopupStackItem& item) { return item.PopupObject == &popup; });
     Restack();
 } catch (const std::exception& error) {
-    Log::Error("Error hiding popup: {}", error.what());
+    SimpleLog::LogError(std::string("Error hiding popup: ") + error.what());
 }
 
 void PopupManager::AnnounceShow(Node& popup) {
@@ -132,11 +133,13 @@ void PopupManager::SetHidingPopups(bool hiding) {
     }
 }
 
-void PopupManager::FlushWhenNewScene() {
+void PopupManager::FlushWhenNewScene() try {
     const auto isGone = [](const auto& record) { return !record.PopupObject; };
     std::erase_if(m_PopupHistory, isGone);
     std::erase_if(m_StackPopupOrder, isGone);
     Restack();
+} catch (const std::exception& error) {
+    SimpleLog::LogCaught(error);
 }
 
 void PopupManager::Restack() {

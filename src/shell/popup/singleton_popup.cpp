@@ -33,7 +33,8 @@ void SingletonPopupBase::Hide() {
     try {
         if (m_IsPopup) PopupManager::Instance().AnnounceHide(GetNode());
     } catch (const std::exception& error) {
-        SimpleLog::LogError(error.what());
+        // It is closed all the same.
+        SimpleLog::LogCaught(error);
     }
     m_IsShowing = false;
     MyPartnerSDK::LogScreenView("Home");
