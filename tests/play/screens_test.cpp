@@ -4,7 +4,10 @@
 // these shapes by their own playthroughs.
 
 #include "content/game_data_manager.hpp"
+#include "engine/render/font/text_layout.hpp"
+#include "engine/render/text.hpp"
 #include "foundation/text/localization.hpp"
+#include "home/profile/popup_rename.hpp"
 #include "live/ice_cream/ice_cream_mukbang.hpp"
 #include "play/screen_shapes.hpp"
 #include "play/steps/collaboration_steps.hpp"
@@ -18,6 +21,9 @@
 
 namespace scoop {
 namespace {
+
+// Whether the byte begins a character of UTF-8 text.
+bool IsFirstByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
 class Screens : public ShapeTest {
 protected:
@@ -102,7 +108,18 @@ TEST_P(Screens, VersusAndCollaboration) {
         DismissPrompts(player);
 
         SetRemoteValue("cf_list_play_mode", "Basic");
+        // The longest name that a player may choose, in wide capitals, is written whole on the streamers' card.
+        constexpr std::string_view kName = "WOLFGANG MAXWELL";
+        static_assert(kName.size() == PopupRename::kLongestName);
+        DBHelper::GetPlayer()->username = std::string(kName);
         FindPartner(player, Shots("collaboration"));
+        for (const char* tag : {"Streamers/PlayerName/Label", "Streamers/PartnerName/Label"}) {
+            const Text& label = player.WaitFor(tag).Require<Text>();
+            const TextLayout drawn(label.GetText(), label.style, label.GetNode().Size());
+            EXPECT_EQ(drawn.Glyphs().size(), std::ranges::count_if(label.GetText(), IsFirstByte)) << label.GetText();
+            EXPECT_FALSE(label.Overflows()) << label.GetText();
+        }
+        EXPECT_EQ(player.Read("Streamers/PlayerName"), kName);
         // Two cups alike, for the verdict of a good match.
         PartnerMakes(PlainCup());
         MakeBesidePartner(player, Shots("collaboration"));

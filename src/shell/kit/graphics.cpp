@@ -99,6 +99,24 @@ LabelParts Pill(NodeArg parent, const std::string& name, const Placement& placem
     return {pill.GetNode(), label, image};
 }
 
+LabelParts NameTag(NodeArg parent, const std::string& name, const Placement& placement, Tone tone, HAlign align) {
+    Image& pill = Panel(parent, name, placement.SizeOr({236, 44}), Art::Toned("pill", tone));
+    const Vec2 size = pill.GetNode().Size();
+    pill.patternScale = size.y / pill.picture.Size().y;
+    TextStyle style = TextOn(tone, std::max(kSmallestText, size.y * 0.54f)).Align(align);
+    style.wrap = true;
+    style.minScale = kSmallestText / style.size;
+    // One line leaves the pill as placed.
+    constexpr float kLineHeight = 1.2f;
+    const float gap = std::max(4.0f, (size.y - style.size * kLineHeight) / 2);
+    auto& lines = pill.GetNode().Add<LinearLayout>(Axis::Vertical);
+    lines.fitContents = true;
+    lines.padding = {0, gap, 0, gap};
+    Text& label = Label(pill, "Label", Center().Size(size.x - 2 * size.y * 0.3f, 0), {}, style);
+    label.GetNode().Add<SizeFitter>(false, true);
+    return {pill.GetNode(), label, nullptr};
+}
+
 LabelParts IconLabel(NodeArg parent, const std::string& name, const Placement& placement, const Art& icon,
                      const Caption& caption, const TextStyle& style) {
     constexpr float kGap = 8;

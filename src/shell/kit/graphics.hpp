@@ -36,6 +36,11 @@ struct LabelParts {
 // A counter, a price or a tag, 170 x 48, with an icon over its left end if one is given.
 LabelParts Pill(NodeArg parent, const std::string& name, const Placement& placement, const Caption& caption,
                 const Art& icon = {}, Tone tone = Tone::Plain);
+// A pill for a name that a player may have chosen, as long as it may be. Its text keeps its size and wraps between
+// words; only a word too long for a line shrinks, to kSmallestText at the least, and is then broken. The pill grows
+// by a line at a time about its pivot.
+LabelParts NameTag(NodeArg parent, const std::string& name, const Placement& placement, Tone tone,
+                   HAlign align = HAlign::Center);
 // An icon and a text side by side, centred together however long the text becomes: a reward.
 LabelParts IconLabel(NodeArg parent, const std::string& name, const Placement& placement, const Art& icon,
                      const Caption& caption, const TextStyle& style = kAmount);

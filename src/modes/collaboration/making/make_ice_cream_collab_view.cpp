@@ -1,4 +1,5 @@
 #include "engine/render/effects.hpp"
+#include "engine/ui/layout.hpp"
 #include "icecream/cone/cone_making_view.hpp"
 #include "icecream/cup/cup_making_view.hpp"
 #include "icecream/making/making_view.hpp"
@@ -43,13 +44,16 @@ void BuildCard(MakeIceCreamCollabScreen& screen) {
     screen.m_CharacterContainer = kit::Group(stage, "Player", Center());
     screen.m_CharacterSkin = BuildFigure(*screen.m_CharacterContainer, -34);
 
-    const auto nameTag = [&card](const std::string& name, float x, kit::Tone tone) -> Text& {
-        Image& pill = kit::Panel(card, name, Bottom(22, x).Size(132, 42), kit::Art::Toned("pill", tone));
-        // The two share the card's width: a name too long for its half ends in an ellipsis.
-        return kit::Label(pill, "Label", Stretch(Insets{4, 0, 4, 0}), "", kit::TextOn(tone, 20).Cut(1));
+    // A name as long as a player may choose takes two lines in the widest letters: each name has a row of the card's
+    // width, on the side where its streamer stands, over the figures' feet.
+    Node& names = kit::Group(card, "Names", Bottom(12).Pivot(0.5f, 0).Size(kCardSize.x - 20, 0));
+    auto& column = names.Add<LinearLayout>(Axis::Vertical, 4);
+    column.fitContents = true;
+    const auto nameTag = [&names](const std::string& name, kit::Tone tone, HAlign side) -> Text& {
+        return kit::NameTag(names, name, Center().Size(names.Size().x, 36), tone, side).label;
     };
-    screen.m_CollaboratorNameText = nameTag("PartnerName", -66, kit::Tone::Sky);
-    screen.m_CharacterNameText = nameTag("PlayerName", 66, kit::Tone::Berry);
+    screen.m_CollaboratorNameText = nameTag("PartnerName", kit::Tone::Sky, HAlign::Left);
+    screen.m_CharacterNameText = nameTag("PlayerName", kit::Tone::Berry, HAlign::Right);
 }
 
 void BuildGreeting(MakeIceCreamCollabScreen& screen) {

@@ -55,7 +55,7 @@ FigureParts BuildFigure(FindCollaboratorScreen& screen, const std::string& name,
     Node& holder = kit::Group(screen, name, Center());
     Rig& figure = kit::Skeleton(holder, "Figure", Center(inset, kFigureDrop), {}, {}, 0.76f);
     CanvasGroup& tag = kit::FadeGroup(holder, "NameTag", Center(inset, 214));
-    return {holder, figure, tag, kit::Pill(tag, "Name", Center().Size(236, 56), "", {}, tone).label};
+    return {holder, figure, tag, kit::NameTag(tag, "Name", Center().Size(236, 56), tone).label};
 }
 
 void BuildFigures(FindCollaboratorScreen& screen) {
@@ -94,7 +94,7 @@ void BuildPhone(FindCollaboratorScreen& screen) {
         kit::Icon(screen.m_PlayerPhoneHolder, "Body", Center(20, -110).Size(170, 260), SearchArt("phone")).GetNode();
     phone.SetRotation(-6);
     screen.m_PlayerPhoneSkin = BuildStreamerBust(phone, "Caller", Center(0, 14).Size(134, 170));
-    screen.m_PlayerNameBottom = kit::Pill(phone, "Name", Bottom(46).Size(164, 42), "", {}, kit::Tone::Berry).label;
+    screen.m_PlayerNameBottom = kit::NameTag(phone, "Name", Bottom(46).Size(164, 42), kit::Tone::Berry).label;
 }
 
 void BuildStream(FindCollaboratorScreen& screen) {
