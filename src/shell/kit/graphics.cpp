@@ -9,6 +9,22 @@
 namespace scoop::kit {
 namespace {
 
+// Makes its node as tall as the lines of its text at the text's width, with a gap above and below them, where the
+// letters that reach below the line and their outline have room.
+class FitToLines : public Layout {
+public:
+    FitToLines(Text& text, float gap) : m_Text(text), m_Gap(gap) {}
+
+    void Apply() override {
+        Node& node = GetNode();
+        node.SetSize({node.Size().x, m_Text->PreferredSize(m_Text->GetNode().Size().x).y + 2 * m_Gap});
+    }
+
+private:
+    Ref<Text> m_Text;
+    float m_Gap;
+};
+
 void Localize(Node& label, const std::string& term) {
     const size_t slash = term.find('/');
     const auto category = ParseEnum<LanguageCategory>(term.substr(0, slash));
@@ -106,14 +122,11 @@ LabelParts NameTag(NodeArg parent, const std::string& name, const Placement& pla
     TextStyle style = TextOn(tone, std::max(kSmallestText, size.y * 0.54f)).Align(align);
     style.wrap = true;
     style.minScale = kSmallestText / style.size;
+    const float end = size.y * 0.3f;
+    Text& label = Label(pill, "Label", Stretch(Insets{end, 0, end, 0}), {}, style);
     // One line leaves the pill as placed.
     constexpr float kLineHeight = 1.2f;
-    const float gap = std::max(4.0f, (size.y - style.size * kLineHeight) / 2);
-    auto& lines = pill.GetNode().Add<LinearLayout>(Axis::Vertical);
-    lines.fitContents = true;
-    lines.padding = {0, gap, 0, gap};
-    Text& label = Label(pill, "Label", Center().Size(size.x - 2 * size.y * 0.3f, 0), {}, style);
-    label.GetNode().Add<SizeFitter>(false, true);
+    pill.GetNode().Add<FitToLines>(label, std::max(4.0f, (size.y - style.size * kLineHeight) / 2));
     return {pill.GetNode(), label, nullptr};
 }
 
