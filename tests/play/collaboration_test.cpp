@@ -6,6 +6,7 @@
 #include "data/db_helper.hpp"
 #include "engine/render/image.hpp"
 #include "engine/render/line.hpp"
+#include "engine/render/particles.hpp"
 #include "engine/render/text.hpp"
 #include "engine/rig/rig.hpp"
 #include "foundation/text/language_utils.hpp"
@@ -67,6 +68,26 @@ void Stream(Player& player, IceCreamType kind, const std::string& shots,
                                                                                                  : score >= 3 ? kYellow
                                                                                                               : kWhite);
     const auto verdict = Collab_IceCreamDoneScreen::VerdictOf(score);
+    // A good match sparkles about the foot of each ice cream, in the screen's units whatever the ice cream's scale.
+    const auto& screen = Collab_IceCreamDoneScreen::getInstance();
+    for (const Ref<Node>& mover : {screen.m_AnimMover, screen.m_CollaboratorAnimMover}) {
+        const Node* sparkles = mover->Find("Sparkles");
+        EXPECT_EQ(sparkles != nullptr, verdict.goodMatch);
+        if (!sparkles) continue;
+        const ParticleSettings& settings = sparkles->Require<Particles>().settings;
+        const float units = sparkles->WorldScale().x / screen.GetNode().WorldScale().x;
+        // As large as it grows in its bounce.
+        const float bounce = screen.m_BouncingScale / screen.m_ZoomedScale;
+        for (const auto& [value, wanted] : {std::pair(settings.size.max, 10.0f),
+                                            {settings.size.min, 10.0f},
+                                            {settings.sphere, 50.0f},
+                                            {settings.speed.max, 100.0f}}) {
+            EXPECT_GE(value * units, wanted * 0.999f);
+            EXPECT_LE(value * units, wanted * bounce * 1.001f);
+        }
+        EXPECT_EQ(settings.life.max, 1);
+        EXPECT_EQ(sparkles->Position(), mover->Position());
+    }
     EXPECT_EQ(WatchComparison(player, shots),
               LanguageUtils::GetLocalizeString(verdict.term, verdict.text, LanguageCategory::Collaboration));
 

@@ -24,6 +24,26 @@ T PickOrDefault(const std::vector<T>& choices) {
     return choices.empty() ? T{} : choices[Chance()() % choices.size()];
 }
 
+// Where a particle is born, and the way that it goes.
+struct Start {
+    Vec2 place;
+    Vec2 heading;
+};
+
+Start InBox(const ParticleSettings& settings) {
+    const Vec2 place{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
+    const float direction = Radians(Roll(settings.direction));
+    return {place * settings.area, Vec2(std::cos(direction), std::sin(direction))};
+}
+
+// Evenly through the ball's volume, and away from its centre, as both look from the front.
+Start InBall(float radius) {
+    const float depth = Roll({-1, 1});
+    const float around = Radians(Roll({0, 360}));
+    const Vec2 outward = Vec2(std::cos(around), std::sin(around)) * std::sqrt(1 - depth * depth);
+    return {outward * radius * std::cbrt(Roll({0, 1})), outward};
+}
+
 }  // namespace
 
 void Particles::Play() {
@@ -48,19 +68,17 @@ void Particles::Emit(int count) {
     const Affine world = GetNode().WorldTransform();
     const Affine turn = settings.followNode ? Affine{} : Affine{Normalized(world.x), Normalized(world.y)};
     for (count = std::min(count, settings.limit - Count()); count > 0; --count) {
-        const Vec2 place{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
-        const float direction = Radians(Roll(settings.direction));
-        m_Particles.push_back(
-            {.origin = world.origin,
-             .position = turn.Apply(place * settings.area),
-             .velocity = turn.Apply(Vec2(std::cos(direction), std::sin(direction)) * Roll(settings.speed)),
-             .age = 0,
-             .life = std::max(Roll(settings.life), 1e-3f),
-             .size = Roll(settings.size),
-             .rotation = Roll(settings.rotation),
-             .spin = Roll(settings.spin),
-             .color = PickOrDefault(settings.colors),
-             .picture = PickOrDefault(settings.pictures)});
+        const auto [place, heading] = settings.sphere > 0 ? InBall(settings.sphere) : InBox(settings);
+        m_Particles.push_back({.origin = world.origin,
+                               .position = turn.Apply(place),
+                               .velocity = turn.Apply(heading * Roll(settings.speed)),
+                               .age = 0,
+                               .life = std::max(Roll(settings.life), 1e-3f),
+                               .size = Roll(settings.size),
+                               .rotation = Roll(settings.rotation),
+                               .spin = Roll(settings.spin),
+                               .color = PickOrDefault(settings.colors),
+                               .picture = PickOrDefault(settings.pictures)});
     }
 }
 

@@ -28,6 +28,9 @@ struct ParticleSettings {
     bool loop = true;
     bool playOnEnable = false;
     Vec2 area{0};  // The box, around the pivot, in which they are born.
+    // When above 0, the radius of a ball around the pivot, seen from the front, in which they are born instead, each
+    // moving straight away from its centre rather than in a direction of its own.
+    float sphere = 0;
     Spread life = 1;
     Spread speed = 100;
     Spread direction{0, 360};

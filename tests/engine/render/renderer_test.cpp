@@ -430,6 +430,22 @@ TEST_F(Drawing, ParticlesStayBehindAndLeaveTheGamesChanceAlone) {
     EXPECT_EQ(Random::Value(), expected);
 }
 
+// Enough of them that no point of the ball is left bare, and none beyond it.
+TEST_F(Drawing, ParticlesAreBornInsideTheirBall) {
+    m_Root->AddChild("Particles")
+        .Add<Particles>(ParticleSettings{.colors = {kRed}, .burst = 1000, .sphere = 100, .speed = 0, .size = 12})
+        .Play();
+    Step();
+    ExpectPixels({{60, 0, kRed},
+                  {0, 60, kRed},
+                  {-60, 0, kRed},
+                  {0, -60, kRed},
+                  {115, 0, kBlack},
+                  {0, 115, kBlack},
+                  {-115, 0, kBlack},
+                  {0, -115, kBlack}});
+}
+
 TEST_F(Drawing, TexturesLoadWhenDrawnAndGoWhenUnused) {
     Screen::Resize(32, 32);
     Image& image = Show(*m_Root, Center().Size(100), Art("red"));

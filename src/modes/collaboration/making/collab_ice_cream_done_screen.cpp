@@ -78,7 +78,12 @@ void Collab_IceCreamDoneScreen::ZoomPartnerFrom(Vec2 position) {
 }
 
 void Collab_IceCreamDoneScreen::OnArrived(Node& mover) {
-    if (m_Verdict.goodMatch && m_SparklePrefab) DestroyAfter(m_SparklePrefab.Instantiate(&mover), 5);
+    if (m_Verdict.goodMatch && m_SparklePrefab) {
+        Node& sparkles = m_SparklePrefab.Instantiate(&mover);
+        // They keep the screen's size, whatever the size of the ice cream that they stand on.
+        sparkles.SetScale(Vec2(1) / mover.Scale());
+        DestroyAfter(sparkles, 5);
+    }
     BaseDoneScreen::OnArrived(mover);
 }
 

@@ -9,16 +9,19 @@ namespace {
 constexpr Vec2 kPlayerStand{148, -190};
 constexpr Vec2 kPartnerStand{-148, -190};
 
+// Small, many and quick, about the ice cream's foot: 10 across, born within 50 of it and flying out at 100 a second.
 void BuildSparkles(Node& root) {
-    root.Place(Center(0, 260));
-    root.Add<Particles>(ParticleSettings{.pictures = {kit::Art("sparkle").picture},
+    root.Place(Center());
+    root.Add<Particles>(ParticleSettings{.pictures = {kit::Art("glint").picture},
                                          .colors = {Color::Hex(0xffeb04)},
                                          .endColor = Color::Hex(0xff0000),
                                          .limit = 100,
                                          .rate = 20,
                                          .playOnEnable = true,
-                                         .area = {260, 300},
-                                         .size = {24, 44},
+                                         .sphere = 50,
+                                         .life = 1,
+                                         .speed = 100,
+                                         .size = 10,
                                          .fadeOut = 1});
 }
 
