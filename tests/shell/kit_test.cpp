@@ -1,5 +1,6 @@
 #include "shell/kit/kit.hpp"
 
+#include "engine/render/font/text_layout.hpp"
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/notification_center.hpp"
 #include "foundation/text/localization.hpp"
@@ -134,6 +135,38 @@ TEST_F(KitTest, ControlsTakeInput) {
     EXPECT_TRUE(node("Box").Require<Toggle>().IsOn());
     EXPECT_NEAR(node("Volume").Require<Slider>().Value(), 0.5f, 0.02f);
     EXPECT_EQ(node("Name").Require<TextInput>().GetText(), "Davada");
+}
+
+// A name as long as a player may choose, in any letters, is drawn whole and no smaller than the least size of text; the
+// tag grows for it only when it needs a second line.
+TEST_F(KitTest, ANameTagDrawsEveryLetterOfTheLongestName) {
+    constexpr float kHeight = 36;
+    const std::pair<const char*, int> names[] = {
+        {"Mia", 1}, {"Conceição Açaíé!", 1}, {"WOLFGANG MAXWELL", 2}, {"WWWWWWWWWWWWWWWW", 2}};
+    std::vector<Ref<Text>> labels;
+    Build([&](Node& root) {
+        for (int i = 0; i < std::ssize(names); ++i) {
+            Text& label = kit::NameTag(root, "Tag", Top(100 + 110 * i).Size(244, kHeight), Tone::Berry).label;
+            label.SetText(names[i].first);
+            labels.push_back(label);
+        }
+    });
+    Step();
+    player.Shot("kit/name_tags");
+    for (int i = 0; i < std::ssize(names); ++i) {
+        const Text& label = *labels[i];
+        const TextLayout drawn(label.GetText(), label.style, label.GetNode().Size());
+        EXPECT_EQ(drawn.Glyphs().size(),
+                  std::ranges::count_if(label.GetText(),
+                                        [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }))
+            << names[i].first;
+        for (const TextLayout::Glyph& glyph : drawn.Glyphs()) EXPECT_GE(glyph.size, kit::kSmallestText);
+        const float height = label.GetNode().Parent()->Size().y;
+        if (names[i].second == 1)
+            EXPECT_FLOAT_EQ(height, kHeight) << names[i].first;
+        else
+            EXPECT_GT(height, kHeight) << names[i].first;
+    }
 }
 
 TEST_F(KitTest, AFramePopsInAndItsCloseButtonAnswersTheBackKey) {
