@@ -10,7 +10,7 @@ void SimpleLog::LogCaught(const std::exception& error) {
     if (!IsOn()) return;
     const std::string stack = CallStack();
     LogError(error.what());
-    Write(LogLevel::Error, [&] { return stack; });
+    Write(LogLevel::Error, [&]() -> const std::string& { return stack; });
 }
 
 void SimpleLog::LogObject(const Json& object) {
