@@ -288,6 +288,17 @@ void ExpectPricesInSight(Player& player, const Node& open, const Node& shut, con
     }
 }
 
+// Neither door's handle, shut or open, lies on a price.
+void ExpectHandlesOffPrices(Player& player, const Codes& stock) {
+    for (const char* door : {"LeftDoor", "RightDoor"}) {
+        const Rect handle = player.WaitFor("IceCreamFridge/" + std::string(door) + "/Handle").WorldRect();
+        for (const std::string& code : stock) {
+            const Rect price = player.WaitFor("IceCreamFridge/" + code + "/Price").WorldRect();
+            EXPECT_FALSE(handle.Overlaps(price)) << door << " over " << code;
+        }
+    }
+}
+
 TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
     SaveShopper();
     EditSave([](DBGameData& save) {
@@ -304,11 +315,13 @@ TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
         const Node& rightDoor = player.WaitFor("IceCreamFridge/RightDoor");
         const float leftShut = leftDoor.LocalPosition().x;
         const float rightShut = rightDoor.LocalPosition().x;
+        ExpectHandlesOffPrices(player, stock);
         player.Tap("IceCreamFridge/LeftDoor");
         player.Wait(1s);
         player.Shot("supermarket/fridge");
         EXPECT_FLOAT_EQ(leftDoor.LocalPosition().x, leftShut + 200);
         ExpectPricesInSight(player, leftDoor, rightDoor, stock);
+        ExpectHandlesOffPrices(player, stock);
         for (int i = 0; i < 3; ++i) TakeProduct(player, left);
         EXPECT_THAT(Basket(player), HasSubstr("3/5"));
         for (const bool rightOpens : {false, true}) {
@@ -320,6 +333,7 @@ TEST(Supermarket, TheFridgesSellWhatWasLearnedAtWork) {
         EXPECT_FLOAT_EQ(leftDoor.LocalPosition().x, leftShut);
         EXPECT_FLOAT_EQ(rightDoor.LocalPosition().x, rightShut - 200);
         ExpectPricesInSight(player, rightDoor, leftDoor, stock);
+        ExpectHandlesOffPrices(player, stock);
         WalkTo(player, "CakeFridge");
         player.Shot("supermarket/fridge_empty");
         EXPECT_TRUE(player.Sees("CakeFridge/ComingSoon"));

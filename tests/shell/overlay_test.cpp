@@ -1,5 +1,9 @@
+#include <functional>
+
 #include "engine/core/scenes.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/button.hpp"
 #include "foundation/text/localization.hpp"
 #include "shell/kit/kit.hpp"
 #include "shell/overlay/popup_loading.hpp"
@@ -41,6 +45,54 @@ TEST_F(OverlayTest, AToastReplacesTheLastOneAndEndsWhileTheGameIsPaused) {
     EXPECT_TRUE(player.CanTap("Play"));
     Wait(0.5);
     EXPECT_FALSE(toast);
+}
+
+// A message stands where the screen wants it unless it would cover a button there; then at the nearest height where it
+// covers none. A button that cannot be tapped, beneath a layer that takes the pointer, and a backdrop to tap anywhere
+// leave it where it was wanted.
+TEST_F(OverlayTest, AToastStandsClearOfTheButtonsThatCanBeTapped) {
+    Node& room = player.WaitFor("Parlour");
+    const auto wide = [](Node& layer, const std::string& name, float height) {
+        kit::TextButton(layer, name, Center(0, height).Size(600, 90), "Wide");
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a button where it would stand", [&](Node& layer) { wide(layer, "Wide", Toast::kUsualHeight); }, true},
+        {"buttons there, above and below",
+         [&](Node& layer) {
+             for (const float step : {-1, 0, 1}) wide(layer, "Row", Toast::kUsualHeight + step * 110);
+         },
+         true},
+        {"a button beneath a layer that takes the pointer",
+         [&](Node& layer) {
+             wide(layer, "Wide", Toast::kUsualHeight);
+             kit::Touchable(layer, "Blocker");
+         },
+         false},
+        {"a backdrop to tap anywhere", [](Node& layer) { kit::MakeTappable(kit::Touchable(layer, "Backdrop")); },
+         false},
+    };
+    for (const Case& test : cases) {
+        Node& layer = kit::Group(room, "Layer");
+        test.build(layer);
+        Wait(0.1);
+        Toast::getInstance().showToast("Message", 1);
+        Wait(0.3);
+        const Node& holder = player.WaitFor("Toast/Holder");
+        EXPECT_EQ(holder.AnchoredPosition().y != Toast::kUsualHeight, test.moves) << test.what;
+        const Rect message = holder.WorldRect();
+        EXPECT_TRUE(Screen::Bounds().Contains(message.min) && Screen::Bounds().Contains(message.max)) << test.what;
+        if (test.moves) {
+            for (const Button* button : room.GetAllInChildren<Button>())
+                EXPECT_FALSE(message.Overlaps(button->GetNode().WorldRect()))
+                    << test.what << ": " << button->GetNode().Path();
+        }
+        layer.Destroy();
+    }
 }
 
 TEST_F(OverlayTest, LoadingBlocksAtOnceButShowsOnlyAfterHalfASecond) {

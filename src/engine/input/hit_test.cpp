@@ -1,5 +1,6 @@
 #include "engine/core/node.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/pointer.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/effects.hpp"
 #include "engine/world/camera.hpp"
@@ -66,6 +67,23 @@ Node* Input::HitTest(Vec2 position) {
         return &graphic.GetNode();
     }
     return collider ? &collider->GetNode() : nullptr;
+}
+
+std::vector<Rect> Input::TapTargets() {
+    std::vector<Rect> targets;
+    for (const Node* root : Node::Roots()) {
+        if (!root->IsActive()) continue;
+        for (const ClickHandler* handler : root->GetAllInChildren<ClickHandler>()) {
+            const auto* component = dynamic_cast<const Component*>(handler);
+            if (!component || !component->IsActiveAndEnabled() || !handler->TakesClicks()) continue;
+            const Node& node = component->GetNode();
+            if (!node.GetInParent<Canvas>()) continue;
+            const Rect rect = node.WorldRect();
+            const Node* hit = HitTest(rect.Center());
+            if (hit && hit->IsWithin(node)) targets.push_back(rect);
+        }
+    }
+    return targets;
 }
 
 }  // namespace scoop

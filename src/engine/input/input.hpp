@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
@@ -28,6 +29,10 @@ public:
 
     // The topmost node that takes the pointer at a screen position, or null.
     static Node* HitTest(Vec2 position);
+    // Where a tap would land on something now, in screen pixels: the rectangle of each node of the interface whose
+    // click handler takes clicks and which the pointer reaches at the rectangle's middle. What lies beneath a modal
+    // layer, or is hidden or switched off, is not among them.
+    static std::vector<Rect> TapTargets();
 
     static void FeedPointerMove(Vec2 position);
     static void FeedPointerButton(bool down);

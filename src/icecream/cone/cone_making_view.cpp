@@ -19,6 +19,9 @@ constexpr float kSpotDepth = 250;
 constexpr float kCookingSpot = -450;
 constexpr float kCoolingSpot = -330;
 constexpr float kPourCreamSpot = -540;
+// The machine stands a little smaller while it pours: its lever, pulled down and on its way there, reaches past the
+// machine's side, and at full size it would touch the edge of a screen of the design's width.
+constexpr float kPourCreamScale = 0.86f;
 
 Picture ConeArt(const std::string& name) { return Picture::Load("Images/IceCream/Cone/" + name); }
 
@@ -64,6 +67,7 @@ void BuildAppliances(MakeIceCreamConeController& controller) {
     // The machine stands smaller while a cone is chosen: its tank clears the request and the cone the list.
     controller.m_ConePos->SetScale(0.75f);
     controller.m_PourCreamPos = marker("PourCreamPos", kPourCreamSpot);
+    controller.m_PourCreamPos->SetScale(kPourCreamScale);
 }
 
 StirringStateController& BuildStirring(Node& parent, Rig& pot) {
@@ -126,16 +130,18 @@ void BuildCooling(MakeIceCreamConeController& controller) {
     gust.gravity = {-700, 40};
     cooling.m_SmokeParticle = Emitter(root, "Gust", kSurface + 30, gust);
 
-    cooling.m_FanOriginalPos = kit::Marker(root, "FanRest", Center(170, -70));
+    // Over the pot's right rim, with the whole fan on the screen.
+    cooling.m_FanOriginalPos = kit::Marker(root, "FanRest", Center(124, -70));
     cooling.m_Fan = kit::Skeleton(root, "Fan", Center(), "Animation/IceCream/Cone_Fan", "fan");
     cooling.m_TxtGuide = making::Hint(root, "Guide", "cooling_guide", "Hold the fan to cool it down");
     cooling.m_ProgressImage = making::StepBar(root, "Bar");
     cooling.m_Bar = cooling.m_ProgressImage->GetNode().Parent();
-    cooling.m_TutHand = kit::Hand(root, "Hand", Center(176, -80), "hold").GetNode();
+    cooling.m_TutHand = kit::Hand(root, "Hand", Center(130, -80), "hold").GetNode();
 }
 
 void BuildCreamPour(MakeIceCreamConeController& controller) {
-    constexpr Vec2 kLever{246, kPourCreamSpot + 660};
+    // The lever's knob at rest, on the machine that stands at the spot.
+    constexpr Vec2 kLever{246 * kPourCreamScale, kPourCreamSpot + 660 * kPourCreamScale};
     Node& root = kit::Hidden(kit::Group(controller, "CreamPour"));
     auto& pour = root.Add<PourCreamController>();
     controller.m_PourCreamController = pour;

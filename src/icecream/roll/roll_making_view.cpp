@@ -36,6 +36,8 @@ Picture Art(const std::string& name) { return Picture::Load("Images/IceCream/Rol
 // little below the foot of the tools on the counter: their mat, the thermometer and the dial.
 constexpr float kStageTop = 4.3f;
 constexpr float kStageBottom = -4.5f;
+// The steps with the cup show the rolls that stand in it whole too, up to their top when it is full.
+constexpr float kRollsTop = 5.1f;
 // What covers the screen's edges over the kitchen, in the interface's units: the request card and the progress bar at
 // the top, the guide line at the bottom.
 constexpr float kCoveredTop = 250;
@@ -46,9 +48,10 @@ constexpr float kBackdropWidth = 8.6f;
 constexpr float kToolsKeptSeconds = 1;
 
 // Scales the kitchen so that one of its units is a hundred of the interface's, or less where the screen is too short to
-// show the whole stage between the covered edges, and widens the wall and the table to the screen's edges. Puts the
-// camera's two places so that the stage begins under the covered top: the cups are on the stage already, and a camera
-// that rose to them would bring the wall's shelves under the request card and the progress bar.
+// show the whole stage, and the rolls above it, between the covered edges, and widens the wall and the table to the
+// screen's edges. Puts the camera's two places so that the stage begins under the covered top, and in the steps with
+// the cup the rolls: the cups are on the stage already, and a camera that rose to them would bring the wall's shelves
+// under the request card and the progress bar.
 // The tools on the counter show whole or not at all: where the bottom panel of a choice would stand over some of them,
 // they fade out as it fades in, and back as it goes. Faded out, they draw nothing, and their picture would make way for
 // others; it is expected meanwhile, so that the frame that brings them back has nothing to fetch or send.
@@ -66,19 +69,19 @@ public:
         const Vec2 screen = Screen::Size() / std::min(fit.x, fit.y);
         const float worldPerUnit = 2 * camera->orthographicSize / screen.y;
         const float uncovered = screen.y - kCoveredTop - kCoveredBottom;
-        const float stage = 100 * (kStageTop - kStageBottom);
-        const float shrink = std::min(1.0f, uncovered / stage);
+        const float shrink = std::min(1.0f, uncovered / (100 * (kRollsTop - kStageBottom)));
         const float scale = 100 * shrink * worldPerUnit;
         GetNode().SetScale(scale);
         const float across = std::max(1.0f, screen.x / (100 * shrink * kBackdropWidth));
         for (const Ref<Sprite>& backdrop : {m_Owner->m_WallBG, m_Owner->m_TableBG})
             backdrop->GetNode().SetScale({across, 1});
 
-        const float stageTopOnScreen = screen.y / 2 - kCoveredTop;
-        const float cameraY = kStageTop * scale - stageTopOnScreen * worldPerUnit;
+        // Where the camera stands for a height of the kitchen to lie just under the covered top.
+        const float topOnScreen = screen.y / 2 - kCoveredTop;
+        const auto cameraFor = [&](float top) { return top * scale - topOnScreen * worldPerUnit; };
         const float zoom = m_Owner->m_MinCameraSize / m_Owner->m_StandardCameraSize;
-        m_Owner->m_NormalPos->SetLocalPosition({0, cameraY / scale});
-        m_Owner->m_CupPos->SetLocalPosition({0, cameraY / (zoom * scale)});
+        m_Owner->m_NormalPos->SetLocalPosition({0, cameraFor(kStageTop) / scale});
+        m_Owner->m_CupPos->SetLocalPosition({0, cameraFor(kRollsTop) / (zoom * scale)});
         ShowToolsWholeOrNot(*camera, std::min(fit.x, fit.y));
     }
 

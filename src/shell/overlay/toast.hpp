@@ -24,8 +24,9 @@ public:
     Ref<Node> mainTextHolder;
     Ref<Text> txt;
 
-    // Where the message stands, from the screen's middle: a screen whose middle holds a face moves it off, and puts it
-    // back when it goes. It applies from the next message.
+    // Where the message would stand, from the screen's middle: a screen whose middle holds a face moves it off, and
+    // puts it back when it goes. It applies from the next message, which stands there unless it would cover a button:
+    // then it stands at the nearest height, above or below, where it covers none.
     static constexpr float kUsualHeight = 180;
     static inline float standHeight = kUsualHeight;
 
@@ -33,6 +34,9 @@ public:
     void forceHideToast();
 
 private:
+    // From the screen's middle, in the toast's own units.
+    float ClearHeight() const;
+
     Tween m_AnimSequence;
 };
 

@@ -178,6 +178,9 @@ Node& BuildFridgeDoor(Node& fridge, const std::string& name, float side, kit::Ha
     constexpr float kWidth = SupermarketFrigde::kDoorTravel;
     Node& door = kit::Group(fridge, name, Center(side * kWidth / 2, 58).Size(kWidth, 556));
     MarketPiece(door, "Glass", "Floor/fridge_door").GetNode().SetScale({-side, 1});
+    // On the door's outer edge, which lies beside the fridge's side when the door is shut and between the middle two
+    // prices of a row when it is open: no price stands under it either way.
+    MarketPiece(door, "Handle", "Floor/fridge_handle", Center(side * kWidth / 2, 45));
     kit::MakeTappable(door, std::move(onTap));
     return door;
 }
