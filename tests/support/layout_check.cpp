@@ -557,7 +557,7 @@ private:
     // A popup beneath another whose dim it shows through. What lies between two dims that the player sees through, as
     // a dialog over a dialog, reads through the upper one; over a backdrop that hides all below, it is the screen that
     // the dialog stands on. A veil, as the loading overlay is, and a dimmer with a hole mean to show what is under
-    // them.
+    // them; the dim of a modal layer (Modal) is a dim, however light.
     void CheckPopupsBeneath() {
         constexpr float kOpaque = 0.99f;
         const auto alphaOf = [](const Seen& seen) { return seen.item->graphic->color.a * seen.item->alpha; };
@@ -579,7 +579,7 @@ private:
             const float above = alphaOf(upper);
             // Through a veil this dark, as a console's, nothing of what is beneath it reads.
             constexpr float kDark = 0.9f;
-            if (above < kHiding || above >= kDark || alphaOf(lower) >= kOpaque ||
+            if ((above < kHiding && !IsModalDim(upper)) || above >= kDark || alphaOf(lower) >= kOpaque ||
                 dynamic_cast<const Dimmer*>(upper.item->graphic))
                 continue;
             // What the upper popup's own panels hide is not seen.
@@ -604,6 +604,14 @@ private:
                     "a popup beneath another shows through {}: {}", upper.item->graphic->GetNode().Path(),
                     read.empty() ? fmt::format("{} graphics", shown) : fmt::format("{}", fmt::join(read, ", "))));
         }
+    }
+
+    // Whether the graphic is the dim of a modal layer, which is a dim however lightly it is drawn.
+    static bool IsModalDim(const Seen& seen) {
+        const Node& node = seen.item->graphic->GetNode();
+        for (const Node* at = &node; at; at = at->Parent())
+            if (const auto* modal = at->Get<Modal>(); modal && modal->dim.Get() == &node) return true;
+        return false;
     }
 
     // Points across the area, where one of the graphics paints, or all of them.

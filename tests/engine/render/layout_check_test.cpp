@@ -271,6 +271,18 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Sheet(above, "Frame", Center().Size(400));
          },
          {"Stage/Certificate: a popup beneath another shows through Canvas/Stage/Reward/BG: \"Adopted\""}},
+        {"a dialog that reads through the light dim of a modal layer over it",
+         [&](Node& stage) {
+             Node& below = stage.AddChild("Gift", Stretch());
+             Dim(below);
+             Label(Sheet(below, "Frame", Center().Size(500, 600)).GetNode(), "Title", Top(50).Size(400, 60), "Day 1");
+             Node& above = stage.AddChild("Update", Stretch());
+             Image& dim = Dim(above);
+             dim.color.a = 0.7f;
+             above.Add<Modal>().dim = dim.GetNode();
+             Sheet(above, "Card", Center().Size(400));
+         },
+         {"Stage/Gift: a popup beneath another shows through Canvas/Stage/Update/BG: \"Day 1\""}},
         {"the same dialog behind a curtain that spares its dim, a screen under a dialog, and a dialog under a veil",
          [&](Node& stage) {
              Node& below = stage.AddChild("Certificate", Stretch());
