@@ -80,7 +80,8 @@ std::string Excess(const Rect& inner, const Rect& outer) {
 // Which pixels of a texture show, read once for each texture.
 struct Opacity {
     std::weak_ptr<const Texture> texture;
-    std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
+    std::vector<std::uint8_t> alpha;    // The top row first; empty where the pixels could not be read.
+    std::vector<std::uint8_t> colours;  // Premultiplied, four to a pixel, for a picture; else empty.
     // The boxes of the pixels that show, by the region looked in and the least alpha.
     std::map<std::array<int, 5>, std::optional<std::array<int, 4>>> boxes;
 };
@@ -90,13 +91,14 @@ Opacity& OpacityOf(const Texture& texture) {
     Opacity& entry = read[&texture];
     const auto owner = texture.weak_from_this();
     if (entry.texture.owner_before(owner) || owner.owner_before(entry.texture) || entry.texture.expired()) {
-        entry = {owner, {}, {}};
+        entry = {owner, {}, {}, {}};
         try {
             const std::vector<std::uint8_t> pixels = texture.ReadSource();
             const std::size_t count = std::size_t(texture.Width()) * texture.Height();
             const std::size_t channels = count ? pixels.size() / count : 0;
             if (channels == 1) entry.alpha = pixels;  // A distance field: ink from its middle value on.
             for (std::size_t i = 0; channels == 4 && i < count; ++i) entry.alpha.push_back(pixels[i * 4 + 3]);
+            if (channels == 4) entry.colours = pixels;
         } catch (const std::exception&) {
         }
     }
@@ -109,6 +111,18 @@ float OpacityAt(const Texture& texture, Vec2 uv) {
     const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
     const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
     return entry.alpha[std::size_t(y) * texture.Width() + x] / 255.0f;
+}
+
+// The premultiplied colour of the texture at the point; nothing where its pixels could not be read. Coordinates past
+// its edges wrap, as a pattern's do.
+std::optional<Color> ColourAt(const Texture& texture, Vec2 uv) {
+    const Opacity& entry = OpacityOf(texture);
+    if (entry.colours.empty()) return std::nullopt;
+    uv = glm::fract(uv);
+    const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
+    const std::uint8_t* pixel = entry.colours.data() + (std::size_t(y) * texture.Width() + x) * 4;
+    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
 // Within the region of texture coordinates, the box of the pixels whose alpha reaches the least given: a picture's
@@ -147,8 +161,21 @@ struct Piece {
     bool isGlyph = false;
     std::optional<Affine> toUv;
     float alpha = 1;
+    Color tint;
     // Where it paints more than faintly, within `bounds`; nothing if nowhere.
     std::optional<Rect> solid;
+
+    // What it lays over the point, premultiplied; nothing where that cannot be told.
+    std::optional<Color> PaintAt(Vec2 point) const {
+        if (AlphaAt(point) <= 0) return Color{0, 0, 0, 0};
+        Color own{1, 1, 1, 1};
+        if (texture) {
+            const std::optional<Color> read = toUv ? ColourAt(*texture, toUv->Apply(point)) : std::nullopt;
+            if (!read) return std::nullopt;
+            own = *read;
+        }
+        return Color{own.r * tint.r * alpha, own.g * tint.g * alpha, own.b * tint.b * alpha, own.a * alpha};
+    }
 
     // Whether it paints the point, more than faintly.
     bool Shows(Vec2 point) const { return AlphaAt(point) >= Least(); }
@@ -251,6 +278,7 @@ public:
         piece.isGlyph = brush.shader == Shader::Glyph;
         if (piece.texture) piece.toUv = UvMapOf(piece.polygon);
         piece.alpha = alpha;
+        piece.tint = brush.color;
         piece.solid = piece.FindSolid();
         pieces.push_back(std::move(piece));
     }
@@ -350,6 +378,7 @@ public:
                 Add(list->GetNode(), "cut by the screen's edge, its view " + Excess(beyond, screen));
         }
         CheckPopupsBeneath();
+        CheckBareBands();
         return std::move(m_Faults);
     }
 
@@ -604,6 +633,92 @@ private:
                     "a popup beneath another shows through {}: {}", upper.item->graphic->GetNode().Path(),
                     read.empty() ? fmt::format("{} graphics", shown) : fmt::format("{}", fmt::join(read, ", "))));
         }
+    }
+
+    // A band along the top or the bottom of the screen that nothing but one flat colour paints, beneath what is
+    // touched or read on it: where the room's art ends short of the edge, as a wall too low for a tall phone does. The
+    // room is what is drawn across the whole width from the last layer on, and it must hide what is beneath it; a
+    // plain backdrop all over the screen is not a band.
+    void CheckBareBands() {
+        constexpr int kAcross = 32;
+        constexpr float kStep = 0.005f;    // Of the screen's height, from one line looked at to the next.
+        constexpr float kBare = 0.03f;     // The least share of the height that a band must take to be seen.
+        constexpr float kDeepest = 0.25f;  // Deeper than this, it is the screen's backdrop.
+        const Rect screen = Screen::Bounds();
+        std::vector<std::size_t> room;
+        for (std::size_t i = m_LastLayer; i < m_Seen.size(); ++i) {
+            const Seen& seen = m_Seen[i];
+            if (seen.overlay || seen.IsText() || dynamic_cast<const Particles*>(seen.item->graphic) ||
+                seen.shown.min.x > screen.min.x + kSlack || seen.shown.max.x < screen.max.x - kSlack)
+                continue;
+            room.push_back(i);
+        }
+        const auto same = [](const Color& a, const Color& b) {
+            constexpr float kTolerance = 2.5f / 255;
+            return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+                   std::abs(a.b - b.b) <= kTolerance;
+        };
+        // The one colour of the line across the screen at that height, if the room paints it so.
+        const auto flatLine = [&](float y) -> std::optional<Color> {
+            std::optional<Color> line;
+            for (int column = 0; column < kAcross; ++column) {
+                const std::optional<Color> seen =
+                    RoomColourAt(room, {screen.min.x + screen.Width() * (column + 0.5f) / kAcross, y});
+                if (!seen || (line && !same(*line, *seen))) return std::nullopt;
+                line = seen;
+            }
+            return line;
+        };
+        // How many of the points across the line the room paints in another colour than this.
+        const auto otherAcross = [&](float y, const Color& colour) {
+            int other = 0;
+            for (int column = 0; column < kAcross; ++column) {
+                const std::optional<Color> seen =
+                    RoomColourAt(room, {screen.min.x + screen.Width() * (column + 0.5f) / kAcross, y});
+                other += seen && !same(*seen, colour);
+            }
+            return other;
+        };
+        for (const bool top : {true, false}) {
+            const float edge = top ? screen.max.y : screen.min.y;
+            const float step = (top ? -kStep : kStep) * screen.Height();
+            std::optional<Color> band;
+            int lines = 0;
+            for (; lines * kStep < kDeepest; ++lines) {
+                const std::optional<Color> line = flatLine(edge + step * (lines + 0.5f));
+                if (!line || (band && !same(*band, *line))) break;
+                band = line;
+            }
+            // It ends where the art begins, all across the screen; a sky that clouds break into goes on past them.
+            if (lines * kStep < kBare || lines * kStep >= kDeepest ||
+                otherAcross(edge + step * (lines + 0.5f), *band) < kAcross * 9 / 10)
+                continue;
+            // Named for what paints it, the last of the room there.
+            const Vec2 middle(screen.Center().x, edge + step * lines / 2);
+            const Node* painter = nullptr;
+            for (const std::size_t i : room)
+                if (m_Seen[i].Shows(middle)) painter = &m_Seen[i].item->graphic->GetNode();
+            if (painter)
+                Add(*painter,
+                    fmt::format("a bare band of one flat colour runs along the {} of the screen, {:.0f} px deep",
+                                top ? "top" : "bottom", std::abs(step) * lines));
+        }
+    }
+
+    // What the graphics paint at the point, one over another, where they hide all beneath them.
+    std::optional<Color> RoomColourAt(std::span<const std::size_t> room, Vec2 point) const {
+        Color seen{0, 0, 0, 0};
+        for (const std::size_t i : room) {
+            for (const Piece& piece : m_Seen[i].pieces) {
+                const std::optional<Color> paint = piece.PaintAt(point);
+                if (!paint) return std::nullopt;
+                const float under = 1 - paint->a;
+                seen = {seen.r * under + paint->r, seen.g * under + paint->g, seen.b * under + paint->b,
+                        seen.a * under + paint->a};
+            }
+        }
+        if (seen.a < 0.99f) return std::nullopt;
+        return seen;
     }
 
     // Whether the graphic is the dim of a modal layer, which is a dim however lightly it is drawn.

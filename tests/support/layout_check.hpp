@@ -12,6 +12,8 @@ namespace scoop {
 //  - a thing to touch or read that the screen's edge cuts;
 //  - a thing to touch or read that something drawn after it covers;
 //  - a popup beneath another that shows through the other's dim;
+//  - a band along the top or the bottom of the screen that nothing but one flat colour paints, where the room's art
+//    ends short of the edge;
 //  - a text beneath a cover over the whole screen, on its way in, that the cover cuts rather than hiding it whole;
 //  - a text that is read drawn smaller than the design's least size at this screen's shape, unless it is in a tester's
 //    tool (LayoutRole::Tool).

@@ -49,6 +49,14 @@ protected:
                 if (!drips || x % 2 == 1) cloth.Set(x, y, kClear);
         return parent.AddChild("Curtain", Stretch()).Add<Image>(Picture::FromBitmap(std::move(cloth)));
     }
+    // A picture over the whole width: a flat sky with a cloud in its upper part, or stripes all over.
+    static Image& Scenery(Node& parent, const std::string& name, const Placement& placement, bool sky) {
+        Bitmap art = Bitmap::Filled(32, 64, Color::Hex(0x8fd0ff));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (sky ? (y >= 8 && y < 14 && x >= 10 && x < 20) : x % 4 < 2) art.Set(x, y, kWhite);
+        return parent.AddChild(name, placement).Add<Image>(Picture::FromBitmap(std::move(art)));
+    }
     // A list of ten cells along the axis, each 200 long.
     Node& List(Node& parent, const Placement& placement, Axis axis) {
         Node& view = parent.AddChild("List", placement);
@@ -271,6 +279,20 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Sheet(above, "Frame", Center().Size(400));
          },
          {"Stage/Certificate: a popup beneath another shows through Canvas/Stage/Reward/BG: \"Adopted\""}},
+        {"a wall that ends short of the top, over a plain paint, with a pill on the bare band",
+         [&](Node& stage) {
+             Sheet(stage, "Paint", Stretch()).color = Color::Hex(0xffd3e2);
+             Scenery(stage, "Wall", Stretch(Insets{0, 100, 0, 0}), false);
+             Button(stage, "Coins", TopRight(100, 50).Size(160, 60));
+         },
+         {"Stage/Paint: a bare band of one flat colour runs along the top of the screen, (9[0-9]|10[0-9]) px deep"}},
+        {"a sky that a cloud breaks into, and a plain floor that takes more than a quarter of the screen",
+         [&](Node& stage) {
+             Scenery(stage, "Sky", Stretch(Insets{0, 0, 0, 568}), true);
+             Sheet(stage, "Floor", Stretch(Insets{0, 568, 0, 0})).color = kWhite;
+             Sheet(stage, "Rail", Center().Size(640, 100));
+         },
+         {}},
         {"a dialog that reads through the light dim of a modal layer over it",
          [&](Node& stage) {
              Node& below = stage.AddChild("Gift", Stretch());
