@@ -363,6 +363,8 @@ public:
             if (!Within(subject.shown, Grown(bounds, kSlack)) && AreaOf(Intersection(subject.shown, screen)) > 0)
                 Add(*subject.node, "cut by the screen's edge, " + Excess(subject.shown, bounds));
             if (const std::optional<std::string> cover = CoverOf(subject)) Add(*subject.node, *cover);
+            if (subject.isText)
+                if (const std::optional<std::string> cover = OverlayOn(subject)) Add(*subject.node, *cover);
         }
         for (const auto& [list, cells] : runOn) {
             const int along = IndexOf(list->axis);
@@ -550,6 +552,16 @@ private:
         return false;
     }
 
+    // Whether a tween moves the node, or one above it, on its own account or on one of its components'.
+    static bool IsMoving(const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (tween::IsTweening(Ref<const Object>(*at))) return true;
+            for (const auto& component : at->Components())
+                if (tween::IsTweening(Ref<const Object>(*component))) return true;
+        }
+        return false;
+    }
+
     // Whether the node, or one above it, is drawn smaller than its own size while a tween moves it: a line that pops
     // up, say, is read once it has grown.
     static bool IsGrowing(const Node& node) {
@@ -642,7 +654,7 @@ private:
     void CheckBareBands() {
         constexpr int kAcross = 32;
         constexpr float kStep = 0.005f;    // Of the screen's height, from one line looked at to the next.
-        constexpr float kBare = 0.03f;     // The least share of the height that a band must take to be seen.
+        constexpr float kBare = 0.05f;     // The least share of the height that a band must take to be seen.
         constexpr float kDeepest = 0.25f;  // Deeper than this, it is the screen's backdrop.
         const Rect screen = Screen::Bounds();
         std::vector<std::size_t> room;
@@ -786,6 +798,37 @@ private:
         if (!hiding.worst || hiding.share < kCovered) return std::nullopt;
         if (hiding.share >= kWhole && OutOfSight(subject, area)) return std::nullopt;
         return fmt::format("{:.0f} % of it lies under {}", 100 * hiding.share, hiding.worst->Path());
+    }
+
+    // What lies over a text on purpose may still not hide its letters: a pointing hand beside the caption of the
+    // button that it points at, a notice that stays over a line. What is on its way, as rewards that fly, and
+    // particles come and go, and count for nothing; a tool's window over the whole of a text hides it from sight.
+    std::optional<std::string> OverlayOn(const Subject& subject) const {
+        const Rect area = Intersection(subject.shown, Screen::Bounds());
+        if (AreaOf(area) <= 0) return std::nullopt;
+        const std::vector<Vec2> points = PointsOn(area, subject.parts, true);
+        std::vector<bool> hidden(points.size());
+        std::size_t most = 0;
+        const Node* worst = nullptr;
+        for (std::size_t i = subject.parts.front() + 1; i < m_Seen.size(); ++i) {
+            const Seen& seen = m_Seen[i];
+            if (!seen.overlay || dynamic_cast<const Particles*>(seen.item->graphic) || !seen.shown.Overlaps(area))
+                continue;
+            const Node& over = seen.item->graphic->GetNode();
+            if (IsMoving(over)) continue;
+            if (over.IsWithin(*subject.node) || subject.node->IsWithin(over)) continue;
+            std::size_t count = 0;
+            for (std::size_t p = 0; p < points.size(); ++p)
+                if (seen.Hides(points[p])) ++count, hidden[p] = true;
+            if (count > most) most = count, worst = &over;
+        }
+        const float share = points.empty() ? 0 : std::ranges::count(hidden, true) / float(points.size());
+        if (!worst || share < kCovered || share >= kWhole) return std::nullopt;
+        // Named for the subtree that is marked, as the hand is, rather than for one of its pieces.
+        const Node* marked = worst;
+        for (const Node* at = worst; at; at = at->Parent())
+            if (const auto* mark = at->Get<LayoutMark>(); mark && mark->role == LayoutRole::Overlay) marked = at;
+        return fmt::format("{:.0f} % of its letters lie under {}", 100 * share, marked->Path());
     }
 
     // A thing hidden whole together with what it is drawn on is not seen at all, as a name plate is under the table

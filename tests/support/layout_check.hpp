@@ -33,7 +33,8 @@ namespace scoop {
 //  - a modal layer, drawn over the whole screen (a popup's dimmer, a backdrop, a full-screen input blocker), ends what
 //    lies beneath it: that is neither checked nor taken to be covered, since the player sees it only as a background;
 //  - a subtree marked LayoutRole::Overlay (a pointing hand, flying rewards, a toast, a badge, what the finger carries)
-//    covers nothing and is not looked at for being covered, and neither are particles.
+//    covers nothing but the letters of a text, which it must leave to be read, and is not looked at for being
+//    covered; particles cover nothing at all.
 struct LayoutFault {
     std::string node;  // Its path.
     std::string what;

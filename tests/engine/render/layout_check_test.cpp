@@ -118,7 +118,7 @@ TEST_F(LayoutCheck, FindsWhatIsDrawnOverAThingToTouchOrRead) {
 TEST_F(LayoutCheck, LetsIntendedOverlapsBe) {
     Node& play = Button(canvas, "Play", Center().Size(240, 100));
     Label(play, "Caption", Stretch(), "Play");
-    canvas.AddChild("Hand", Center(20, -20).Size(120)).Add<LayoutMark>(LayoutRole::Overlay);
+    canvas.AddChild("Hand", Center(90, -40).Size(80)).Add<LayoutMark>(LayoutRole::Overlay);
     Sheet(*canvas.Find("Hand"), "Finger", Stretch());
     Sheet(canvas, "Faded", Center().Size(300)).color.a = 0;
     Bitmap ring = Bitmap::Filled(300, 300, kWhite);
@@ -279,6 +279,30 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Sheet(above, "Frame", Center().Size(400));
          },
          {"Stage/Certificate: a popup beneath another shows through Canvas/Stage/Reward/BG: \"Adopted\""}},
+        {"a hand that points at a button over its caption, and a toast that stays over a line",
+         [&](Node& stage) {
+             Label(Button(stage, "Done", Center(0, 200).Size(240, 100)), "Caption", Stretch(), "Done");
+             stage.AddChild("Hand", Center(30, 180).Size(120)).Add<LayoutMark>(LayoutRole::Overlay);
+             Sheet(*stage.Find("Hand"), "Finger", Stretch());
+             Label(stage, "Hint", Center(0, -200).Size(400, 60), "Tap a flavour");
+             Node& toast = Sheet(stage, "Toast", Center(120, -200).Size(300, 80)).GetNode();
+             toast.Add<LayoutMark>(LayoutRole::Overlay);
+             Label(toast, "Words", Stretch(), "Locked");
+         },
+         {"Stage/Done/Caption: [5-9][0-9] % of its letters lie under Canvas/Stage/Hand",
+          "Stage/Hint: [3-9][0-9] % of its letters lie under Canvas/Stage/Toast"}},
+        {"coins that fly over a label, and a tester's window over the whole of a popup",
+         [&](Node& stage) {
+             Label(Button(stage, "Claim", Center(0, 200).Size(240, 100)), "Caption", Stretch(), "Claim");
+             Node& coin = stage.AddChild("Coin", Center(0, 200).Size(80));
+             coin.Add<LayoutMark>(LayoutRole::Overlay);
+             Sheet(coin, "Face", Stretch());
+             tween::Move(coin, Vec2(0, 500), 1);
+             Label(Sheet(stage, "Profile", Center(0, -200).Size(400, 200)).GetNode(), "Name", Center(), "Player");
+             Node& tool = Sheet(stage, "Tool", Center(0, -200).Size(500, 300)).GetNode();
+             tool.Add<LayoutMark>(LayoutRole::Overlay);
+         },
+         {}},
         {"a wall that ends short of the top, over a plain paint, with a pill on the bare band",
          [&](Node& stage) {
              Sheet(stage, "Paint", Stretch()).color = Color::Hex(0xffd3e2);

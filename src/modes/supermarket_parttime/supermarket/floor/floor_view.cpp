@@ -65,7 +65,7 @@ void BuildDone(Floor& floor, Node& bar) {
     const DoneParts done = BuildDoneButton(bar, spot, {floor, &Floor::OnClickDoneBtn});
     floor.m_BtnDone = done.button;
     floor.m_NotiDoneBtn = done.halo;
-    floor.m_FirstHandTut = kit::Hand(bar, "DoneHand", spot.Shift(-10, 0)).GetNode();
+    floor.m_FirstHandTut = kit::HandFromAbove(bar, "DoneHand", spot.Shift(0, 16)).GetNode();
 }
 
 }  // namespace
