@@ -80,8 +80,10 @@ std::string Excess(const Rect& inner, const Rect& outer) {
 // Which pixels of a texture show, read once for each texture.
 struct Opacity {
     std::weak_ptr<const Texture> texture;
-    std::vector<std::uint8_t> alpha;    // The top row first; empty where the pixels could not be read.
-    std::vector<std::uint8_t> colours;  // Premultiplied, four to a pixel, for a picture; else empty.
+    std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
+    // Premultiplied, four to a pixel, for a picture, once they are asked for; else empty.
+    std::vector<std::uint8_t> colours;
+    bool coloursRead = false;
     // The boxes of the pixels that show, by the region looked in and the least alpha.
     std::map<std::array<int, 5>, std::optional<std::array<int, 4>>> boxes;
 };
@@ -91,14 +93,14 @@ Opacity& OpacityOf(const Texture& texture) {
     Opacity& entry = read[&texture];
     const auto owner = texture.weak_from_this();
     if (entry.texture.owner_before(owner) || owner.owner_before(entry.texture) || entry.texture.expired()) {
-        entry = {owner, {}, {}, {}};
+        entry = Opacity{};
+        entry.texture = owner;
         try {
             const std::vector<std::uint8_t> pixels = texture.ReadSource();
             const std::size_t count = std::size_t(texture.Width()) * texture.Height();
             const std::size_t channels = count ? pixels.size() / count : 0;
             if (channels == 1) entry.alpha = pixels;  // A distance field: ink from its middle value on.
             for (std::size_t i = 0; channels == 4 && i < count; ++i) entry.alpha.push_back(pixels[i * 4 + 3]);
-            if (channels == 4) entry.colours = pixels;
         } catch (const std::exception&) {
         }
     }
@@ -116,7 +118,14 @@ float OpacityAt(const Texture& texture, Vec2 uv) {
 // The premultiplied colour of the texture at the point; nothing where its pixels could not be read. Coordinates past
 // its edges wrap, as a pattern's do.
 std::optional<Color> ColourAt(const Texture& texture, Vec2 uv) {
-    const Opacity& entry = OpacityOf(texture);
+    Opacity& entry = OpacityOf(texture);
+    if (!std::exchange(entry.coloursRead, true)) {
+        try {
+            std::vector<std::uint8_t> pixels = texture.ReadSource();
+            if (pixels.size() == std::size_t(texture.Width()) * texture.Height() * 4) entry.colours = std::move(pixels);
+        } catch (const std::exception&) {
+        }
+    }
     if (entry.colours.empty()) return std::nullopt;
     uv = glm::fract(uv);
     const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
@@ -828,6 +837,13 @@ private:
         const Node* marked = worst;
         for (const Node* at = worst; at; at = at->Parent())
             if (const auto* mark = at->Get<LayoutMark>(); mark && mark->role == LayoutRole::Overlay) marked = at;
+        // A mark over the whole of the thing that the text is on, as a sold cell's veil with its tick, is meant.
+        std::optional<Rect> extent;
+        for (const Seen& seen : m_Seen)
+            if (seen.item->graphic->GetNode().IsWithin(*marked))
+                extent = extent ? Union(*extent, seen.shown) : seen.shown;
+        const Node* thing = TouchedAt(*subject.node);
+        if (extent && Within(ScreenRectOf(thing ? *thing : *subject.node), Grown(*extent, kSlack))) return std::nullopt;
         return fmt::format("{:.0f} % of its letters lie under {}", 100 * share, marked->Path());
     }
 

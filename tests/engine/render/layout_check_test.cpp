@@ -291,6 +291,16 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
          },
          {"Stage/Done/Caption: [5-9][0-9] % of its letters lie under Canvas/Stage/Hand",
           "Stage/Hint: [3-9][0-9] % of its letters lie under Canvas/Stage/Toast"}},
+        {"a sold cell's veil whose tick lies over its count",
+         [&](Node& stage) {
+             Node& cell = stage.AddChild("Cell", Center().Size(200, 260));
+             Label(Button(cell, "Reward", Top(80).Size(120)), "Count", Bottom(20).Size(100, 40), "x100");
+             Node& veil = cell.AddChild("Bought", Stretch(4));
+             veil.Add<LayoutMark>(LayoutRole::Overlay);
+             veil.Add<Image>(kWhite.WithAlpha(0.6f));
+             Sheet(veil, "Tick", Center(40, 10).Size(96));
+         },
+         {}},
         {"coins that fly over a label, and a tester's window over the whole of a popup",
          [&](Node& stage) {
              Label(Button(stage, "Claim", Center(0, 200).Size(240, 100)), "Caption", Stretch(), "Claim");
