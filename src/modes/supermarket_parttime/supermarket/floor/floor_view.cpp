@@ -61,7 +61,8 @@ void BuildBasket(Floor& floor, Node& bar) {
 }
 
 void BuildDone(Floor& floor, Node& bar) {
-    const Placement spot = Center(252, -6);
+    // Inward enough for the halo that pulses around it to stay on the screen at its brightest.
+    const Placement spot = Center(240, -6);
     const DoneParts done = BuildDoneButton(bar, spot, {floor, &Floor::OnClickDoneBtn});
     floor.m_BtnDone = done.button;
     floor.m_NotiDoneBtn = done.halo;
