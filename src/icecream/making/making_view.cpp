@@ -58,7 +58,7 @@ void BuildBottomPanel(MakingController& controller) {
                                    kit::Loc("Gameplay/done", "Done"), {controller, &MakingController::OnClickBtnDone});
     controller.m_DoneBtn = kit::Hidden(kit::Shiny(done)).GetNode();
     controller.m_FirstDoneHand =
-        kit::Hidden(kit::HandFromAbove(group, "DoneHand", BottomRight(kDoneIn + 40, kGuideRow + 20))).GetNode();
+        kit::Hidden(kit::HandFromAbove(group, "DoneHand", BottomRight(kDoneIn + 60, kGuideRow + 40))).GetNode();
     controller.m_IngredientTutHand = kit::Hidden(kit::Hand(group, "ListHand", Center())).GetNode();
 }
 
