@@ -261,6 +261,38 @@ TEST_F(PopupTest, ADialogBeneathAnotherKeepsOnlyItsDimTillItComesBackWhole) {
     EXPECT_EQ(Drawn(panel), whole);
 }
 
+// A modal layer that is shown without the book, as the SDK shows its dialogs, stands among the popups by its order:
+// over one, it leaves that one its dim alone; beneath one, it keeps only its own.
+TEST_F(PopupTest, AModalLayerShownByOtherMeansStandsAmongThePopups) {
+    const std::set<std::string> whole{"BG", "Frame"}, dimOnly{"BG"};
+    const auto layer = [](const std::string& name, int order) -> Node& {
+        Node& root = Node::Create(name);
+        root.Add<Canvas>(order);
+        Node& box = root.AddChild("Box", Stretch());
+        box.Add<Modal>().dim = kit::Dim(box).GetNode();
+        kit::Frame(box, Center(), "Update");
+        box.SetActive(false);
+        return box;
+    };
+    Node& over = layer("Over", static_cast<int>(PopupOrder::Loading));
+    Node& under = layer("Under", static_cast<int>(PopupOrder::FullScreen));
+    lower.Show();
+    over.SetActive(true);
+    Step();
+    EXPECT_EQ(Drawn(lower), dimOnly);
+    EXPECT_EQ(Drawn(over), whole);
+    over.SetActive(false);
+    Step();
+    EXPECT_EQ(Drawn(lower), whole);
+
+    under.SetActive(true);
+    Step();
+    EXPECT_EQ(Drawn(under), dimOnly);
+    lower.Hide();
+    Step();
+    EXPECT_EQ(Drawn(under), whole);
+}
+
 TEST_F(PopupTest, AMessageActsOnceAndItsActionMayShowTheNext) {
     int presses = 0;
     PopupMessage::Show("First", "", "OK", [&] { PopupMessage::Show("Second", "Parabéns", "OK", [&] { ++presses; }); });

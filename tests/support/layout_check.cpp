@@ -81,6 +81,9 @@ std::string Excess(const Rect& inner, const Rect& outer) {
 struct Opacity {
     std::weak_ptr<const Texture> texture;
     std::vector<std::uint8_t> alpha;  // The top row first; empty where the pixels could not be read.
+    // Premultiplied, four to a pixel, for a picture, once they are asked for; else empty.
+    std::vector<std::uint8_t> colours;
+    bool coloursRead = false;
     // The boxes of the pixels that show, by the region looked in and the least alpha.
     std::map<std::array<int, 5>, std::optional<std::array<int, 4>>> boxes;
 };
@@ -90,7 +93,8 @@ Opacity& OpacityOf(const Texture& texture) {
     Opacity& entry = read[&texture];
     const auto owner = texture.weak_from_this();
     if (entry.texture.owner_before(owner) || owner.owner_before(entry.texture) || entry.texture.expired()) {
-        entry = {owner, {}, {}};
+        entry = Opacity{};
+        entry.texture = owner;
         try {
             const std::vector<std::uint8_t> pixels = texture.ReadSource();
             const std::size_t count = std::size_t(texture.Width()) * texture.Height();
@@ -109,6 +113,25 @@ float OpacityAt(const Texture& texture, Vec2 uv) {
     const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
     const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
     return entry.alpha[std::size_t(y) * texture.Width() + x] / 255.0f;
+}
+
+// The premultiplied colour of the texture at the point; nothing where its pixels could not be read. Coordinates past
+// its edges wrap, as a pattern's do.
+std::optional<Color> ColourAt(const Texture& texture, Vec2 uv) {
+    Opacity& entry = OpacityOf(texture);
+    if (!std::exchange(entry.coloursRead, true)) {
+        try {
+            std::vector<std::uint8_t> pixels = texture.ReadSource();
+            if (pixels.size() == std::size_t(texture.Width()) * texture.Height() * 4) entry.colours = std::move(pixels);
+        } catch (const std::exception&) {
+        }
+    }
+    if (entry.colours.empty()) return std::nullopt;
+    uv = glm::fract(uv);
+    const int x = std::clamp(static_cast<int>(uv.x * texture.Width()), 0, texture.Width() - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * texture.Height()), 0, texture.Height() - 1);
+    const std::uint8_t* pixel = entry.colours.data() + (std::size_t(y) * texture.Width() + x) * 4;
+    return Color{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
 // Within the region of texture coordinates, the box of the pixels whose alpha reaches the least given: a picture's
@@ -147,8 +170,21 @@ struct Piece {
     bool isGlyph = false;
     std::optional<Affine> toUv;
     float alpha = 1;
+    Color tint;
     // Where it paints more than faintly, within `bounds`; nothing if nowhere.
     std::optional<Rect> solid;
+
+    // What it lays over the point, premultiplied; nothing where that cannot be told.
+    std::optional<Color> PaintAt(Vec2 point) const {
+        if (AlphaAt(point) <= 0) return Color{0, 0, 0, 0};
+        Color own{1, 1, 1, 1};
+        if (texture) {
+            const std::optional<Color> read = toUv ? ColourAt(*texture, toUv->Apply(point)) : std::nullopt;
+            if (!read) return std::nullopt;
+            own = *read;
+        }
+        return Color{own.r * tint.r * alpha, own.g * tint.g * alpha, own.b * tint.b * alpha, own.a * alpha};
+    }
 
     // Whether it paints the point, more than faintly.
     bool Shows(Vec2 point) const { return AlphaAt(point) >= Least(); }
@@ -251,6 +287,7 @@ public:
         piece.isGlyph = brush.shader == Shader::Glyph;
         if (piece.texture) piece.toUv = UvMapOf(piece.polygon);
         piece.alpha = alpha;
+        piece.tint = brush.color;
         piece.solid = piece.FindSolid();
         pieces.push_back(std::move(piece));
     }
@@ -335,6 +372,8 @@ public:
             if (!Within(subject.shown, Grown(bounds, kSlack)) && AreaOf(Intersection(subject.shown, screen)) > 0)
                 Add(*subject.node, "cut by the screen's edge, " + Excess(subject.shown, bounds));
             if (const std::optional<std::string> cover = CoverOf(subject)) Add(*subject.node, *cover);
+            if (subject.isText)
+                if (const std::optional<std::string> cover = OverlayOn(subject)) Add(*subject.node, *cover);
         }
         for (const auto& [list, cells] : runOn) {
             const int along = IndexOf(list->axis);
@@ -350,6 +389,7 @@ public:
                 Add(list->GetNode(), "cut by the screen's edge, its view " + Excess(beyond, screen));
         }
         CheckPopupsBeneath();
+        CheckBareBands();
         return std::move(m_Faults);
     }
 
@@ -521,6 +561,16 @@ private:
         return false;
     }
 
+    // Whether a tween moves the node, or one above it, on its own account or on one of its components'.
+    static bool IsMoving(const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (tween::IsTweening(Ref<const Object>(*at))) return true;
+            for (const auto& component : at->Components())
+                if (tween::IsTweening(Ref<const Object>(*component))) return true;
+        }
+        return false;
+    }
+
     // Whether the node, or one above it, is drawn smaller than its own size while a tween moves it: a line that pops
     // up, say, is read once it has grown.
     static bool IsGrowing(const Node& node) {
@@ -557,7 +607,7 @@ private:
     // A popup beneath another whose dim it shows through. What lies between two dims that the player sees through, as
     // a dialog over a dialog, reads through the upper one; over a backdrop that hides all below, it is the screen that
     // the dialog stands on. A veil, as the loading overlay is, and a dimmer with a hole mean to show what is under
-    // them.
+    // them; the dim of a modal layer (Modal) is a dim, however light.
     void CheckPopupsBeneath() {
         constexpr float kOpaque = 0.99f;
         const auto alphaOf = [](const Seen& seen) { return seen.item->graphic->color.a * seen.item->alpha; };
@@ -579,7 +629,7 @@ private:
             const float above = alphaOf(upper);
             // Through a veil this dark, as a console's, nothing of what is beneath it reads.
             constexpr float kDark = 0.9f;
-            if (above < kHiding || above >= kDark || alphaOf(lower) >= kOpaque ||
+            if ((above < kHiding && !IsModalDim(upper)) || above >= kDark || alphaOf(lower) >= kOpaque ||
                 dynamic_cast<const Dimmer*>(upper.item->graphic))
                 continue;
             // What the upper popup's own panels hide is not seen.
@@ -604,6 +654,100 @@ private:
                     "a popup beneath another shows through {}: {}", upper.item->graphic->GetNode().Path(),
                     read.empty() ? fmt::format("{} graphics", shown) : fmt::format("{}", fmt::join(read, ", "))));
         }
+    }
+
+    // A band along the top or the bottom of the screen that nothing but one flat colour paints, beneath what is
+    // touched or read on it: where the room's art ends short of the edge, as a wall too low for a tall phone does. The
+    // room is what is drawn across the whole width from the last layer on, and it must hide what is beneath it; a
+    // plain backdrop all over the screen is not a band.
+    void CheckBareBands() {
+        constexpr int kAcross = 32;
+        constexpr float kStep = 0.005f;    // Of the screen's height, from one line looked at to the next.
+        constexpr float kBare = 0.05f;     // The least share of the height that a band must take to be seen.
+        constexpr float kDeepest = 0.25f;  // Deeper than this, it is the screen's backdrop.
+        const Rect screen = Screen::Bounds();
+        std::vector<std::size_t> room;
+        for (std::size_t i = m_LastLayer; i < m_Seen.size(); ++i) {
+            const Seen& seen = m_Seen[i];
+            if (seen.overlay || seen.IsText() || dynamic_cast<const Particles*>(seen.item->graphic) ||
+                seen.shown.min.x > screen.min.x + kSlack || seen.shown.max.x < screen.max.x - kSlack)
+                continue;
+            room.push_back(i);
+        }
+        const auto same = [](const Color& a, const Color& b) {
+            constexpr float kTolerance = 2.5f / 255;
+            return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance &&
+                   std::abs(a.b - b.b) <= kTolerance;
+        };
+        // The one colour of the line across the screen at that height, if the room paints it so.
+        const auto flatLine = [&](float y) -> std::optional<Color> {
+            std::optional<Color> line;
+            for (int column = 0; column < kAcross; ++column) {
+                const std::optional<Color> seen =
+                    RoomColourAt(room, {screen.min.x + screen.Width() * (column + 0.5f) / kAcross, y});
+                if (!seen || (line && !same(*line, *seen))) return std::nullopt;
+                line = seen;
+            }
+            return line;
+        };
+        // How many of the points across the line the room paints in another colour than this.
+        const auto otherAcross = [&](float y, const Color& colour) {
+            int other = 0;
+            for (int column = 0; column < kAcross; ++column) {
+                const std::optional<Color> seen =
+                    RoomColourAt(room, {screen.min.x + screen.Width() * (column + 0.5f) / kAcross, y});
+                other += seen && !same(*seen, colour);
+            }
+            return other;
+        };
+        for (const bool top : {true, false}) {
+            const float edge = top ? screen.max.y : screen.min.y;
+            const float step = (top ? -kStep : kStep) * screen.Height();
+            std::optional<Color> band;
+            int lines = 0;
+            for (; lines * kStep < kDeepest; ++lines) {
+                const std::optional<Color> line = flatLine(edge + step * (lines + 0.5f));
+                if (!line || (band && !same(*band, *line))) break;
+                band = line;
+            }
+            // It ends where the art begins, all across the screen; a sky that clouds break into goes on past them.
+            if (lines * kStep < kBare || lines * kStep >= kDeepest ||
+                otherAcross(edge + step * (lines + 0.5f), *band) < kAcross * 9 / 10)
+                continue;
+            // Named for what paints it, the last of the room there.
+            const Vec2 middle(screen.Center().x, edge + step * lines / 2);
+            const Node* painter = nullptr;
+            for (const std::size_t i : room)
+                if (m_Seen[i].Shows(middle)) painter = &m_Seen[i].item->graphic->GetNode();
+            if (painter)
+                Add(*painter,
+                    fmt::format("a bare band of one flat colour runs along the {} of the screen, {:.0f} px deep",
+                                top ? "top" : "bottom", std::abs(step) * lines));
+        }
+    }
+
+    // What the graphics paint at the point, one over another, where they hide all beneath them.
+    std::optional<Color> RoomColourAt(std::span<const std::size_t> room, Vec2 point) const {
+        Color seen{0, 0, 0, 0};
+        for (const std::size_t i : room) {
+            for (const Piece& piece : m_Seen[i].pieces) {
+                const std::optional<Color> paint = piece.PaintAt(point);
+                if (!paint) return std::nullopt;
+                const float under = 1 - paint->a;
+                seen = {seen.r * under + paint->r, seen.g * under + paint->g, seen.b * under + paint->b,
+                        seen.a * under + paint->a};
+            }
+        }
+        if (seen.a < 0.99f) return std::nullopt;
+        return seen;
+    }
+
+    // Whether the graphic is the dim of a modal layer, which is a dim however lightly it is drawn.
+    static bool IsModalDim(const Seen& seen) {
+        const Node& node = seen.item->graphic->GetNode();
+        for (const Node* at = &node; at; at = at->Parent())
+            if (const auto* modal = at->Get<Modal>(); modal && modal->dim.Get() == &node) return true;
+        return false;
     }
 
     // Points across the area, where one of the graphics paints, or all of them.
@@ -663,6 +807,44 @@ private:
         if (!hiding.worst || hiding.share < kCovered) return std::nullopt;
         if (hiding.share >= kWhole && OutOfSight(subject, area)) return std::nullopt;
         return fmt::format("{:.0f} % of it lies under {}", 100 * hiding.share, hiding.worst->Path());
+    }
+
+    // What lies over a text on purpose may still not hide its letters: a pointing hand beside the caption of the
+    // button that it points at, a notice that stays over a line. What is on its way, as rewards that fly, and
+    // particles come and go, and count for nothing; a tool's window over the whole of a text hides it from sight.
+    std::optional<std::string> OverlayOn(const Subject& subject) const {
+        const Rect area = Intersection(subject.shown, Screen::Bounds());
+        if (AreaOf(area) <= 0) return std::nullopt;
+        const std::vector<Vec2> points = PointsOn(area, subject.parts, true);
+        std::vector<bool> hidden(points.size());
+        std::size_t most = 0;
+        const Node* worst = nullptr;
+        for (std::size_t i = subject.parts.front() + 1; i < m_Seen.size(); ++i) {
+            const Seen& seen = m_Seen[i];
+            if (!seen.overlay || dynamic_cast<const Particles*>(seen.item->graphic) || !seen.shown.Overlaps(area))
+                continue;
+            const Node& over = seen.item->graphic->GetNode();
+            if (IsMoving(over)) continue;
+            if (over.IsWithin(*subject.node) || subject.node->IsWithin(over)) continue;
+            std::size_t count = 0;
+            for (std::size_t p = 0; p < points.size(); ++p)
+                if (seen.Hides(points[p])) ++count, hidden[p] = true;
+            if (count > most) most = count, worst = &over;
+        }
+        const float share = points.empty() ? 0 : std::ranges::count(hidden, true) / float(points.size());
+        if (!worst || share < kCovered || share >= kWhole) return std::nullopt;
+        // Named for the subtree that is marked, as the hand is, rather than for one of its pieces.
+        const Node* marked = worst;
+        for (const Node* at = worst; at; at = at->Parent())
+            if (const auto* mark = at->Get<LayoutMark>(); mark && mark->role == LayoutRole::Overlay) marked = at;
+        // A mark over the whole of the thing that the text is on, as a sold cell's veil with its tick, is meant.
+        std::optional<Rect> extent;
+        for (const Seen& seen : m_Seen)
+            if (seen.item->graphic->GetNode().IsWithin(*marked))
+                extent = extent ? Union(*extent, seen.shown) : seen.shown;
+        const Node* thing = TouchedAt(*subject.node);
+        if (extent && Within(ScreenRectOf(thing ? *thing : *subject.node), Grown(*extent, kSlack))) return std::nullopt;
+        return fmt::format("{:.0f} % of its letters lie under {}", 100 * share, marked->Path());
     }
 
     // A thing hidden whole together with what it is drawn on is not seen at all, as a name plate is under the table

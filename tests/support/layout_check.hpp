@@ -12,6 +12,8 @@ namespace scoop {
 //  - a thing to touch or read that the screen's edge cuts;
 //  - a thing to touch or read that something drawn after it covers;
 //  - a popup beneath another that shows through the other's dim;
+//  - a band along the top or the bottom of the screen that nothing but one flat colour paints, where the room's art
+//    ends short of the edge;
 //  - a text beneath a cover over the whole screen, on its way in, that the cover cuts rather than hiding it whole;
 //  - a text that is read drawn smaller than the design's least size at this screen's shape, unless it is in a tester's
 //    tool (LayoutRole::Tool).
@@ -31,7 +33,8 @@ namespace scoop {
 //  - a modal layer, drawn over the whole screen (a popup's dimmer, a backdrop, a full-screen input blocker), ends what
 //    lies beneath it: that is neither checked nor taken to be covered, since the player sees it only as a background;
 //  - a subtree marked LayoutRole::Overlay (a pointing hand, flying rewards, a toast, a badge, what the finger carries)
-//    covers nothing and is not looked at for being covered, and neither are particles.
+//    covers nothing but the letters of a text, which it must leave to be read, and is not looked at for being
+//    covered; particles cover nothing at all.
 struct LayoutFault {
     std::string node;  // Its path.
     std::string what;

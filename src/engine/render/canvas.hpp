@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/instances.hpp"
 #include "engine/core/screen.hpp"
 
 namespace scoop {
@@ -57,6 +58,15 @@ public:
 class Curtain : public Component {
 public:
     Ref<Node> spared;
+};
+
+// Marks a modal layer that is shown by other means than the game's popups, such as a dialog of an outside service or
+// of the SDK: while it is running, its node stands over the whole screen on `dim`, a child that dims what is beneath
+// and takes the pointer from it. Whatever stands popups over one another finds such layers here, and a curtain over one
+// spares its dim.
+class Modal : public Component, public Instances<Modal> {
+public:
+    Ref<Node> dim;
 };
 
 }  // namespace scoop

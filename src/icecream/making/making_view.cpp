@@ -57,7 +57,8 @@ void BuildBottomPanel(MakingController& controller) {
     Button& done = kit::TextButton(group, "Done", BottomRight(kDoneIn + kDoneWidth / 2, kGuideRow).Size(kDoneWidth, 84),
                                    kit::Loc("Gameplay/done", "Done"), {controller, &MakingController::OnClickBtnDone});
     controller.m_DoneBtn = kit::Hidden(kit::Shiny(done)).GetNode();
-    controller.m_FirstDoneHand = kit::Hidden(kit::Hand(group, "DoneHand", BottomRight(84, kGuideRow - 16))).GetNode();
+    controller.m_FirstDoneHand =
+        kit::Hidden(kit::HandFromAbove(group, "DoneHand", BottomRight(kDoneIn + 60, kGuideRow + 40))).GetNode();
     controller.m_IngredientTutHand = kit::Hidden(kit::Hand(group, "ListHand", Center())).GetNode();
 }
 

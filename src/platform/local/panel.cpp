@@ -120,6 +120,7 @@ void Panel::UseLook(std::unique_ptr<PanelLook> look) { Look() = std::move(look);
 Panel& Panel::ShowAd(const std::string& title) {
     Panel& panel = Create("AdPanel", kFullScreenOrder);
     const PanelLook::Card card = Look()->AddCard(panel.GetNode(), "AdContent", Center().Size(560, 480), title, true);
+    panel.GetNode().Add<Modal>().dim = card.backdrop;
     panel.MakeClickable(card.card);
     Look()->AddLabel(card.body, "Notice", Top(24).Size(480, 40), Words().advertisement, true);
     panel.m_Message = Look()->AddLabel(card.body, "Message", Center(0, 10).Size(480, 110), "", false);
@@ -131,6 +132,7 @@ Panel& Panel::ShowAd(const std::string& title) {
 Panel& Panel::ShowDialog(const std::string& name, const std::string& title, const std::string& message) {
     Panel& panel = Create(name, kFullScreenOrder);
     const PanelLook::Card card = Look()->AddCard(panel.GetNode(), "Card", Center().Size(560, 560), title, false);
+    panel.GetNode().Add<Modal>().dim = card.backdrop;
     panel.m_Message = Look()->AddLabel(card.body, "Message", Stretch(Insets{10, 10, 10, 120}), message, false);
     panel.AddCloseButton(card.body, "PanelClose", Bottom(20).Size(240, 92));
     panel.onClose.Add(&panel, &Panel::Remove);

@@ -54,7 +54,8 @@ public:
 };
 
 // A labelled panel, drawn over the whole game in place of an outside service's own screen. It outlives scene
-// loads. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose".
+// loads. The parts of an ad are "AdContent" and "AdClose"; a dialog has "PanelClose". An ad and a dialog are modal
+// layers (Modal) on their "Backdrop".
 class Panel : public Component {
 public:
     // These two cover the screen and keep the pointer and the keys from the game; the back key closes them.

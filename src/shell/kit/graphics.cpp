@@ -190,4 +190,12 @@ Rig& Hand(NodeArg parent, const std::string& name, const Placement& placement, c
     return Overlay(Skeleton(parent, name, placement, "Animation/Hand/Hand_Rig", animation));
 }
 
+Rig& HandFromAbove(NodeArg parent, const std::string& name, const Placement& placement, const std::string& animation) {
+    Rig& hand = Hand(parent, name, placement, animation);
+    // The hand's wrist lies down and to the right of its fingertip; mirrored and turned, it stands straight above it.
+    hand.GetNode().SetScale({-1, 1});
+    hand.GetNode().SetRotation(-142);
+    return hand;
+}
+
 }  // namespace scoop::kit

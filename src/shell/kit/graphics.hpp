@@ -67,5 +67,9 @@ Rig& Skeleton(NodeArg parent, const std::string& name, const Placement& placemen
               const std::string& animation = {}, float scale = 1);
 // The pointing hand, its fingertip on the placement: "tap", "hold", "swipe", "swipe_up", "stir" or "idle".
 Rig& Hand(NodeArg parent, const std::string& name, const Placement& placement, const std::string& animation = "tap");
+// The same hand pointing down from above, for a button whose caption the hand would hide from below and beside it, or
+// that stands too near the screen's edge for the hand to lie beside it.
+Rig& HandFromAbove(NodeArg parent, const std::string& name, const Placement& placement,
+                   const std::string& animation = "tap");
 
 }  // namespace scoop::kit

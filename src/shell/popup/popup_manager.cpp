@@ -7,7 +7,6 @@
 #include "foundation/notifications/game_event.hpp"
 #include "foundation/notifications/ingame_notification_center.hpp"
 #include "foundation/simple_log.hpp"
-#include "platform/local/panel.hpp"
 #include "shell/popup/popup_order_controller.hpp"
 #include "shell/popup/singleton_popup.hpp"
 
@@ -149,6 +148,7 @@ void PopupManager::Restack() {
         int order;
         std::size_t place;
         Node* dim;
+        bool isModal = false;
     };
     const std::vector<Node*> roots = Node::Roots();
     const auto placeOf = [&](const Node& popup) {
@@ -164,13 +164,17 @@ void PopupManager::Restack() {
             continue;
         open.push_back({popup, item.SortingOrder, placeOf(*popup), DimOf(*popup)});
     }
-    // A panel that stands in for an outside service's own screen, such as the privacy form, covers the game on a dim
-    // of its own without being shown as a popup: the popups below it are behind it as they would be behind another.
-    for (Node* root : roots) {
-        if (!root->IsActive() || root->IsDestroyPending() || !root->Get<platform::Panel>()) continue;
-        for (Node* child : root->Children())
-            if (child->Name() == "Backdrop" && child->IsActiveSelf())
-                open.push_back({root, root->Require<Canvas>().sortingOrder, placeOf(*root), child});
+    // A modal layer shown by other means, such as an outside service's own screen or one of the SDK's dialogs, covers
+    // the game on a dim of its own without being shown as a popup: the popups below it are behind it as they would be
+    // behind another, and it is behind one above it.
+    for (Modal* modal : Modal::Running()) {
+        Node& layer = modal->GetNode();
+        Node* dim = modal->dim.Get();
+        if (layer.IsDestroyPending() || !dim || !dim->IsActiveSelf() ||
+            std::ranges::any_of(open, [&](const Open& each) { return each.popup == &layer; }))
+            continue;
+        const Canvas* canvas = layer.GetInParent<Canvas>();
+        open.push_back({&layer, canvas ? canvas->EffectiveOrder() : 0, placeOf(layer), dim, true});
     }
     std::ranges::stable_sort(open, {}, [](const Open& each) { return std::pair(each.order, each.place); });
 
@@ -181,7 +185,12 @@ void PopupManager::Restack() {
     const auto top = std::ranges::find_if(open.rbegin(), open.rend(), [](const Open& each) { return each.dim; });
     const bool overAnother = top != open.rend() && std::next(top) != open.rend();
     if (overAnother && !FillsScreen(*top->popup))
-        for (auto below = std::next(top); below != open.rend(); ++below) FindDialogs(*below->popup, dialogs);
+        for (auto below = std::next(top); below != open.rend(); ++below) {
+            if (below->isModal && !FillsScreen(*below->popup))
+                dialogs.emplace_back(below->popup, below->dim);
+            else if (!below->isModal)
+                FindDialogs(*below->popup, dialogs);
+        }
     for (const auto& [dialog, dim] : dialogs) {
         auto& curtain = dialog->GetOrAdd<Curtain>();
         curtain.spared = *dim;

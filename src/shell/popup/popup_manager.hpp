@@ -17,7 +17,8 @@ class Curtain;
 // within itself, is hidden but for that dim while another popup with a dim is drawn over it, and shows whole again, as
 // it was, once none is: nothing of it reads through the dim above. A popup that paints the whole screen over its dim,
 // as a screen or an advertisement does, stays whole beneath a dialog and hides what is beneath it by itself, and one
-// without a dim, a toast or the loading overlay, hides nothing.
+// without a dim, a toast or the loading overlay, hides nothing. A modal layer that is shown by other means (Modal), as
+// the SDK's dialogs and the outside services' screens are, stands among the popups by its canvas's order.
 class PopupManager : public SingleInstance<PopupManager> {
 public:
     struct PopupInfo {

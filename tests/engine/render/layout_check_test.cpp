@@ -49,6 +49,14 @@ protected:
                 if (!drips || x % 2 == 1) cloth.Set(x, y, kClear);
         return parent.AddChild("Curtain", Stretch()).Add<Image>(Picture::FromBitmap(std::move(cloth)));
     }
+    // A picture over the whole width: a flat sky with a cloud in its upper part, or stripes all over.
+    static Image& Scenery(Node& parent, const std::string& name, const Placement& placement, bool sky) {
+        Bitmap art = Bitmap::Filled(32, 64, Color::Hex(0x8fd0ff));
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (sky ? (y >= 8 && y < 14 && x >= 10 && x < 20) : x % 4 < 2) art.Set(x, y, kWhite);
+        return parent.AddChild(name, placement).Add<Image>(Picture::FromBitmap(std::move(art)));
+    }
     // A list of ten cells along the axis, each 200 long.
     Node& List(Node& parent, const Placement& placement, Axis axis) {
         Node& view = parent.AddChild("List", placement);
@@ -110,7 +118,7 @@ TEST_F(LayoutCheck, FindsWhatIsDrawnOverAThingToTouchOrRead) {
 TEST_F(LayoutCheck, LetsIntendedOverlapsBe) {
     Node& play = Button(canvas, "Play", Center().Size(240, 100));
     Label(play, "Caption", Stretch(), "Play");
-    canvas.AddChild("Hand", Center(20, -20).Size(120)).Add<LayoutMark>(LayoutRole::Overlay);
+    canvas.AddChild("Hand", Center(90, -40).Size(80)).Add<LayoutMark>(LayoutRole::Overlay);
     Sheet(*canvas.Find("Hand"), "Finger", Stretch());
     Sheet(canvas, "Faded", Center().Size(300)).color.a = 0;
     Bitmap ring = Bitmap::Filled(300, 300, kWhite);
@@ -271,6 +279,66 @@ TEST_F(LayoutCheck, TellsWhatAPlayerWouldMindFromWhatIsMeant) {
              Sheet(above, "Frame", Center().Size(400));
          },
          {"Stage/Certificate: a popup beneath another shows through Canvas/Stage/Reward/BG: \"Adopted\""}},
+        {"a hand that points at a button over its caption, and a toast that stays over a line",
+         [&](Node& stage) {
+             Label(Button(stage, "Done", Center(0, 200).Size(240, 100)), "Caption", Stretch(), "Done");
+             stage.AddChild("Hand", Center(30, 180).Size(120)).Add<LayoutMark>(LayoutRole::Overlay);
+             Sheet(*stage.Find("Hand"), "Finger", Stretch());
+             Label(stage, "Hint", Center(0, -200).Size(400, 60), "Tap a flavour");
+             Node& toast = Sheet(stage, "Toast", Center(120, -200).Size(300, 80)).GetNode();
+             toast.Add<LayoutMark>(LayoutRole::Overlay);
+             Label(toast, "Words", Stretch(), "Locked");
+         },
+         {"Stage/Done/Caption: [5-9][0-9] % of its letters lie under Canvas/Stage/Hand",
+          "Stage/Hint: [3-9][0-9] % of its letters lie under Canvas/Stage/Toast"}},
+        {"a sold cell's veil whose tick lies over its count",
+         [&](Node& stage) {
+             Node& cell = stage.AddChild("Cell", Center().Size(200, 260));
+             Label(Button(cell, "Reward", Top(80).Size(120)), "Count", Bottom(20).Size(100, 40), "x100");
+             Node& veil = cell.AddChild("Bought", Stretch(4));
+             veil.Add<LayoutMark>(LayoutRole::Overlay);
+             veil.Add<Image>(kWhite.WithAlpha(0.6f));
+             Sheet(veil, "Tick", Center(40, 10).Size(96));
+         },
+         {}},
+        {"coins that fly over a label, and a tester's window over the whole of a popup",
+         [&](Node& stage) {
+             Label(Button(stage, "Claim", Center(0, 200).Size(240, 100)), "Caption", Stretch(), "Claim");
+             Node& coin = stage.AddChild("Coin", Center(0, 200).Size(80));
+             coin.Add<LayoutMark>(LayoutRole::Overlay);
+             Sheet(coin, "Face", Stretch());
+             tween::Move(coin, Vec2(0, 500), 1);
+             Label(Sheet(stage, "Profile", Center(0, -200).Size(400, 200)).GetNode(), "Name", Center(), "Player");
+             Node& tool = Sheet(stage, "Tool", Center(0, -200).Size(500, 300)).GetNode();
+             tool.Add<LayoutMark>(LayoutRole::Overlay);
+         },
+         {}},
+        {"a wall that ends short of the top, over a plain paint, with a pill on the bare band",
+         [&](Node& stage) {
+             Sheet(stage, "Paint", Stretch()).color = Color::Hex(0xffd3e2);
+             Scenery(stage, "Wall", Stretch(Insets{0, 100, 0, 0}), false);
+             Button(stage, "Coins", TopRight(100, 50).Size(160, 60));
+         },
+         {"Stage/Paint: a bare band of one flat colour runs along the top of the screen, (9[0-9]|10[0-9]) px deep"}},
+        {"a sky that a cloud breaks into, and a plain floor that takes more than a quarter of the screen",
+         [&](Node& stage) {
+             Scenery(stage, "Sky", Stretch(Insets{0, 0, 0, 568}), true);
+             Sheet(stage, "Floor", Stretch(Insets{0, 568, 0, 0})).color = kWhite;
+             Sheet(stage, "Rail", Center().Size(640, 100));
+         },
+         {}},
+        {"a dialog that reads through the light dim of a modal layer over it",
+         [&](Node& stage) {
+             Node& below = stage.AddChild("Gift", Stretch());
+             Dim(below);
+             Label(Sheet(below, "Frame", Center().Size(500, 600)).GetNode(), "Title", Top(50).Size(400, 60), "Day 1");
+             Node& above = stage.AddChild("Update", Stretch());
+             Image& dim = Dim(above);
+             dim.color.a = 0.7f;
+             above.Add<Modal>().dim = dim.GetNode();
+             Sheet(above, "Card", Center().Size(400));
+         },
+         {"Stage/Gift: a popup beneath another shows through Canvas/Stage/Update/BG: \"Day 1\""}},
         {"the same dialog behind a curtain that spares its dim, a screen under a dialog, and a dialog under a veil",
          [&](Node& stage) {
              Node& below = stage.AddChild("Certificate", Stretch());

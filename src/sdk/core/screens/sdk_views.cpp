@@ -34,11 +34,13 @@ Button& Said(Button& button, const std::string& term) {
 
 Button& AddCloseButton(Node& card) { return MakeButton(AddImage(card, "SdkClose", "close", TopRight(24, 24))); }
 
-// A hidden layer that dims and blocks the screen; gives the card on it, whose parent is that layer.
+// A hidden modal layer, whose dim "BG" dims and blocks the screen; gives the card on it, whose parent is that layer.
 Node& AddDialog(Node& root, const std::string& name, const std::string& art, const std::string& term,
                 const std::string& title, const std::string& message) {
     Node& layer = root.AddChild(name, Stretch());
-    layer.Add<Image>(kPlum.WithAlpha(0.7f)).raycastTarget = true;
+    Node& dim = layer.AddChild("BG", Stretch());
+    dim.Add<Image>(kPlum.WithAlpha(0.7f)).raycastTarget = true;
+    layer.Add<Modal>().dim = dim;
     layer.SetActive(false);
     Node& card = AddImage(layer, "Card", "card", Center().Size(520, 560)).GetNode();
     auto& pop = card.Add<ActionScriptScaleIn>();

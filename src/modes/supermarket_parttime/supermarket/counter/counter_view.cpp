@@ -81,8 +81,6 @@ void BuildBelt(SupermarketPayPanel& counter) {
 // The till seen close: the shop's wall above, its top and front below, whatever the screen's height, and on it the
 // receipt, the bag of what was bought and the terminal that the card is swiped through.
 void BuildTillClose(kit::NodeArg parent) {
-    // The wall's own top band, for a screen taller than the wall.
-    kit::Fill(parent, "Paint", Stretch(), Color::Hex(0xffd3e2));
     MarketPiece(parent, "Wall", "Counter/wall", Center(0, kTillTop + 10));
     kit::Rays(parent, Center(0, 130).Size(640), kWhite);
     // From the top's back edge down past the bottom of the screen.

@@ -61,11 +61,12 @@ void BuildBasket(Floor& floor, Node& bar) {
 }
 
 void BuildDone(Floor& floor, Node& bar) {
-    const Placement spot = Center(252, -6);
+    // Inward enough for the halo that pulses around it to stay on the screen at its brightest.
+    const Placement spot = Center(240, -6);
     const DoneParts done = BuildDoneButton(bar, spot, {floor, &Floor::OnClickDoneBtn});
     floor.m_BtnDone = done.button;
     floor.m_NotiDoneBtn = done.halo;
-    floor.m_FirstHandTut = kit::Hand(bar, "DoneHand", spot.Shift(-10, 0)).GetNode();
+    floor.m_FirstHandTut = kit::HandFromAbove(bar, "DoneHand", spot.Shift(0, 16)).GetNode();
 }
 
 }  // namespace
