@@ -548,8 +548,9 @@ std::vector<std::string> Renderer::UnwarmedKinds() {
 }
 
 void Renderer::TimeDraws(bool timed) {
-    TheState().timingDraws = timed;
-    if (TheState().device) TheState().device->TimeDraws(timed);
+    State& state = TheState();
+    state.timingDraws = timed;
+    if (state.device) state.device->TimeDraws(timed);
 }
 
 std::optional<Renderer::SlowDraw> Renderer::TakeSlowestDraw() {

@@ -542,8 +542,12 @@ void Device::BuildNewKinds(std::span<const MaskLayer> masks, const DrawList& scr
     std::vector<DrawKind> fresh;
     const auto find = [&](const DrawList& list, bool intoTexture) {
         for (const auto& batch : list.Batches()) {
+            // Whether one drawn small is drawn from its reduced copies is known once they are there: until then it is
+            // left to the drawing, rather than built as the wrong kind.
             const Texture* texture = batch.material.texture;
-            const DrawKind kind = KindOf(batch, intoTexture, batch.reduced && texture && texture->IsLoaded(true));
+            const bool reduced = texture && texture->IsLoaded(true);
+            if (batch.reduced && !reduced) continue;
+            const DrawKind kind = KindOf(batch, intoTexture, batch.reduced);
             if (!Built(kind) && std::ranges::find(fresh, kind) == fresh.end()) fresh.push_back(kind);
         }
     };
