@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <glm/common.hpp>
 #include <optional>
-#include <string_view>
 
 #include "engine/core/frame_profile.hpp"
-#include "engine/render/gl/helper.hpp"
 #include "engine/render/gl/texture.hpp"
 
 namespace scoop {
@@ -248,11 +245,6 @@ GLuint Link(Shader shader, int masking) {
     return program;
 }
 
-struct VertexState {
-    GLuint layout = 0;
-    std::array<GLuint, 2> buffers{};
-};
-
 const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
@@ -284,30 +276,6 @@ void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen, const std
             if (batch.material.maskPicture) batch.material.maskPicture->Bind(false);
         }
     });
-}
-
-// Whether the GL keeps what it builds where another context finds it; when it does not, what the helper builds would be
-// built twice.
-bool GlCacheKept() {
-    const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE");
-    return !off || !(std::string_view(off) == "true" || std::string_view(off) == "1" || std::string_view(off) == "yes");
-}
-
-// The vertex layout and the buffers of the context that is current, bound; none of them is shared with another.
-VertexState SetUpContext() {
-    VertexState state;
-    glGenVertexArrays(1, &state.layout);
-    glBindVertexArray(state.layout);
-    glGenBuffers(state.buffers.size(), state.buffers.data());
-    glBindBuffer(GL_ARRAY_BUFFER, state.buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.buffers[1]);
-    DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, corner.position));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, corner.uv));
-    DeclareAttribute(2, 2, GL_FLOAT, offsetof(Vertex, corner.effect));
-    DeclareAttribute(3, 2, GL_FLOAT, offsetof(Vertex, maskPosition));
-    DeclareAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glDisable(GL_DITHER);
-    return state;
 }
 
 // Into the framebuffer that is bound, or a small mask layer of its own, a triangle with no area: nothing shows, but the
@@ -348,7 +316,21 @@ void DrawToWarmUp(const DrawKind& kind, GLuint program) {
 
 }  // namespace
 
-Device::Device() { SetUpContext(); }
+Device::Device() {
+    GLuint layout = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+    std::array<GLuint, 2> buffers{};
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DeclareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, corner.position));
+    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, corner.uv));
+    DeclareAttribute(2, 2, GL_FLOAT, offsetof(Vertex, corner.effect));
+    DeclareAttribute(3, 2, GL_FLOAT, offsetof(Vertex, maskPosition));
+    DeclareAttribute(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glDisable(GL_DITHER);
+}
 
 int Device::Draw(const Frame& frame, Color background) {
     const auto masks = frame.MaskLayers();
@@ -556,25 +538,7 @@ void Device::BuildNewKinds(std::span<const MaskLayer> masks, const DrawList& scr
     find(screen, captured.size.x > 0);
     if (fresh.empty()) return;
     const FrameProfile::Scope building(FrameProfile::Part::Shaders);
-    // The GL keeps what it builds in a cache that both contexts share: the helper builds a third of them meanwhile,
-    // and this context finds them there. A worker gives way to the frames, so it takes longer for each.
-    std::shared_ptr<const GlHelper::Job> helped;
-    std::size_t here = fresh.size();
-    if (GlHelper* helper = GlHelper::Current(); helper && fresh.size() > 2 && GlCacheKept()) {
-        here = fresh.size() - fresh.size() / 3;
-        helped = helper->Run([kinds = std::vector(fresh.begin() + static_cast<std::ptrdiff_t>(here), fresh.end())] {
-            const VertexState state = SetUpContext();
-            for (const DrawKind& kind : kinds) {
-                const GLuint program = Link(kind.shader, kind.masking);
-                DrawToWarmUp(kind, program);
-                glDeleteProgram(program);
-            }
-            glDeleteBuffers(state.buffers.size(), state.buffers.data());
-            glDeleteVertexArrays(1, &state.layout);
-        });
-    }
-    for (std::size_t i = 0; i < here; ++i) DrawToWarmUp(fresh[i], ProgramFor(fresh[i].shader, fresh[i].masking).id);
-    if (helped) helped->Wait();
+    for (const DrawKind& kind : fresh) DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
     m_Built.insert(m_Built.end(), fresh.begin(), fresh.end());
 }
 
