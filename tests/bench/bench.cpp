@@ -1,8 +1,10 @@
 // Plays the game as it is released, drawing every frame with the software renderer, and times it: each screen's
 // frames, their worst, what is left of them without the drawing, the draw calls, the first frame and the memory. Each
 // screen keeps its longest frames with where their time went and the page faults meanwhile, so that a slow one says
-// why it was slow. Prints a table and writes build/bench.json. It is a measurement, not a test: no figure fails it,
-// only a playthrough that cannot finish. `--cores N` (of the test programs' main) runs it on N processors.
+// why it was slow, and a slow drawing which of its draw calls was slowest. It plays a player's first session: the GL
+// keeps the code that it builds in a cache of its own, empty at the start and removed at the end. Prints a table and
+// writes build/bench.json. It is a measurement, not a test: no figure fails it, only a playthrough that cannot finish.
+// `--cores N` (of the test programs' main) runs it on N processors.
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -10,11 +12,15 @@
 #include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "app/game.hpp"
@@ -53,6 +59,8 @@ constexpr int kLastRound = 50;
 constexpr const char* kPicturesFile = "bench_pictures.json";
 // Of each screen, so many of its longest frames are kept with their parts.
 constexpr std::size_t kWorstKept = 5;
+// A worst frame whose drawing took longer than this names its slowest draw call.
+constexpr double kSlowDrawingMs = 8;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -116,15 +124,21 @@ struct Faults {
     Faults operator-(const Faults& before) const { return {major - before.major, minor - before.minor}; }
 };
 
-// A frame, when it started, where its time went, and the page faults of all threads meanwhile.
+// A frame, when it started, where its time went, the page faults of all threads meanwhile, and its longest draw call.
 struct Profiled {
     double ms = 0;
     double atS = 0;
     FrameProfile::Milliseconds parts{};
     Faults faults;
+    std::optional<Renderer::SlowDraw> slowestDraw;
 
     FrameProfile::Part LargestPart() const {
         return static_cast<FrameProfile::Part>(std::ranges::max_element(parts) - parts.begin());
+    }
+    // Its slowest draw call, if its drawing was slow.
+    const Renderer::SlowDraw* SlowDrawing() const {
+        const bool slow = parts[static_cast<std::size_t>(FrameProfile::Part::Drawing)] > kSlowDrawingMs;
+        return slow && slowestDraw ? &*slowestDraw : nullptr;
     }
 };
 
@@ -171,6 +185,7 @@ public:
             m_NextFrame = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
             Engine::RunFrame(kFrame);
             const double whole = MillisecondsSince(start);
+            std::optional<Renderer::SlowDraw> slowestDraw = Renderer::TakeSlowestDraw();
             if (!firstFrameEnd) firstFrameEnd = Clock::now();
             if (screen.empty()) continue;
             Frames& record = screens[screen];
@@ -180,7 +195,8 @@ public:
             record.KeepIfWorst({.ms = whole,
                                 .atS = std::chrono::duration<double>(start - launched).count(),
                                 .parts = FrameProfile::Last(),
-                                .faults = Faults::Now() - faultsBefore});
+                                .faults = Faults::Now() - faultsBefore,
+                                .slowestDraw = std::move(slowestDraw)});
         }
     }
 
@@ -346,7 +362,8 @@ bool PlayPart(const std::string& what, const std::function<void()>& play) {
 
 nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string, Frames>& screens) {
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
-    nlohmann::ordered_json json = {{"cores", figures.cores},
+    nlohmann::ordered_json json = {{"gl_cache", "empty"},
+                                   {"cores", figures.cores},
                                    {"floor_ms", rounded(figures.floorMs)},
                                    {"first_frame_s", rounded(figures.firstFrameS)},
                                    {"home_rss_mb", rounded(figures.homeRssMb)},
@@ -362,11 +379,14 @@ nlohmann::ordered_json ToJson(const Figures& figures, const std::map<std::string
             nlohmann::ordered_json parts = nlohmann::ordered_json::object();
             for (std::size_t part = 0; part < FrameProfile::kParts; ++part)
                 parts[FrameProfile::NameOf(static_cast<FrameProfile::Part>(part))] = rounded(frame.parts[part]);
-            json["screens"][name]["worst_frames"].push_back(
-                {{"ms", rounded(frame.ms)},
-                 {"at_s", rounded(frame.atS)},
-                 {"parts", parts},
-                 {"faults", {{"major", frame.faults.major}, {"minor", frame.faults.minor}}}});
+            nlohmann::ordered_json worst = {{"ms", rounded(frame.ms)},
+                                            {"at_s", rounded(frame.atS)},
+                                            {"parts", parts},
+                                            {"faults", {{"major", frame.faults.major}, {"minor", frame.faults.minor}}}};
+            if (const auto* draw = frame.SlowDrawing())
+                worst["slowest_draw"] = {
+                    {"ms", rounded(draw->milliseconds)}, {"kind", draw->kind}, {"node", draw->node}};
+            json["screens"][name]["worst_frames"].push_back(worst);
         }
     }
     return json;
@@ -390,6 +410,9 @@ void PrintTable(const Figures& figures, const std::map<std::string, Frames>& scr
             const FrameProfile::Part part = frame.LargestPart();
             worstPart = fmt::format("{} {:.1f} ms at {:.1f} s, {} major faults", FrameProfile::NameOf(part),
                                     frame.parts[static_cast<std::size_t>(part)], frame.atS, frame.faults.major);
+            if (const auto* draw = frame.SlowDrawing())
+                worstPart +=
+                    fmt::format("; slowest draw {:.1f} ms: {} ({})", draw->milliseconds, draw->kind, draw->node);
         }
         fmt::print("{:<15}{:>8}{:>11.3f}{}{:>10.2f}{}{:>11.2f}{}{:>11.2f}{}{:>11.2f}{}{:>12}{}  {}\n", name,
                    frames.whole.size(), update, mark(update > 0.5), whole, mark(whole > 2 * figures.floorMs), p99,
@@ -421,6 +444,13 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
         UserData::SetDataInt("pj_is_first_time", 0);
     });
 
+    // A player's first session finds none of the GL's code built, and the player's own cache is left as it was. A
+    // folder of this run's own, so that another run meanwhile neither fills nor removes it.
+    const std::filesystem::path glCache = BuildFolder() / fmt::format("bench_gl_cache.{}", getpid());
+    std::filesystem::remove_all(glCache);
+    std::filesystem::create_directories(glCache);
+    setenv("MESA_SHADER_CACHE_DIR", glCache.c_str(), 1);
+
     Figures figures;
     cpu_set_t processors;
     if (sched_getaffinity(0, sizeof processors, &processors) == 0) figures.cores = CPU_COUNT(&processors);
@@ -432,6 +462,7 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
         const Clock::time_point launch = Clock::now();
         engine.launched = launch;
         engine.StartEngine({.width = kWidth, .height = kHeight});
+        Renderer::TimeDraws(true);
         g_Drawing.every = 1;
         StartGame();
         engine.Step();
@@ -469,6 +500,7 @@ TEST(Bench, TheWholeGameWhileDrawingEveryFrame) {
     if (playing) PlayPart("the rounds", [&] { PlayRounds(engine, player, figures); });
     engine.StopEngine();
     Picture::OnDrawn({});
+    std::filesystem::remove_all(glCache);
 
     std::ranges::sort(figures.floors);
     figures.floorMs = figures.floors.empty() ? 0 : figures.floors[figures.floors.size() / 2];

@@ -105,6 +105,9 @@ void SaveClock() { std::ofstream(ClockFile()) << std::chrono::system_clock::to_t
         if (g_StartGame) g_StartGame();
         Player player(engine);
         session(player);
+        // The frame that first draws one of these waits tens of milliseconds for the GL to build its code.
+        for (const std::string& kind : Renderer::UnwarmedKinds())
+            ADD_FAILURE() << "Drew a kind of drawing that the warm-up does not build: " << kind;
         SaveClock();
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();

@@ -151,6 +151,7 @@ private:
         if (item.graphic->color.a * item.alpha < kFaintest) return;
         m_Clips.assign(1, ClipOf(item.scope));
         m_State = item;
+        m_Node = &item.graphic->GetNode();
         m_Greyed = item.graphic->greyedOut;
         if (PixelsPerUnit() > 0) RunCallback("Draw", [&] { item.graphic->Draw(*this); });
     }
@@ -201,6 +202,7 @@ public:
     void DrawPolygon(const Polygon& polygon, const Brush& brush) override {
         if (polygon.IsEmpty()) return;
         Frame::Shape shape{polygon, m_Greyed ? Greyed(brush) : brush};
+        shape.brush.source = m_Node;
         shape.polygon.Transform(m_State.toScreen);
         if (m_MaskShapes) {
             shape.brush.color = kWhite;
@@ -335,6 +337,7 @@ private:
     Frame::ClipId MakeClip(const DrawOrder::Scope& scope) {
         const Frame::ClipId outer = ClipOf(scope.scope);
         m_State = scope;
+        m_Node = scope.shape ? &scope.shape->GetNode() : scope.node;
         if (scope.shape) return MaskBy(outer, scope.inverted, [&] { scope.shape->Draw(*this); });
         const Rect rect = scope.node->LocalRect();
         if (scope.toScreen.x.y == 0 && scope.toScreen.y.x == 0) {
@@ -352,6 +355,8 @@ private:
     // The graphic's own clip, and then those of the masks that it has pushed.
     std::vector<Frame::ClipId> m_Clips;
     DrawOrder::Inherited m_State;
+    // Of what is being drawn.
+    const Node* m_Node = nullptr;
     bool m_Greyed = false;
     // While set, what is drawn is the shape of a mask.
     std::vector<Frame::Shape>* m_MaskShapes = nullptr;
@@ -420,6 +425,8 @@ struct State {
     // Kept from frame to frame for its room.
     std::vector<Painted> painted;
     int drawCalls = 0;
+    std::optional<Renderer::SlowDraw> slowest;
+    bool timingDraws = false;
     // Frames drawn since the warming up was asked for.
     std::optional<int> warmingUp;
     // Subtrees whose drawing is held back until their textures are fetched.
@@ -476,6 +483,7 @@ Device& TheDevice() {
             throw std::logic_error("nothing can be drawn: the host has set no context provider");
         state.contextProvider();
         state.device.emplace();
+        state.device->TimeDraws(state.timingDraws);
     }
     return *state.device;
 }
@@ -497,6 +505,13 @@ void Renderer::DrawFrame() {
     });
     const Camera* camera = Camera::Main();
     TheState().drawCalls = device.Draw(frame, camera ? camera->background.WithAlpha(1) : kBlack);
+    // Named while what it drew is still there.
+    std::optional<Renderer::SlowDraw>& slowest = TheState().slowest;
+    if (const auto drawn = device.TakeSlowestDraw();
+        drawn && (!slowest || drawn->milliseconds > slowest->milliseconds)) {
+        const auto* node = static_cast<const Node*>(drawn->source);
+        slowest = {drawn->milliseconds, NameOf(drawn->kind), node ? node->Path() : ""};
+    }
     // A screen that is read back is no frame that the player sees: what it leaves out, such as what is hidden for a
     // photo, is still drawn, and it must not take the time of the frames.
     if (TheState().reading) return;
@@ -523,6 +538,24 @@ Bitmap Renderer::ReadScreen(const Rect& area) {
 }
 
 void Renderer::WarmUp() { TheState().warmingUp = 0; }
+
+std::vector<std::string> Renderer::UnwarmedKinds() {
+    std::vector<std::string> names;
+    State& state = TheState();
+    if (!state.warmingUp || !state.device) return names;
+    for (const DrawKind& kind : state.device->Unwarmed()) names.push_back(NameOf(kind));
+    return names;
+}
+
+void Renderer::TimeDraws(bool timed) {
+    State& state = TheState();
+    state.timingDraws = timed;
+    if (state.device) state.device->TimeDraws(timed);
+}
+
+std::optional<Renderer::SlowDraw> Renderer::TakeSlowestDraw() {
+    return std::exchange(TheState().slowest, std::nullopt);
+}
 
 int Renderer::DrawCalls() { return TheState().drawCalls; }
 std::size_t Renderer::Shapes() { return TheState().shapes; }

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/bitmap.hpp"
 
@@ -24,6 +27,20 @@ public:
     // Draws everything as it is now and reads it back; the area is clamped to the screen, and only it is drawn.
     static Bitmap ReadScreen();
     static Bitmap ReadScreen(const Rect& area);
+    // The kinds of drawing that frames have drawn since the warm-up was asked for and that it does not build, each
+    // named once: the first frame that draws one waits for the GL to build its code.
+    static std::vector<std::string> UnwarmedKinds();
+    // Times each draw call of the frames from now on, or no longer.
+    static void TimeDraws(bool timed);
+    struct SlowDraw {
+        double milliseconds = 0;
+        // As the warm-up names it.
+        std::string kind;
+        // The path of the node that it drew first.
+        std::string node;
+    };
+    // Of the drawings since it was last taken, screens read back among them, while draw calls are timed.
+    static std::optional<SlowDraw> TakeSlowestDraw();
     // Of the last drawing.
     static int DrawCalls();
     // Of the last drawing: the polygons that reached the frame, once what could not show was left out.

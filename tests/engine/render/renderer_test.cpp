@@ -829,6 +829,49 @@ TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
     });
 }
 
+// The drawing names each kind that it draws and the warm-up does not build, once, so that a playthrough that draws one
+// fails: the frame that first meets it waits for the GL to build its code. A screen read back is checked as a frame.
+TEST_F(Drawing, NamesEachKindThatTheWarmUpDoesNotBuild) {
+    Screen::Resize(32, 32);
+    Renderer::WarmUp();
+    constexpr const char* kGreySmallTile = "Grey over, from RGBA m x m reduced repeating, into the window";
+    constexpr const char* kSmallTile = "Picture over, from RGBA m x m reduced repeating, into the window";
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> build;
+        bool readBack;
+        // All that is named by then.
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {
+        {"a fill", [](Node& screen) { Show(screen, Center().Size(8), kGreen); }, false, {}},
+        {"a greyed tile, drawn small",
+         [](Node& screen) { Show(screen, Center().Size(16), Art("stripes")).greyedOut = true; },
+         false,
+         {kGreySmallTile}},
+        {"another",
+         [](Node& screen) { Show(screen, Center().Size(12), Art("stripes")).greyedOut = true; },
+         false,
+         {kGreySmallTile}},
+        {"a tile, read back",
+         [](Node& screen) { Show(screen, Center().Size(16), Art("stripes")); },
+         true,
+         {kGreySmallTile, kSmallTile}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        OnScreen([&](Node& screen) {
+            each.build(screen);
+            if (each.readBack) {
+                Renderer::ReadScreen();
+            } else {
+                for (int frame = 0; frame < 3; ++frame) Renderer::DrawFrame();
+            }
+            EXPECT_EQ(Renderer::UnwarmedKinds(), each.named);
+        });
+    }
+}
+
 // After the warm-up, the kinds of drawing that a screen makes find the GL's code built, which would take the frame
 // that first meets one tens of milliseconds: a picture drawn large after it was drawn small, a mask layer of any
 // size, a picture that masks what it shows, a fill that replaces what is under it, and what a mask is cut from.

@@ -23,6 +23,8 @@ struct Brush {
     Texture* texture = nullptr;
     // Whether the shader covers every pixel fully, before the colour's alpha.
     bool opaque = true;
+    // What paints it, such as a node, for a slow drawing to name.
+    const void* source = nullptr;
 };
 
 }  // namespace scoop

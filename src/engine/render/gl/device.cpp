@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <glm/common.hpp>
 #include <optional>
@@ -81,36 +82,23 @@ constexpr std::array<WarmUpTexture, 8> kWarmUps = {{{8, 8, GL_RGBA},
                                                     {12, 8, GL_RED},
                                                     {12, 12, GL_RED}}};
 
-// A kind of picture, as far as the GL builds its own code for drawing it: its format, whether each side is a power of
-// two, whether it is drawn from its reduced copies, and whether it repeats.
-struct WarmUpPicture {
-    bool grey = false;
-    bool wideByTwos = true;
-    bool highByTwos = false;
-    bool reduced = false;
-    bool repeats = false;
-};
-constexpr WarmUpPicture kTall{};
-constexpr WarmUpPicture kTallReduced{.reduced = true};
-constexpr WarmUpPicture kSquare{.highByTwos = true};
-constexpr WarmUpPicture kSquareReduced{.highByTwos = true, .reduced = true};
-constexpr WarmUpPicture kOdd{.wideByTwos = false};
-constexpr WarmUpPicture kOddReduced{.wideByTwos = false, .reduced = true};
-constexpr WarmUpPicture kOddRepeating{.wideByTwos = false, .repeats = true};
+constexpr TextureKind kTall{};
+constexpr TextureKind kTallReduced{.reduced = true};
+constexpr TextureKind kSquare{.highByTwos = true};
+constexpr TextureKind kSquareReduced{.highByTwos = true, .reduced = true};
+constexpr TextureKind kOdd{.wideByTwos = false};
+constexpr TextureKind kOddReduced{.wideByTwos = false, .reduced = true};
+constexpr TextureKind kOddRepeating{.wideByTwos = false, .repeats = true};
+constexpr TextureKind kWide{.wideByTwos = false, .highByTwos = true};
+constexpr TextureKind kWideReduced{.wideByTwos = false, .highByTwos = true, .reduced = true};
+constexpr TextureKind kSquareRepeating{.highByTwos = true, .repeats = true};
+constexpr TextureKind kGlyphs{.grey = true, .highByTwos = true};
+// As a mask layer is sampled.
+constexpr TextureKind kMaskLayer = kSquare;
 
-// A kind of drawing for which the GL builds its own code when it first meets it, which takes longer than a frame: of
-// those that the screens draw. A mask layer's sides are powers of two. What a mask is cut from is drawn into a mask
-// layer, whose pixels are of another kind than the window's. A picture can be its own mask, which it then samples as
-// it samples itself.
-struct WarmUpDrawing {
-    Shader shader = Shader::Picture;
-    Blend blend = Blend::Over;
-    std::optional<WarmUpPicture> picture;
-    int masking = 0;
-    std::optional<WarmUpPicture> mask;
-    bool intoMask = false;
-};
-constexpr std::array<WarmUpDrawing, 41> kWarmUpDrawings = {{
+// The kinds of drawing that the screens make. A mask layer's sides are powers of two. A picture can be its own mask,
+// which it then samples as it samples itself.
+constexpr std::array<DrawKind, 66> kWarmUpDrawings = {{
     {.shader = Shader::Flat},
     {.shader = Shader::Flat, .blend = Blend::Erase},
     {.shader = Shader::Flat, .blend = Blend::Replace},
@@ -120,10 +108,10 @@ constexpr std::array<WarmUpDrawing, 41> kWarmUpDrawings = {{
     {.picture = kSquareReduced},
     {.picture = kOdd},
     {.picture = kOddReduced},
-    {.picture = kTall, .masking = 1, .mask = kSquare},
-    {.picture = kTallReduced, .masking = 1, .mask = kSquare},
-    {.picture = kOdd, .masking = 1, .mask = kSquare},
-    {.picture = kOddReduced, .masking = 1, .mask = kSquare},
+    {.picture = kTall, .masking = 1, .mask = kMaskLayer},
+    {.picture = kTallReduced, .masking = 1, .mask = kMaskLayer},
+    {.picture = kOdd, .masking = 1, .mask = kMaskLayer},
+    {.picture = kOddReduced, .masking = 1, .mask = kMaskLayer},
     {.picture = kTall, .masking = 2, .mask = kTall},
     {.picture = kTallReduced, .masking = 2, .mask = kTall},
     {.picture = kTall, .masking = 2, .mask = kOdd},
@@ -136,26 +124,61 @@ constexpr std::array<WarmUpDrawing, 41> kWarmUpDrawings = {{
     {.shader = Shader::Grey, .picture = kTall},
     {.shader = Shader::Grey, .picture = kTallReduced},
     {.shader = Shader::Shine, .picture = kTall},
-    {.shader = Shader::Glyph, .picture = WarmUpPicture{.grey = true, .highByTwos = true}},
+    {.shader = Shader::Glyph, .picture = kGlyphs},
     {.picture = kTallReduced, .masking = 2, .mask = kTallReduced},
     {.picture = kOddReduced, .masking = 2, .mask = kOddReduced},
-    {.shader = Shader::Flat, .intoMask = true},
-    {.picture = kTall, .intoMask = true},
-    {.picture = kTallReduced, .intoMask = true},
-    {.picture = kSquare, .intoMask = true},
-    {.picture = kSquareReduced, .intoMask = true},
-    {.picture = kOdd, .intoMask = true},
-    {.picture = kOddReduced, .intoMask = true},
-    {.shader = Shader::Flat, .blend = Blend::Erase, .intoMask = true},
-    {.blend = Blend::Erase, .picture = kTall, .intoMask = true},
-    {.blend = Blend::Erase, .picture = kOdd, .intoMask = true},
-    {.picture = kTall, .masking = 1, .mask = kSquare, .intoMask = true},
-    {.picture = kTallReduced, .masking = 1, .mask = kSquare, .intoMask = true},
-    {.picture = kOdd, .masking = 1, .mask = kSquare, .intoMask = true},
+    {.shader = Shader::Flat, .intoTexture = true},
+    {.picture = kTall, .intoTexture = true},
+    {.picture = kTallReduced, .intoTexture = true},
+    {.picture = kSquare, .intoTexture = true},
+    {.picture = kSquareReduced, .intoTexture = true},
+    {.picture = kOdd, .intoTexture = true},
+    {.picture = kOddReduced, .intoTexture = true},
+    {.shader = Shader::Flat, .blend = Blend::Erase, .intoTexture = true},
+    {.blend = Blend::Erase, .picture = kTall, .intoTexture = true},
+    {.blend = Blend::Erase, .picture = kOdd, .intoTexture = true},
+    {.picture = kTall, .masking = 1, .mask = kMaskLayer, .intoTexture = true},
+    {.picture = kTallReduced, .masking = 1, .mask = kMaskLayer, .intoTexture = true},
+    {.picture = kOdd, .masking = 1, .mask = kMaskLayer, .intoTexture = true},
+    {.picture = kWide},
+    {.picture = kWideReduced},
+    {.picture = kSquareRepeating},
+    {.picture = kOddRepeating},
+    {.blend = Blend::Replace, .picture = kSquare},
+    {.blend = Blend::Replace, .picture = kOdd},
+    {.blend = Blend::Replace, .picture = kSquareRepeating},
+    {.shader = Shader::Grey, .picture = kSquare},
+    {.shader = Shader::Grey, .picture = kSquareReduced},
+    {.shader = Shader::Grey, .picture = kOddReduced},
+    {.shader = Shader::Shine, .picture = kTallReduced},
+    {.picture = kSquare, .masking = 2, .mask = kTall},
+    {.picture = kSquareReduced, .masking = 2, .mask = kTall},
+    {.picture = kWide, .masking = 2, .mask = kTall},
+    {.picture = kWideReduced, .masking = 2, .mask = kTall},
+    {.picture = kWide, .masking = 2, .mask = kWide},
+    {.picture = kSquareReduced, .masking = 1, .mask = kMaskLayer},
+    {.picture = kWide, .intoTexture = true},
+    {.picture = kWideReduced, .intoTexture = true},
+    {.blend = Blend::Erase, .picture = kTallReduced, .intoTexture = true},
+    {.shader = Shader::Flat, .masking = 1, .mask = kMaskLayer, .intoTexture = true},
+    {.picture = kSquareReduced, .masking = 1, .mask = kMaskLayer, .intoTexture = true},
+    // What a photo of the screen draws, into a texture of its own.
+    {.blend = Blend::Replace, .picture = kTall, .intoTexture = true},
+    {.blend = Blend::Replace, .picture = kOdd, .intoTexture = true},
+    {.shader = Shader::Glyph, .picture = kGlyphs, .intoTexture = true},
 }};
 
+TextureKind TextureKindOf(const Texture& texture, bool reduced) {
+    const auto byTwos = [](int side) { return (side & (side - 1)) == 0; };
+    return {.grey = texture.IsGrey(),
+            .wideByTwos = byTwos(texture.Width()),
+            .highByTwos = byTwos(texture.Height()),
+            .reduced = reduced,
+            .repeats = texture.Repeats()};
+}
+
 // A small texture of that kind, bound to the texture unit that is active, as drawing binds one.
-GLuint MakeWarmUpTexture(const WarmUpPicture& kind) {
+GLuint MakeWarmUpTexture(const TextureKind& kind) {
     constexpr int kByTwos = 8;
     constexpr int kOther = 12;
     const int width = kind.wideByTwos ? kByTwos : kOther;
@@ -175,7 +198,7 @@ GLuint MakeWarmUpTexture(const WarmUpPicture& kind) {
 }
 
 // A small texture such as a mask layer is drawn into, bound in the same way.
-GLuint MakeWarmUpTarget(const WarmUpPicture& kind) {
+GLuint MakeWarmUpTarget(const TextureKind& kind) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -232,9 +255,9 @@ void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
 }
 
 // Of the textures that a frame draws, those not loaded all start fetching their pixels at once rather than each in
-// turn; then all are sent, and their reduced copies made, before the first drawing, which the GL would otherwise have
-// to finish first.
-void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
+// turn; then, once `meanwhile` has run, all are sent, and their reduced copies made, before the first drawing, which
+// the GL would otherwise have to finish first.
+void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen, const std::function<void()>& meanwhile) {
     const auto each = [&](const auto& action) {
         for (const MaskLayer& mask : masks)
             if (mask.usedSize != Vec2(0)) action(mask.list);
@@ -246,6 +269,7 @@ void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
             if (batch.material.maskPicture) batch.material.maskPicture->Prepare(true);
         }
     });
+    meanwhile();
     each([](const DrawList& list) {
         for (const auto& batch : list.Batches()) {
             if (batch.material.texture) batch.material.texture->Bind(batch.reduced);
@@ -256,15 +280,15 @@ void LoadAll(std::span<const MaskLayer> masks, const DrawList& screen) {
 
 // Into the framebuffer that is bound, or a small mask layer of its own, a triangle with no area: nothing shows, but the
 // GL has its code ready.
-void DrawToWarmUp(const WarmUpDrawing& kind, GLuint program) {
+void DrawToWarmUp(const DrawKind& kind, GLuint program) {
     GLint screen = 0;
     GLuint layer = 0;
     GLuint layerTexture = 0;
-    if (kind.intoMask) {
+    if (kind.intoTexture) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
         glGenFramebuffers(1, &layer);
         glBindFramebuffer(GL_FRAMEBUFFER, layer);
-        layerTexture = MakeWarmUpTarget(kSquare);
+        layerTexture = MakeWarmUpTarget(kMaskLayer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture, 0);
     }
     std::array<GLuint, 2> textures{};
@@ -283,7 +307,7 @@ void DrawToWarmUp(const WarmUpDrawing& kind, GLuint program) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kIndices, kIndices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
     glDeleteTextures(textures.size(), textures.data());
-    if (kind.intoMask) {
+    if (kind.intoTexture) {
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glDeleteFramebuffers(1, &layer);
         glDeleteTextures(1, &layerTexture);
@@ -310,7 +334,8 @@ Device::Device() {
 
 int Device::Draw(const Frame& frame, Color background) {
     const auto masks = frame.MaskLayers();
-    LoadAll(masks, frame.ScreenList());
+    // The GL builds its code for what this frame draws anew while the workers fetch what it draws from.
+    LoadAll(masks, frame.ScreenList(), [&] { BuildNewKinds(masks, frame.ScreenList()); });
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screenFramebuffer);
     int calls = 0;
@@ -318,7 +343,7 @@ int Device::Draw(const Frame& frame, Color background) {
         if (masks[layer].usedSize == Vec2(0)) continue;
         if (layer >= m_Targets.size()) m_Targets.resize(layer + 1);
         Bind(m_Targets[layer], masks[layer].usedSize);
-        calls += DrawBatches(masks[layer].list, m_Targets[layer].size, kClear);
+        calls += DrawBatches(masks[layer].list, m_Targets[layer].size, kClear, true, false);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
     // Cut down by the scissor rather than moved by the viewport, a part is drawn at the places of the whole, so that
@@ -327,7 +352,8 @@ int Device::Draw(const Frame& frame, Color background) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(captured.from.x, captured.from.y, captured.size.x, captured.size.y);
     }
-    calls += DrawBatches(frame.ScreenList(), frame.Size(), background);
+    // A screen read back is drawn into a texture of its own.
+    calls += DrawBatches(frame.ScreenList(), frame.Size(), background, captured.size.x > 0, captured.size.x > 0);
     glDisable(GL_SCISSOR_TEST);
     // A texture stays bound until another is: one that the helper context deletes would keep its storage as long as
     // this one drew nothing else there, a mask's atlas for as long as nothing was masked.
@@ -372,7 +398,7 @@ void Device::WarmUp() {
 
 void Device::WarmUpOne() {
     if (m_WarmedUp >= kWarmUps.size()) {
-        const WarmUpDrawing& kind = kWarmUpDrawings[m_WarmedUp++ - kWarmUps.size()];
+        const DrawKind& kind = kWarmUpDrawings[m_WarmedUp++ - kWarmUps.size()];
         DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
         return;
     }
@@ -417,7 +443,7 @@ void Device::Bind(Target& target, Vec2 neededSize) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
 }
 
-int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background) {
+int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background, bool intoTexture, bool readBack) {
     glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -432,14 +458,24 @@ int Device::DrawBatches(const DrawList& list, Vec2 targetSize, Color background)
 
     std::size_t offset = 0;
     for (const auto& batch : list.Batches()) {
-        Use(batch, targetSize);
+        const DrawKind kind = Use(batch, targetSize, intoTexture);
+        // A screen read back names what a frame of it draws into the window.
+        DrawKind noted = kind;
+        noted.intoTexture = intoTexture && !readBack;
+        Note(noted);
+        const auto start = std::chrono::steady_clock::now();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, BufferOffset(offset));
+        if (m_TimingDraws) {
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (!m_Slowest || ms > m_Slowest->milliseconds) m_Slowest = SlowDraw{ms, kind, batch.source};
+        }
         offset += std::span(batch.indices).size_bytes();
     }
     return static_cast<int>(list.Batches().size());
 }
 
-void Device::Use(const DrawList::Batch& batch, Vec2 targetSize) {
+DrawKind Device::Use(const DrawList::Batch& batch, Vec2 targetSize, bool intoTexture) {
     const Material& material = batch.material;
     const int masking = material.maskPicture ? 2 : material.maskLayer >= 0 ? 1 : 0;
     const Program& program = ProgramFor(material.shader, masking);
@@ -455,7 +491,62 @@ void Device::Use(const DrawList::Batch& batch, Vec2 targetSize) {
             glBindTexture(GL_TEXTURE_2D, m_Targets[material.maskLayer].texture);
         glActiveTexture(GL_TEXTURE0);
     }
-    if (material.texture) material.texture->Bind(batch.reduced);
+    const bool reduced = material.texture && material.texture->Bind(batch.reduced);
+    return KindOf(batch, intoTexture, reduced);
+}
+
+DrawKind Device::KindOf(const DrawList::Batch& batch, bool intoTexture, bool reduced) {
+    const Material& material = batch.material;
+    DrawKind kind{.shader = material.shader,
+                  .blend = material.blend,
+                  .masking = material.maskPicture      ? 2
+                             : material.maskLayer >= 0 ? 1
+                                                       : 0,
+                  .intoTexture = intoTexture};
+    if (material.maskPicture) kind.mask = TextureKindOf(*material.maskPicture, false);
+    if (material.maskLayer >= 0 && !material.maskPicture) kind.mask = kMaskLayer;
+    if (material.texture) {
+        kind.picture = TextureKindOf(*material.texture, reduced);
+        // The same texture is sampled alike on both units.
+        if (material.maskPicture == material.texture) kind.mask = kind.picture;
+    }
+    return kind;
+}
+
+bool Device::Built(const DrawKind& kind) const {
+    const auto warmed = std::ranges::find(kWarmUpDrawings, kind);
+    const std::size_t warmedUp = m_WarmedUp > kWarmUps.size() ? m_WarmedUp - kWarmUps.size() : 0;
+    return (warmed != kWarmUpDrawings.end() && static_cast<std::size_t>(warmed - kWarmUpDrawings.begin()) < warmedUp) ||
+           std::ranges::find(m_Built, kind) != m_Built.end();
+}
+
+void Device::BuildNewKinds(std::span<const MaskLayer> masks, const DrawList& screen) {
+    std::vector<DrawKind> fresh;
+    const auto find = [&](const DrawList& list, bool intoTexture) {
+        for (const auto& batch : list.Batches()) {
+            // Whether one drawn small is drawn from its reduced copies is known once they are there: until then it is
+            // left to the drawing, rather than built as the wrong kind.
+            const Texture* texture = batch.material.texture;
+            const bool reduced = texture && texture->IsLoaded(true);
+            if (batch.reduced && !reduced) continue;
+            const DrawKind kind = KindOf(batch, intoTexture, batch.reduced);
+            if (!Built(kind) && std::ranges::find(fresh, kind) == fresh.end()) fresh.push_back(kind);
+        }
+    };
+    for (const MaskLayer& mask : masks)
+        if (mask.usedSize != Vec2(0)) find(mask.list, true);
+    find(screen, captured.size.x > 0);
+    if (fresh.empty()) return;
+    const FrameProfile::Scope building(FrameProfile::Part::Shaders);
+    for (const DrawKind& kind : fresh) DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
+    m_Built.insert(m_Built.end(), fresh.begin(), fresh.end());
+}
+
+void Device::Note(const DrawKind& kind) {
+    if (!Built(kind)) m_Built.push_back(kind);
+    if (std::ranges::find(m_Warmed, kind) != m_Warmed.end()) return;
+    if (std::ranges::find(m_Unwarmed, kind) != m_Unwarmed.end()) return;
+    (std::ranges::find(kWarmUpDrawings, kind) != kWarmUpDrawings.end() ? m_Warmed : m_Unwarmed).push_back(kind);
 }
 
 }  // namespace scoop

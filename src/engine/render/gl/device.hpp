@@ -2,9 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/bitmap.hpp"
+#include "engine/render/gl/draw_kind.hpp"
 #include "engine/render/gl/frame.hpp"
 
 namespace scoop {
@@ -29,6 +32,20 @@ public:
     // not wait for it.
     void WarmUp();
 
+    // The longest draw call since it was last taken, while they are timed.
+    struct SlowDraw {
+        double milliseconds = 0;
+        DrawKind kind;
+        // What the first polygon of that call came from.
+        const void* source = nullptr;
+    };
+    // Times each draw call from now on, or no longer.
+    void TimeDraws(bool timed) { m_TimingDraws = timed; }
+    std::optional<SlowDraw> TakeSlowestDraw() { return std::exchange(m_Slowest, std::nullopt); }
+    // The kinds of drawing drawn that the warm-up does not build, in the order first drawn. A screen read back counts
+    // as a frame of it, so that each screen that a test reads is checked.
+    const std::vector<DrawKind>& Unwarmed() const { return m_Unwarmed; }
+
 private:
     struct Program {
         unsigned id = 0;
@@ -43,14 +60,28 @@ private:
     static void Bind(Target& target, Vec2 neededSize);
     Program& ProgramFor(Shader shader, int masking);
     void WarmUpOne();
-    int DrawBatches(const DrawList& list, Vec2 targetSize, Color background);
-    void Use(const DrawList::Batch& batch, Vec2 targetSize);
+    // `readBack`: the list is a screen's that is read back, into a texture of its own.
+    int DrawBatches(const DrawList& list, Vec2 targetSize, Color background, bool intoTexture, bool readBack);
+    // Gives the kind of drawing that it makes.
+    DrawKind Use(const DrawList::Batch& batch, Vec2 targetSize, bool intoTexture);
+    static DrawKind KindOf(const DrawList::Batch& batch, bool intoTexture, bool reduced);
+    // Whether the GL has met that kind already, in the warm-up or in a frame.
+    bool Built(const DrawKind& kind) const;
+    // Draws each kind that the GL has not met yet once, with nothing to show.
+    void BuildNewKinds(std::span<const MaskLayer> masks, const DrawList& screen);
+    void Note(const DrawKind& kind);
 
     // For each shader: without a mask, with a mask layer and with a mask picture; compiled when first needed.
     std::array<std::array<Program, 3>, kShaderCount> m_Programs;
     std::vector<Target> m_Targets;
     std::vector<std::uint32_t> m_Indices;
     std::size_t m_WarmedUp = 0;
+    bool m_TimingDraws = false;
+    std::optional<SlowDraw> m_Slowest;
+    // Of the kinds drawn, those built outside the warm-up, those found in it and those not.
+    std::vector<DrawKind> m_Built;
+    std::vector<DrawKind> m_Warmed;
+    std::vector<DrawKind> m_Unwarmed;
 };
 
 }  // namespace scoop

@@ -51,8 +51,8 @@ void DrawList::Reset() {
 }
 
 void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask,
-                   bool reduced) {
-    Batch& batch = BatchFor(material, reduced, polygon);
+                   bool reduced, const void* source) {
+    Batch& batch = BatchFor(material, reduced, polygon, source);
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     const bool plain = material.IsPlain();
     const bool masked = material.IsMasked();
@@ -65,7 +65,8 @@ void DrawList::Add(const Polygon& polygon, const Material& material, PackedColor
     }
 }
 
-DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, const Polygon& polygon) {
+DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, const Polygon& polygon,
+                                    const void* source) {
     const Rect bounds = polygon.Bounds();
     const float area = polygon.Area();
     const float sharp = reduced ? 0 : area;
@@ -98,8 +99,10 @@ DrawList::Batch& DrawList::BatchFor(const Material& material, bool reduced, cons
         batch.indices.clear();
         batch.areas.clear();
         batch.bounds = bounds;
+        batch.source = source;
     }
     Batch& batch = m_Batches[index];
+    if (batch.material.IsPlain() && !material.IsPlain()) batch.source = source;
     batch.material = batch.material.JoinedWith(material);
     batch.reduced |= reduced;
     batch.sharpArea += sharp;

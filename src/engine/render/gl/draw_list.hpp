@@ -68,17 +68,20 @@ public:
         // Around every polygon, and around each of them.
         Rect bounds;
         std::vector<Rect> areas;
+        // What painted the polygon that gave it its material.
+        const void* source = nullptr;
     };
 
     void Reset();
-    // `toMask` takes a corner's position to its mask position.
-    void Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask, bool reduced);
+    // `toMask` takes a corner's position to its mask position; `source` painted it.
+    void Add(const Polygon& polygon, const Material& material, PackedColor color, const Affine& toMask, bool reduced,
+             const void* source = nullptr);
 
     std::span<const Vertex> Vertices() const { return m_Vertices; }
     std::span<const Batch> Batches() const { return {m_Batches.data(), m_BatchCount}; }
 
 private:
-    Batch& BatchFor(const Material& material, bool reduced, const Polygon& polygon);
+    Batch& BatchFor(const Material& material, bool reduced, const Polygon& polygon, const void* source);
 
     std::vector<Vertex> m_Vertices;
     // Longer than m_BatchCount, to keep the memory of earlier frames.

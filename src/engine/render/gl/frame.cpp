@@ -61,7 +61,8 @@ Frame::ClipId Frame::ClipToShapes(ClipId outer, std::span<const Shape> shapes, b
     const Rect area{glm::floor(seen.min), glm::ceil(seen.max)};
     const Patch patch = Reserve(m_Clips[outer].patch.layer + 1, area);
     DrawList& list = m_Layers[patch.layer].list;
-    if (inverted) Emit(Polygon(area), Brush{}, outer, {list, patch.offset, Blend::Over});
+    if (inverted)
+        Emit(Polygon(area), Brush{.source = shapes[0].brush.source}, outer, {list, patch.offset, Blend::Over});
     for (const Shape& shape : shapes) {
         Polygon polygon = shape.polygon;
         polygon.Cut(area);
@@ -160,7 +161,7 @@ void Frame::Emit(Polygon polygon, const Brush& brush, ClipId clipId, const Pass&
     const Affine toMask = clip.picture ? clip.toPicture * Affine{.origin = -pass.offset}
                                        : Affine{.origin = clip.patch.offset - pass.offset};
     pass.list.Add(polygon, {brush.shader, brush.texture, clip.patch.layer, clip.picture, pass.blend},
-                  Premultiply(brush.color), toMask, IsReduced(polygon, brush));
+                  Premultiply(brush.color), toMask, IsReduced(polygon, brush), brush.source);
 }
 
 }  // namespace scoop

@@ -319,7 +319,7 @@ void Texture::DropPrepared() {
     m_RoomMade = false;
 }
 
-void Texture::Bind(bool reduced) {
+bool Texture::Bind(bool reduced) {
     Residents& residents = TheResidents();
     if (!m_Id) {
         glGenTextures(1, &m_Id);
@@ -362,6 +362,7 @@ void Texture::Bind(bool reduced) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, fromReductions ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, fromReductions ? kReductions : 0);
     m_LastDrawn = residents.frame;
+    return fromReductions;
 }
 
 void Texture::Reduced() {

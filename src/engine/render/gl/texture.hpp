@@ -32,6 +32,7 @@ public:
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
     bool Repeats() const { return m_Repeats; }
+    bool IsGrey() const { return m_Format == Format::Grey; }
     std::vector<std::uint8_t> ReadSource() const { return m_Source(); }
     // The source has other pixels now.
     void Invalidate();
@@ -52,8 +53,9 @@ public:
     bool IsLoaded(bool reduced) const { return m_Id && !m_Stale && (!reduced || m_HasReductions); }
     // It has been drawn small before.
     bool DrawnSmall() const { return m_DrawnSmall; }
-    // `reduced` also samples half-size and quarter-size copies, which costs time and memory.
-    void Bind(bool reduced);
+    // `reduced` also samples half-size and quarter-size copies, which costs time and memory. Gives whether it is drawn
+    // from them: until they are made, one drawn small is drawn from its own pixels.
+    bool Bind(bool reduced);
     // While set, as when a screen is read back, a texture that is drawn small has its reduced copies made at once
     // rather than over the next frames.
     static void ReduceAtOnce(bool atOnce);
