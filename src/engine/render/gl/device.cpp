@@ -98,7 +98,7 @@ constexpr TextureKind kMaskLayer = kSquare;
 
 // The kinds of drawing that the screens make. A mask layer's sides are powers of two. A picture can be its own mask,
 // which it then samples as it samples itself.
-constexpr std::array<DrawKind, 66> kWarmUpDrawings = {{
+constexpr std::array<DrawKind, 68> kWarmUpDrawings = {{
     {.shader = Shader::Flat},
     {.shader = Shader::Flat, .blend = Blend::Erase},
     {.shader = Shader::Flat, .blend = Blend::Replace},
@@ -118,6 +118,8 @@ constexpr std::array<DrawKind, 66> kWarmUpDrawings = {{
     {.picture = kTallReduced, .masking = 2, .mask = kOdd},
     {.picture = kOdd, .masking = 2, .mask = kOdd},
     {.picture = kOddReduced, .masking = 2, .mask = kOdd},
+    {.picture = kOdd, .masking = 2, .mask = kTall},
+    {.picture = kOddReduced, .masking = 2, .mask = kTall},
     {.blend = Blend::Replace, .picture = kTall},
     {.blend = Blend::Replace, .picture = kOddReduced},
     {.blend = Blend::Replace, .picture = kOddRepeating},
