@@ -316,6 +316,25 @@ void DrawToWarmUp(const DrawKind& kind, GLuint program) {
     }
 }
 
+// A screen read back clears only its part of the texture that it is drawn into, which the GL does by drawing, with code
+// of its own that it builds the first time: so a part of a small one is cleared in the same way.
+void ClearPartToWarmUp() {
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    GLuint layer = 0;
+    glGenFramebuffers(1, &layer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer);
+    const GLuint texture = MakeWarmUpTarget(kMaskLayer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, 4, 4);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glDeleteFramebuffers(1, &layer);
+    glDeleteTextures(1, &texture);
+}
+
 }  // namespace
 
 Device::Device() {
@@ -394,11 +413,17 @@ void Device::WarmUp() {
     constexpr auto kSlice = std::chrono::milliseconds(2);
     const FrameProfile::Scope building(FrameProfile::Part::Shaders);
     const auto start = std::chrono::steady_clock::now();
-    while (m_WarmedUp < kWarmUps.size() + kWarmUpDrawings.size() && std::chrono::steady_clock::now() - start < kSlice)
+    while (m_WarmedUp < kWarmUps.size() + kWarmUpDrawings.size() + 1 &&
+           std::chrono::steady_clock::now() - start < kSlice)
         WarmUpOne();
 }
 
 void Device::WarmUpOne() {
+    if (m_WarmedUp == kWarmUps.size() + kWarmUpDrawings.size()) {
+        ++m_WarmedUp;
+        ClearPartToWarmUp();
+        return;
+    }
     if (m_WarmedUp >= kWarmUps.size()) {
         const DrawKind& kind = kWarmUpDrawings[m_WarmedUp++ - kWarmUps.size()];
         DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);

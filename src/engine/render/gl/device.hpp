@@ -29,7 +29,7 @@ public:
     // frames. This makes them once for a small texture of each kind, then draws each kind once, into the framebuffer
     // that is bound, or into a small mask layer of its own for what masks are cut from, but with nothing to show, a
     // few in each call until all are done, so that a screen's first reduced picture or first drawing of a kind need
-    // not wait for it.
+    // not wait for it. Last, it clears a part of a small target, as a screen read back clears the part that it reads.
     void WarmUp();
 
     // The longest draw call since it was last taken, while they are timed.
