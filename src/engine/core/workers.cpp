@@ -76,7 +76,7 @@ struct Pool {
     void Serve() {
 #ifdef __linux__
         // A thread starts as nice as the one that made it, and with the turns that it asked for.
-        SetTurns(std::min(OwnNiceness() + kWorkerNiceness, kNicest), 0);
+        Workers::GiveWay();
 #endif
         std::unique_lock lock(mutex);
         while (true) {
@@ -153,6 +153,14 @@ void Workers::TakeShortTurns() {
     SetTurns(OwnNiceness(), kFramesTurnNs);
 #endif
 }
+
+void Workers::GiveWay() {
+#ifdef __linux__
+    SetTurns(std::min(OwnNiceness() + kWorkerNiceness, kNicest), 0);
+#endif
+}
+
+std::size_t Workers::Processors() { return MostThreads(); }
 
 void Workers::Start() { pool.mainThread = std::this_thread::get_id(); }
 

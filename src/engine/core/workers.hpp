@@ -42,6 +42,11 @@ public:
     // so that one of them that wakes takes a processor from a worker at once. For the threads that make the frames:
     // the main thread, before it makes the threads of the software renderer.
     static void TakeShortTurns();
+    // The calling thread, one of the game's own that does work ahead as a worker does, gives way to the threads that
+    // make a frame as a worker does.
+    static void GiveWay();
+    // The processors that the game may use, which is also the most workers there are.
+    static std::size_t Processors();
 
 private:
     friend class Engine;

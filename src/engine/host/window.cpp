@@ -2,12 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/frame_profile.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/workers.hpp"
+#include "engine/render/gl/device.hpp"
 #include "engine/render/gl/helper.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -64,6 +68,44 @@ Window::Window(Kind kind, const std::string& title, int width, int height) {
     if (!m_Context) Fail("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
     StartHelper();
+    StartBuilders();
+}
+
+// As many as the processors that the game may use besides the one that draws, up to three: more would only wait for a
+// processor. Each has a hidden window of its own, of the same kind as the window, so that it draws into what the
+// window's frames draw into; its thread makes its context, which takes the GL a few milliseconds.
+void Window::StartBuilders() {
+    constexpr std::size_t kMostBuilders = 3;
+    struct Builder {
+        SDL_Window* window = nullptr;
+        SDL_GLContext context = nullptr;
+    };
+    const std::size_t count = std::min(Workers::Processors() - 1, kMostBuilders);
+    std::vector<Device::Builder> builders;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto builder = std::make_shared<Builder>();
+        builder->window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!builder->window) break;
+        builders.push_back({.bind =
+                                [builder](bool current) {
+                                    if (current && !builder->context) {
+                                        // Made current as it is made.
+                                        builder->context = SDL_GL_CreateContext(builder->window);
+                                        return builder->context != nullptr;
+                                    }
+                                    const bool done = SDL_GL_MakeCurrent(current ? builder->window : nullptr,
+                                                                         current ? builder->context : nullptr) == 0;
+                                    // The thread is not SDL's: what SDL keeps for it goes with the context.
+                                    if (!current) SDL_TLSCleanup();
+                                    return done;
+                                },
+                            .end =
+                                [builder] {
+                                    if (builder->context) SDL_GL_DeleteContext(builder->context);
+                                    SDL_DestroyWindow(builder->window);
+                                }});
+    }
+    Device::BuildAhead(std::move(builders));
 }
 
 // Without it, the window's own context does all the work.
@@ -86,6 +128,7 @@ void Window::StartHelper() {
 }
 
 Window::~Window() {
+    Device::EndBuilders();
     m_Helper.reset();
     if (m_HelperContext) SDL_GL_DeleteContext(m_HelperContext);
     if (m_HelperWindow) SDL_DestroyWindow(m_HelperWindow);

@@ -12,7 +12,8 @@ namespace scoop {
 
 class GlHelper;
 
-// A window with a current OpenGL ES 3 context, and a helper context that shares its textures where the GL has one.
+// A window with a current OpenGL ES 3 context, a helper context that shares its textures where the GL has one, and
+// contexts that build ahead for its first frames.
 class Window {
 public:
     enum class Kind { Desktop, Offscreen };
@@ -35,6 +36,8 @@ public:
 
 private:
     void StartHelper();
+    // Contexts that build the GL's code for the kinds of drawing ahead of the frames, while the splash runs.
+    void StartBuilders();
 
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;

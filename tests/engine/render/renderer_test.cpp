@@ -54,6 +54,17 @@ protected:
 
     static Picture Art(const std::string& name) { return Picture::Load("Test/" + name); }
 
+    // Frames, the first of which makes the window if there is none yet, until the builders that the window made are
+    // done and ended, which they are in their own time.
+    static void UntilTheBuildersEnd(const std::function<void()>& frame = Renderer::DrawFrame) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        do {
+            frame();
+            std::this_thread::sleep_for(5ms);
+        } while (Device::Building() && std::chrono::steady_clock::now() < until);
+        EXPECT_FALSE(Device::Building()) << "the builders were not ended";
+    }
+
     // One case of a table, on a screen of its own that is taken away after it.
     void OnScreen(const std::function<void(Node&)>& play) {
         Node& screen = m_Root->AddChild("Screen", Stretch());
@@ -646,7 +657,8 @@ TEST_F(Drawing, WhatIsGoneGivesItsRoomBack) {
             Renderer::DrawFrame();
         }
     };
-    // The first sets up what the GL keeps for good.
+    // The builders come and go in their own time. The first round sets up what the GL keeps for good.
+    UntilTheBuildersEnd();
     round();
     const double before = heap();
     for (int again = 0; again < 2; ++again) {
@@ -813,8 +825,9 @@ TEST_F(Drawing, WhatIsSentAheadStaysUntilItShowsWhenTheBudgetIsFull) {
     for (const auto& texture : drawn) EXPECT_TRUE(texture->IsLoaded(false));
 }
 
-// While the splash runs, each kind of drawing is drawn once ahead of the screens that need it: what the player sees of
-// those frames, and of the frames after, is what they would show without it.
+// While the splash runs, each kind of drawing is drawn once ahead of the screens that need it, by contexts of the
+// window's that build ahead and then by the drawing: what the player sees of those frames, and of the frames after, is
+// what they would show without it. Once the builders are done, a frame ends them.
 TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
     Screen::Resize(32, 32);
     OnScreen([&](Node& screen) {
@@ -823,9 +836,17 @@ TEST_F(Drawing, WarmingUpLeavesWhatTheFramesShowAsItWas) {
         Show(masked, Stretch(), Art("frame"));
         Show(screen, Center().Size(6), Art("blue"));
         const Bitmap before = Renderer::ReadScreen();
-        const auto shown = [] { return Device::Capture(32, 32, [] { Renderer::DrawFrame(); }); };
+        ASSERT_TRUE(Device::Building()) << "the window made no builders";
+        int frame = 0;
+        const auto shown = [&] {
+            EXPECT_EQ(Device::Capture(32, 32, [] { Renderer::DrawFrame(); }).pixels, before.pixels)
+                << "frame " << frame;
+            ++frame;
+        };
         Renderer::WarmUp();
-        for (int frame = 0; frame < 60; ++frame) ASSERT_EQ(shown().pixels, before.pixels) << "frame " << frame;
+        UntilTheBuildersEnd(shown);
+        EXPECT_GT(Device::BuiltAhead(), 0U);
+        for (int more = 0; more < 60; ++more) shown();
     });
 }
 
@@ -880,6 +901,7 @@ TEST_F(Drawing, AfterTheWarmUpNoKindOfDrawingWaitsForItsCode) {
     constexpr double kLongestMs = 20;
     Screen::Resize(300, 600);
     Renderer::WarmUp();
+    UntilTheBuildersEnd();
     for (int frame = 0; frame < 200; ++frame) Renderer::DrawFrame();
     const auto timedFrame = [] {
         Workers::WaitUntilIdle();

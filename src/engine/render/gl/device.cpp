@@ -4,11 +4,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <glm/common.hpp>
+#include <mutex>
 #include <optional>
+#include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/core/engine.hpp"
 #include "engine/core/frame_profile.hpp"
+#include "engine/core/workers.hpp"
 #include "engine/render/gl/texture.hpp"
 
 namespace scoop {
@@ -97,16 +107,20 @@ constexpr TextureKind kGlyphs{.grey = true, .highByTwos = true};
 constexpr TextureKind kMaskLayer = kSquare;
 
 // The kinds of drawing that the screens make. A mask layer's sides are powers of two. A picture can be its own mask,
-// which it then samples as it samples itself.
+// which it then samples as it samples itself. The start-up screen's own come first, as the builders take them in this
+// order.
 constexpr std::array<DrawKind, 68> kWarmUpDrawings = {{
-    {.shader = Shader::Flat},
-    {.shader = Shader::Flat, .blend = Blend::Erase},
     {.shader = Shader::Flat, .blend = Blend::Replace},
     {.picture = kTall},
+    {.shader = Shader::Glyph, .picture = kGlyphs},
+    {.blend = Blend::Replace, .picture = kOdd},
+    {.picture = kOdd},
+    {.picture = kOddRepeating},
+    {.shader = Shader::Flat},
+    {.shader = Shader::Flat, .blend = Blend::Erase},
     {.picture = kTallReduced},
     {.picture = kSquare},
     {.picture = kSquareReduced},
-    {.picture = kOdd},
     {.picture = kOddReduced},
     {.picture = kTall, .masking = 1, .mask = kMaskLayer},
     {.picture = kTallReduced, .masking = 1, .mask = kMaskLayer},
@@ -126,7 +140,6 @@ constexpr std::array<DrawKind, 68> kWarmUpDrawings = {{
     {.shader = Shader::Grey, .picture = kTall},
     {.shader = Shader::Grey, .picture = kTallReduced},
     {.shader = Shader::Shine, .picture = kTall},
-    {.shader = Shader::Glyph, .picture = kGlyphs},
     {.picture = kTallReduced, .masking = 2, .mask = kTallReduced},
     {.picture = kOddReduced, .masking = 2, .mask = kOddReduced},
     {.shader = Shader::Flat, .intoTexture = true},
@@ -145,9 +158,7 @@ constexpr std::array<DrawKind, 68> kWarmUpDrawings = {{
     {.picture = kWide},
     {.picture = kWideReduced},
     {.picture = kSquareRepeating},
-    {.picture = kOddRepeating},
     {.blend = Blend::Replace, .picture = kSquare},
-    {.blend = Blend::Replace, .picture = kOdd},
     {.blend = Blend::Replace, .picture = kSquareRepeating},
     {.shader = Shader::Grey, .picture = kSquare},
     {.shader = Shader::Grey, .picture = kSquareReduced},
@@ -335,7 +346,143 @@ void ClearPartToWarmUp() {
     glDeleteTextures(1, &texture);
 }
 
+// Each of the warm-up's kinds is free, being built, or built: by a builder, or by the drawing, which takes what no
+// builder has taken.
+enum class Claim : std::uint8_t { Free, Building, Built };
+
+struct Builders {
+    // Builders still at work when the process ends without stopping the engine are stopped and waited for; their
+    // contexts go with the process.
+    ~Builders() {
+        std::unique_lock lock(mutex);
+        stopping = true;
+        progress.wait(lock, [this] { return working == 0; });
+        lock.unlock();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    // The first free kind, now being built; none once all are taken, or while the builders are being stopped.
+    std::optional<std::size_t> Take() {
+        const std::lock_guard lock(mutex);
+        const auto free = std::ranges::find(claims, Claim::Free);
+        if (stopping || free == claims.end()) return std::nullopt;
+        *free = Claim::Building;
+        return free - claims.begin();
+    }
+
+    void Finish(std::size_t kind, bool ahead) {
+        {
+            const std::lock_guard lock(mutex);
+            claims[kind] = Claim::Built;
+            if (ahead) ++builtAhead;
+        }
+        progress.notify_all();
+    }
+
+    void GiveBack(std::size_t kind) {
+        {
+            const std::lock_guard lock(mutex);
+            claims[kind] = Claim::Free;
+        }
+        progress.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable progress;
+    std::array<Claim, kWarmUpDrawings.size()> claims{};
+    std::vector<std::thread> threads;
+    std::vector<std::function<void()>> ends;
+    std::size_t working = 0;
+    std::size_t builtAhead = 0;
+    bool stopping = false;
+    std::atomic<bool> firstFrameDrawn = false;
+};
+
+Builders& TheBuilders() {
+    static Builders builders;
+    return builders;
+}
+
+// With the engine: their threads run in the GL's libraries, whose objects go as the process ends, before those of this
+// file would wait for them.
+const RegisterSystem kEndBuilders(Phase::Shutdown, [] { Device::EndBuilders(); });
+
+std::optional<std::size_t> WarmUpIndexOf(const DrawKind& kind) {
+    const auto found = std::ranges::find(kWarmUpDrawings, kind);
+    if (found == kWarmUpDrawings.end()) return std::nullopt;
+    return found - kWarmUpDrawings.begin();
+}
+
 }  // namespace
+
+void Device::BuildAhead(std::vector<Builder> builders) {
+    Builders& all = TheBuilders();
+    const std::lock_guard lock(all.mutex);
+    for (Builder& builder : builders) {
+        all.ends.push_back(std::move(builder.end));
+        ++all.working;
+        all.threads.emplace_back([bind = std::move(builder.bind)] {
+            if (bind(true)) {
+                Device device;
+                // The first frame waits for them, so until it is drawn they run as the frame's threads do; then they
+                // give way to the frames, as the workers do.
+                bool givenWay = false;
+                while (const auto kind = TheBuilders().Take()) {
+                    if (!givenWay && TheBuilders().firstFrameDrawn) {
+                        Workers::GiveWay();
+                        givenWay = true;
+                    }
+                    try {
+                        device.BuildKind(*kind);
+                        // Built once the GL is done with it.
+                        glFinish();
+                    } catch (const std::exception&) {
+                        // The drawing builds it, and says what is wrong.
+                        TheBuilders().GiveBack(*kind);
+                        break;
+                    }
+                    TheBuilders().Finish(*kind, true);
+                }
+                bind(false);
+            }
+            Builders& all = TheBuilders();
+            {
+                const std::lock_guard lock(all.mutex);
+                --all.working;
+            }
+            all.progress.notify_all();
+        });
+    }
+}
+
+void Device::EndBuilders() {
+    Builders& all = TheBuilders();
+    std::unique_lock lock(all.mutex);
+    all.stopping = true;
+    all.progress.wait(lock, [&] { return all.working == 0; });
+    std::vector<std::thread> threads = std::exchange(all.threads, {});
+    std::vector<std::function<void()>> ends = std::exchange(all.ends, {});
+    // What they had not taken is the drawing's.
+    all.stopping = false;
+    lock.unlock();
+    for (std::thread& thread : threads) thread.join();
+    for (const auto& end : ends) end();
+#ifdef __GLIBC__
+    // What their threads freed stays in the C library's heaps for them, which give it back to the system only when
+    // asked: some 20 MB, which the game would otherwise keep for the rest of its run.
+    if (!ends.empty()) malloc_trim(0);
+#endif
+}
+
+std::size_t Device::BuiltAhead() {
+    const std::lock_guard lock(TheBuilders().mutex);
+    return TheBuilders().builtAhead;
+}
+
+bool Device::Building() {
+    const std::lock_guard lock(TheBuilders().mutex);
+    return TheBuilders().working > 0 || !TheBuilders().ends.empty();
+}
 
 Device::Device() {
     GLuint layout = 0;
@@ -354,6 +501,13 @@ Device::Device() {
 }
 
 int Device::Draw(const Frame& frame, Color background) {
+    {
+        Builders& all = TheBuilders();
+        std::unique_lock lock(all.mutex);
+        const bool done = all.working == 0 && !all.ends.empty();
+        lock.unlock();
+        if (done) EndBuilders();
+    }
     const auto masks = frame.MaskLayers();
     // The GL builds its code for what this frame draws anew while the workers fetch what it draws from.
     LoadAll(masks, frame.ScreenList(), [&] { BuildNewKinds(masks, frame.ScreenList()); });
@@ -376,6 +530,7 @@ int Device::Draw(const Frame& frame, Color background) {
     // A screen read back is drawn into a texture of its own.
     calls += DrawBatches(frame.ScreenList(), frame.Size(), background, captured.size.x > 0, captured.size.x > 0);
     glDisable(GL_SCISSOR_TEST);
+    TheBuilders().firstFrameDrawn = true;
     // A texture stays bound until another is: one that the helper context deletes would keep its storage as long as
     // this one drew nothing else there, a mask's atlas for as long as nothing was masked.
     for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
@@ -414,8 +569,24 @@ void Device::WarmUp() {
     const FrameProfile::Scope building(FrameProfile::Part::Shaders);
     const auto start = std::chrono::steady_clock::now();
     while (m_WarmedUp < kWarmUps.size() + kWarmUpDrawings.size() + 1 &&
-           std::chrono::steady_clock::now() - start < kSlice)
+           std::chrono::steady_clock::now() - start < kSlice && ReadyToWarmUp())
         WarmUpOne();
+}
+
+bool Device::ReadyToWarmUp() {
+    if (m_WarmedUp < kWarmUps.size() || m_WarmedUp >= kWarmUps.size() + kWarmUpDrawings.size()) return true;
+    Builders& all = TheBuilders();
+    const std::lock_guard lock(all.mutex);
+    Claim& claim = all.claims[m_WarmedUp - kWarmUps.size()];
+    // One that a builder is building, or that one will take, is left to it.
+    if (claim == Claim::Building || (claim == Claim::Free && all.working > 0)) return false;
+    claim = Claim::Built;
+    return true;
+}
+
+void Device::BuildKind(std::size_t index) {
+    const DrawKind& kind = kWarmUpDrawings[index];
+    DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
 }
 
 void Device::WarmUpOne() {
@@ -565,6 +736,37 @@ void Device::BuildNewKinds(std::span<const MaskLayer> masks, const DrawList& scr
     find(screen, captured.size.x > 0);
     if (fresh.empty()) return;
     const FrameProfile::Scope building(FrameProfile::Part::Shaders);
+    // Of the warm-up's, this takes one that no builder has taken, and again, while there is one; then it waits for
+    // those that the builders are building, whose code the GL then finds in its cache.
+    Builders& all = TheBuilders();
+    std::vector<std::size_t> indices;
+    for (const DrawKind& kind : fresh)
+        if (const auto index = WarmUpIndexOf(kind)) indices.push_back(*index);
+    const auto is = [&](Claim claim) {
+        return std::ranges::find_if(indices, [&](std::size_t at) { return all.claims[at] == claim; });
+    };
+    std::unique_lock lock(all.mutex);
+    while (true) {
+        if (const auto free = is(Claim::Free); free != indices.end()) {
+            const std::size_t index = *free;
+            all.claims[index] = Claim::Building;
+            lock.unlock();
+            try {
+                BuildKind(index);
+            } catch (...) {
+                all.GiveBack(index);
+                throw;
+            }
+            all.Finish(index, false);
+            lock.lock();
+        } else if (is(Claim::Building) != indices.end()) {
+            const FrameProfile::Scope waiting(FrameProfile::Part::Waiting);
+            all.progress.wait(lock);
+        } else {
+            break;
+        }
+    }
+    lock.unlock();
     for (const DrawKind& kind : fresh) DrawToWarmUp(kind, ProgramFor(kind.shader, kind.masking).id);
     m_Built.insert(m_Built.end(), fresh.begin(), fresh.end());
 }

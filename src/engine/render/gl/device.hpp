@@ -32,6 +32,26 @@ public:
     // not wait for it. Last, it clears a part of a small target, as a screen read back clears the part that it reads.
     void WarmUp();
 
+    // A GL context of the window's kind that shares nothing with the one that draws. `bind(true)` makes it current on
+    // the calling thread and `bind(false)` lets go of it, each true if it could; `end` deletes it, on the thread that
+    // made it.
+    struct Builder {
+        std::function<bool(bool)> bind;
+        std::function<void()> end;
+    };
+    // Builds the warm-up's kinds of drawing ahead, each builder on a thread of its own, taking them in the table's
+    // order, the start-up screen's own first: the GL keeps the code that it built in its shader cache, where the
+    // drawing context finds it in a small part of the time. So the first frame need not build its kinds one after
+    // another, and the warm-up waits for the builders rather than build a kind again. The first frame that finds them
+    // all done ends them, as does the engine's end: what the GL holds for a context goes with it.
+    static void BuildAhead(std::vector<Builder> builders);
+    // Stops the builders after the kind that each is building, waits for them and ends them, on the thread that made
+    // them; then the drawing builds what they left.
+    static void EndBuilders();
+    // The kinds that builders have built, and whether any is at work, or done and not yet ended.
+    static std::size_t BuiltAhead();
+    static bool Building();
+
     // The longest draw call since it was last taken, while they are timed.
     struct SlowDraw {
         double milliseconds = 0;
@@ -60,6 +80,10 @@ private:
     static void Bind(Target& target, Vec2 neededSize);
     Program& ProgramFor(Shader shader, int masking);
     void WarmUpOne();
+    // Whether the warm-up's next may be built now: not while a builder is at work on it, or will be.
+    bool ReadyToWarmUp();
+    // One of the warm-up's kinds.
+    void BuildKind(std::size_t index);
     // `readBack`: the list is a screen's that is read back, into a texture of its own.
     int DrawBatches(const DrawList& list, Vec2 targetSize, Color background, bool intoTexture, bool readBack);
     // Gives the kind of drawing that it makes.
