@@ -357,8 +357,6 @@ struct Builders {
         std::unique_lock lock(mutex);
         stopping = true;
         progress.wait(lock, [this] { return working == 0; });
-        lock.unlock();
-        for (std::thread& thread : threads) thread.join();
     }
 
     // The first free kind, now being built; none once all are taken, or while the builders are being stopped.
@@ -390,7 +388,6 @@ struct Builders {
     std::mutex mutex;
     std::condition_variable progress;
     std::array<Claim, kWarmUpDrawings.size()> claims{};
-    std::vector<std::thread> threads;
     std::vector<std::function<void()>> ends;
     std::size_t working = 0;
     std::size_t builtAhead = 0;
@@ -421,7 +418,9 @@ void Device::BuildAhead(std::vector<Builder> builders) {
     for (Builder& builder : builders) {
         all.ends.push_back(std::move(builder.end));
         ++all.working;
-        all.threads.emplace_back([bind = std::move(builder.bind)] {
+        // Once its count is down, a thread touches nothing of the game's: nobody need wait for its end, which a
+        // process that ends at once does not.
+        std::thread([bind = std::move(builder.bind)] {
             if (bind(true)) {
                 Device device;
                 // The first frame waits for them, so until it is drawn they run as the frame's threads do; then they
@@ -446,12 +445,10 @@ void Device::BuildAhead(std::vector<Builder> builders) {
                 bind(false);
             }
             Builders& all = TheBuilders();
-            {
-                const std::lock_guard lock(all.mutex);
-                --all.working;
-            }
+            const std::lock_guard lock(all.mutex);
+            --all.working;
             all.progress.notify_all();
-        });
+        }).detach();
     }
 }
 
@@ -460,12 +457,10 @@ void Device::EndBuilders() {
     std::unique_lock lock(all.mutex);
     all.stopping = true;
     all.progress.wait(lock, [&] { return all.working == 0; });
-    std::vector<std::thread> threads = std::exchange(all.threads, {});
     std::vector<std::function<void()>> ends = std::exchange(all.ends, {});
     // What they had not taken is the drawing's.
     all.stopping = false;
     lock.unlock();
-    for (std::thread& thread : threads) thread.join();
     for (const auto& end : ends) end();
 #ifdef __GLIBC__
     // What their threads freed stays in the C library's heaps for them, which give it back to the system only when
